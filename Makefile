@@ -1,0 +1,45 @@
+# The project's commands. Each one installs what is missing, configures, builds and runs.
+JOBS    ?= $(shell nproc)
+RELEASE := build/release
+ASAN    := build/asan
+FUZZ    := build/fuzz
+CMAKE   := cmake -G Ninja -Wno-dev
+
+.PHONY: play test bench soak fuzz bootstrap release asan format clean
+
+bootstrap:
+	@scripts/bootstrap
+
+$(RELEASE)/build.ninja: | bootstrap
+	$(CMAKE) -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+$(ASAN)/build.ninja: | bootstrap
+	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DHR_SANITIZE=ON -DHR_BENCH=OFF
+
+release: bootstrap $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS)
+
+asan: bootstrap $(ASAN)/build.ninja
+	cmake --build $(ASAN) -j $(JOBS)
+
+play: release
+	@scripts/play $(RELEASE)
+
+test: release asan
+	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS) -LE soak
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS) -LE soak
+
+soak: release
+	ctest --test-dir $(RELEASE) --output-on-failure -L soak
+
+bench: bootstrap
+	$(CMAKE) -S . -B build/bench -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/bench -j $(JOBS)
+	@scripts/bench build/bench
+
+format:
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+
+clean:
+	rm -rf build

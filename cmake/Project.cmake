@@ -1,0 +1,37 @@
+# Shared compile settings and the helpers every CMakeLists.txt of the project uses.
+add_library(hr_options INTERFACE)
+target_compile_options(hr_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
+target_include_directories(hr_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
+if(HR_SANITIZE)
+  target_compile_options(hr_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined)
+  target_link_options(hr_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# hr_library(NAME LIBS...): a static library of every .cpp under the calling directory.
+function(hr_library name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC hr_options ${ARGN})
+endfunction()
+
+# hr_test_suite(NAME LIBS...): one GoogleTest executable of every .cpp in the calling directory.
+function(hr_test_suite name)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE hr_options GTest::gtest GTest::gtest_main GTest::gmock ${ARGN})
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+                       PROPERTIES ENVIRONMENT "HR_SOURCE_DIR=${PROJECT_SOURCE_DIR};HR_BINARY_DIR=${PROJECT_BINARY_DIR}"
+                       DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# Adds every immediate subdirectory of the calling directory that has a CMakeLists.txt.
+function(hr_add_subdirectories)
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
