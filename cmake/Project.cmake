@@ -11,8 +11,13 @@ endif()
 # hr_library(NAME LIBS...): a static library of every .cpp under the calling directory.
 function(hr_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  add_library(${name} STATIC ${sources})
-  target_link_libraries(${name} PUBLIC hr_options ${ARGN})
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    target_link_libraries(${name} PUBLIC hr_options ${ARGN})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE hr_options ${ARGN})
+  endif()
 endfunction()
 
 # hr_test_suite(NAME LIBS...): one GoogleTest executable of every .cpp in the calling directory.
