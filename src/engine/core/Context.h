@@ -1,0 +1,93 @@
+// The engine's whole state for one run: objects, scenes, time, randomness, resources and modules.
+#pragma once
+
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/core/CoroutineScheduler.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Behaviour;
+
+// Accessors such as Time, Random, GameObject::Find and SceneManager read the current context.
+// Making a context makes it current; destroying it restores the one before. Every test starts
+// from a fresh context.
+class Context {
+public:
+    Context();
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    ~Context();
+
+    static Context& Current();
+    static bool HasCurrent();
+
+    // One frame, in the documented phase order. realSeconds is the wall time since the last frame.
+    void RunFrame(float realSeconds);
+
+    template <class T, class... Args>
+    T& AddSystem(Args&&... args) {
+        auto system = std::make_unique<T>(std::forward<Args>(args)...);
+        T& raw = *system;
+        systems.emplace_back(std::type_index(typeid(T)), std::move(system));
+        return raw;
+    }
+    template <class T>
+    T* FindSystem() const {
+        for (const auto& [type, system] : systems) {
+            if (type == std::type_index(typeid(T))) {
+                return static_cast<T*>(system.get());
+            }
+        }
+        return nullptr;
+    }
+    // The module of type T, made on first use.
+    template <class T>
+    T& System() {
+        if (T* found = FindSystem<T>()) {
+            return *found;
+        }
+        return AddSystem<T>();
+    }
+
+    // Declared first so it outlives everything that registers in it.
+    ObjectRegistry objects;
+    TimeState time;
+    RandomGenerator random;
+    Resources resources;
+    MainThreadQueue callbacks;
+    CoroutineScheduler coroutines;
+    SceneManager scenes;
+
+    // Behaviours in creation order; destroyed entries are null until the end-of-frame sweep.
+    std::vector<Behaviour*> behaviours;
+    struct PendingDestroy {
+        ObjectId target;
+        double dueTime;
+    };
+    std::vector<PendingDestroy> destroyQueue;
+    // Objects built inside a scene factory or a template, waiting to be woken as a whole.
+    std::vector<ObjectId> pendingAwake;
+    int constructionDepth = 0;
+
+private:
+    void StartBehaviours();
+    void UpdateBehaviours();
+    void LateUpdateBehaviours();
+    void RunDueDestroys();
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> systems;
+    Context* previous = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,173 @@
+// A named object of a scene: a transform, components, tag, layer and an active flag.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
+#include "engine/core/Message.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    // Creates an object in the scene being built (inside a scene factory or a template), else in
+    // the active scene; with a parent, in the parent's scene.
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // The same with a transform of a derived kind (the UI's rect transform).
+    template <class TransformT>
+    static GameObject* CreateWith(std::string name, Transform* parent = nullptr) {
+        return CreateWithTransform(std::move(name), parent, std::make_unique<TransformT>());
+    }
+
+    ~GameObject() override;
+
+    const std::string& name() const { return objectName; }
+    void SetName(std::string name) { objectName = std::move(name); }
+    const std::string& tag() const { return objectTag; }
+    void SetTag(std::string tag) { objectTag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return objectTag == tag; }
+    int layer() const { return objectLayer; }
+    void SetLayer(int layer) { objectLayer = layer; }
+
+    bool activeSelf() const { return activeFlag; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform& transform() const { return *transformComponent; }
+    Scene* scene() const { return owningScene; }
+    // Marked by Destroy; the object is still reachable until the end of the frame.
+    bool IsBeingDestroyed() const { return destroyPending; }
+
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                return match;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                found.push_back(match);
+            }
+        }
+        return found;
+    }
+
+    // Depth first, this object first; inactive objects only when asked.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) {
+            return nullptr;
+        }
+        if (T* own = GetComponent<T>()) {
+            return own;
+        }
+        for (Transform* child : transformComponent->GetChildren()) {
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren(found, includeInactive);
+        return found;
+    }
+
+    template <class T>
+    T* GetComponentInParent() const {
+        for (Transform* t = transformComponent; t != nullptr; t = t->parent()) {
+            if (T* found = t->gameObject().GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return components; }
+
+    // Calls the handler registered under name on every behaviour of this object, enabled or not.
+    // Returns how many handled it.
+    int SendMessage(std::string_view name, const MessageArg& arg = {}) const;
+
+    // Active objects of every loaded scene, in creation order. A name with '/' is a path from a
+    // root object ("Canvas/Control_Panel").
+    static GameObject* Find(std::string_view name);
+    static GameObject* FindWithTag(std::string_view tag);
+    static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
+
+private:
+    friend class Transform;
+    friend class Scene;
+    friend class Lifecycle;
+    friend void DontDestroyOnLoad(GameObject* object);
+
+    GameObject(std::string name, std::unique_ptr<Transform> transform);
+    static GameObject* CreateWithTransform(std::string name, Transform* parent,
+                                           std::unique_ptr<Transform> transform);
+    void Attach(std::unique_ptr<Component> component);
+    void HierarchyChanged(bool wasActiveInHierarchy);
+    void MoveHierarchyTo(Scene& target);
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) {
+            return;
+        }
+        for (const auto& component : components) {
+            if (auto* match = dynamic_cast<T*>(component.get())) {
+                found.push_back(match);
+            }
+        }
+        for (Transform* child : transformComponent->GetChildren()) {
+            child->gameObject().CollectInChildren(found, includeInactive);
+        }
+    }
+
+    std::string objectName;
+    std::string objectTag = "Untagged";
+    int objectLayer = 0;
+    bool activeFlag = true;
+    bool destroyPending = false;
+    Scene* owningScene = nullptr;
+    Transform* transformComponent = nullptr;
+    std::vector<std::unique_ptr<Component>> components;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+
+// Destroys a game object (with its children) or a component at the end of this frame, or once
+// delay seconds of scaled time have passed.
+void Destroy(Object* target, float delay = 0);
+// Moves the object's root into the persistent scene that survives scene loads.
+void DontDestroyOnLoad(GameObject* object);
+
+}  // namespace engine

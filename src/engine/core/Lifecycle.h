@@ -1,0 +1,35 @@
+// Engine-internal: delivers Awake, OnEnable, OnDisable and OnDestroy, and destroys objects.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+class Lifecycle {
+public:
+    // Wakes every component of the object and its active children that is not yet awake, then
+    // enables those that are active and enabled.
+    static void Wake(GameObject& object);
+    // Wakes what was built inside construction scopes, except objects of a scene still staged.
+    static void WakePending();
+    // Delivers OnEnable or OnDisable wherever the active-and-enabled state differs from what the
+    // component was last told.
+    static void Refresh(GameObject& object);
+    static void RefreshComponent(Component& component);
+
+    static void DestroyNow(GameObject& object);
+    static void DestroyComponentNow(Component& component);
+};
+
+// Open while a scene factory or a template builds objects: components added inside wait to be
+// woken until the outermost scope closes, so Awake sees the finished tree.
+class ConstructionScope {
+public:
+    ConstructionScope();
+    ~ConstructionScope();
+    ConstructionScope(const ConstructionScope&) = delete;
+    ConstructionScope& operator=(const ConstructionScope&) = delete;
+};
+
+}  // namespace engine

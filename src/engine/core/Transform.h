@@ -1,0 +1,85 @@
+// Position, rotation and scale of a game object, and its place in the object hierarchy.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Matrix4x4.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+namespace engine {
+
+enum class Space { World, Self };
+
+// World values are derived from the parent chain on every read; hierarchies in this game are a few
+// levels deep, so no cache is kept.
+class Transform : public Component {
+public:
+    Transform() = default;
+
+    Transform* parent() const { return parentTransform; }
+    Transform& root();
+    // Keeps the world position, rotation and scale when worldPositionStays, else the local ones.
+    void SetParent(Transform* newParent, bool worldPositionStays = true);
+
+    int childCount() const { return static_cast<int>(children.size()); }
+    Transform* GetChild(int index) const;
+    // Finds a descendant by name, or by a path of names separated by '/'.
+    Transform* Find(std::string_view path) const;
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    Vector3 localPosition() const { return localPos; }
+    void SetLocalPosition(Vector3 value) { localPos = value; }
+    Quaternion localRotation() const { return localRot; }
+    void SetLocalRotation(Quaternion value);
+    Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+    Vector3 localScale() const { return localScl; }
+    void SetLocalScale(Vector3 value) { localScl = value; }
+
+    Vector3 position() const;
+    void SetPosition(Vector3 world);
+    Quaternion rotation() const;
+    void SetRotation(Quaternion world);
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+    Vector3 lossyScale() const;
+
+    Vector3 forward() const { return rotation() * Vector3::forward(); }
+    Vector3 right() const { return rotation() * Vector3::right(); }
+    Vector3 up() const { return rotation() * Vector3::up(); }
+
+    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
+    Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint3x4(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint3x4(world); }
+    Vector3 TransformDirection(Vector3 local) const { return rotation() * local; }
+    Vector3 InverseTransformDirection(Vector3 world) const { return Quaternion::Inverse(rotation()) * world; }
+
+    void Translate(Vector3 offset, Space space = Space::Self);
+    void Rotate(Vector3 eulerDegrees, Space space = Space::Self);
+    void LookAt(Vector3 worldTarget, Vector3 worldUp = Vector3::up());
+
+    const std::vector<Transform*>& GetChildren() const { return children; }
+
+private:
+    friend class GameObject;
+    friend class Lifecycle;
+
+    void Detach();
+
+    Transform* parentTransform = nullptr;
+    std::vector<Transform*> children;
+    Vector3 localPos;
+    Quaternion localRot = Quaternion::identity();
+    Vector3 localScl = Vector3::one();
+};
+
+}  // namespace engine

@@ -1,0 +1,154 @@
+// Lifecycle order within a frame and across frames, activation and deferred destruction.
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Ref.h"
+
+using namespace engine;
+using enginetest::Journal;
+using enginetest::Recorder;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    // The journal outlives the context, whose teardown still reports OnDisable and OnDestroy.
+    Journal journal;
+    Context context;
+};
+
+TEST_F(LifecycleTest, CallsArriveInFrameOrderAndStartPrecedesTheFirstUpdate) {
+    GameObject* object = GameObject::Create("A");
+    object->AddComponent<Recorder>(journal, "a");
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable"}));
+
+    context.RunFrame(kFrame);
+    context.RunFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate", "a.Update",
+                                "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, UpdatesRunInCreationOrderAndLateCreatedBehavioursWaitAFrame) {
+    GameObject* first = GameObject::Create("First");
+    GameObject* second = GameObject::Create("Second");
+    second->AddComponent<Recorder>(journal, "second");
+    first->AddComponent<Recorder>(journal, "first");
+    context.RunFrame(kFrame);
+    journal.clear();
+    context.RunFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"second.Update", "first.Update", "second.LateUpdate", "first.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, TemplateTreeWakesOnlyWhenComplete) {
+    std::string seenChild;
+    struct Probe : Behaviour {
+        std::string* seen;
+        explicit Probe(std::string* seen) : seen(seen) {}
+        void Awake() override {
+            Transform* child = transform().Find("Child");
+            *seen = child ? child->gameObject().name() : "missing";
+        }
+    };
+    Resources::RegisterTemplate("T/Panel", [&](Transform* parent) {
+        GameObject* root = GameObject::Create("Panel", parent);
+        root->AddComponent<Probe>(&seenChild);
+        GameObject::Create("Child", &root->transform());
+        return root;
+    });
+    GameObject* made = Resources::Instantiate("T/Panel");
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(seenChild, "Child");
+    EXPECT_EQ(Resources::Instantiate("T/Unknown"), nullptr);
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationDoesNotAwakeAgain) {
+    GameObject* parent = GameObject::Create("Parent");
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    child->AddComponent<Recorder>(journal, "c");
+    context.RunFrame(kFrame);
+    journal.clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    context.RunFrame(kFrame);
+    parent->SetActive(true);
+    context.RunFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"c.OnDisable", "c.OnEnable", "c.Update", "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivated) {
+    GameObject* object = GameObject::Create("Later");
+    object->SetActive(false);
+    object->AddComponent<Recorder>(journal, "l");
+    context.RunFrame(kFrame);
+    EXPECT_TRUE(journal.empty());
+    object->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"l.Awake", "l.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->AddComponent<Recorder>(journal, "p");
+    GameObject* child = GameObject::Create("Child", &parent->transform());
+    child->AddComponent<Recorder>(journal, "c");
+    Ref<GameObject> parentRef(parent);
+    Ref<GameObject> childRef(child);
+    context.RunFrame(kFrame);
+    journal.clear();
+
+    Destroy(parent);
+    EXPECT_TRUE(parentRef) << "still there until the end of the frame";
+    context.RunFrame(kFrame);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(GameObject::Find("Child"), nullptr);
+    EXPECT_EQ(journal, (Journal{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
+                                "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
+    GameObject* object = GameObject::Create("Timed");
+    Ref<GameObject> ref(object);
+    Destroy(object, 3.0f);
+    Time::SetTimeScale(0.5f);
+    // 3 s of scaled time at half speed is 6 s of frames.
+    for (int i = 0; i < 359; ++i) {
+        context.RunFrame(kFrame);
+    }
+    EXPECT_TRUE(ref);
+    context.RunFrame(kFrame);
+    context.RunFrame(kFrame);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
+    GameObject* object = GameObject::Create("Holder");
+    auto* recorder = object->AddComponent<Recorder>(journal, "r");
+    Ref<Recorder> ref(recorder);
+    Destroy(recorder);
+    context.RunFrame(kFrame);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(GameObject::Find("Holder"), object);
+}
+
+TEST_F(LifecycleTest, FindByNamePathAndTagSeesOnlyActiveObjects) {
+    GameObject* canvas = GameObject::Create("Canvas");
+    GameObject* panel = GameObject::Create("Control_Panel", &canvas->transform());
+    panel->SetTag("WALL");
+    EXPECT_EQ(GameObject::Find("Control_Panel"), panel);
+    EXPECT_EQ(GameObject::Find("Canvas/Control_Panel"), panel);
+    EXPECT_EQ(GameObject::FindWithTag("WALL"), panel);
+    panel->SetActive(false);
+    EXPECT_EQ(GameObject::Find("Control_Panel"), nullptr);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("WALL").empty());
+    EXPECT_EQ(canvas->transform().Find("Control_Panel"), &panel->transform()) << "a transform finds inactive children";
+}
+
+}  // namespace

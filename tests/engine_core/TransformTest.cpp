@@ -1,0 +1,87 @@
+// The transform hierarchy: world and local values, re-parenting, siblings and Euler angles.
+#include <gtest/gtest.h>
+
+#include "engine/core/Context.h"
+#include "engine/core/GameObject.h"
+
+using namespace engine;
+
+namespace {
+
+void ExpectNear(Vector3 actual, Vector3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class TransformTest : public ::testing::Test {
+protected:
+    Context context;
+};
+
+TEST_F(TransformTest, ChildWorldValuesFollowTheParent) {
+    Transform& parent = GameObject::Create("Camera_SET")->transform();
+    Transform& child = GameObject::Create("Camera", &parent)->transform();
+    parent.SetPosition({10, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    parent.SetLocalScale({2, 2, 2});
+    child.SetLocalPosition({0, 1, 1});
+    // Turned 90 degrees about up, local forward points along world right.
+    ExpectNear(child.position(), {12, 2, 0});
+    ExpectNear(child.forward(), {1, 0, 0});
+    ExpectNear(child.InverseTransformPoint(child.position()), {0, 0, 0});
+
+    child.SetPosition({0, 0, 0});
+    ExpectNear(child.position(), {0, 0, 0});
+    ExpectNear(parent.TransformPoint(child.localPosition()), {0, 0, 0});
+}
+
+TEST_F(TransformTest, ReparentingKeepsWorldValuesUnlessAskedNotTo) {
+    Transform& a = GameObject::Create("A")->transform();
+    Transform& b = GameObject::Create("B")->transform();
+    Transform& item = GameObject::Create("Item")->transform();
+    a.SetPosition({5, 0, 0});
+    b.SetPosition({0, 0, 5});
+    b.SetEulerAngles({0, 180, 0});
+    item.SetPosition({1, 1, 1});
+
+    item.SetParent(&a);
+    ExpectNear(item.position(), {1, 1, 1});
+    ExpectNear(item.localPosition(), {-4, 1, 1});
+    item.SetParent(&b, false);
+    ExpectNear(item.localPosition(), {-4, 1, 1});
+    ExpectNear(item.position(), {4, 1, 4});
+    item.SetParent(nullptr);
+    ExpectNear(item.position(), {4, 1, 4});
+
+    b.SetParent(&item);
+    item.SetParent(&b);
+    EXPECT_EQ(item.parent(), nullptr) << "a parent cannot become its own descendant's child";
+}
+
+TEST_F(TransformTest, SiblingOrderMovesAndFinds) {
+    Transform& canvas = GameObject::Create("Canvas")->transform();
+    Transform& first = GameObject::Create("First", &canvas)->transform();
+    Transform& second = GameObject::Create("Second", &canvas)->transform();
+    Transform& third = GameObject::Create("Third", &canvas)->transform();
+    first.SetAsLastSibling();
+    EXPECT_EQ(canvas.GetChild(0), &second);
+    EXPECT_EQ(canvas.GetChild(2), &first);
+    third.SetAsFirstSibling();
+    EXPECT_EQ(third.GetSiblingIndex(), 0);
+    EXPECT_EQ(first.GetSiblingIndex(), 2);
+    GameObject::Create("Deep", &second);
+    EXPECT_NE(canvas.Find("Second/Deep"), nullptr);
+    EXPECT_EQ(canvas.Find("First/Deep"), nullptr);
+    EXPECT_EQ(canvas.GetChild(7), nullptr);
+}
+
+TEST_F(TransformTest, EulerAnglesReadBackInZeroTo360) {
+    Transform& t = GameObject::Create("T")->transform();
+    t.SetEulerAngles({-10, -90, 0});
+    ExpectNear(t.eulerAngles(), {350, 270, 0});
+    t.SetLocalEulerAngles({30, 45, 0});
+    ExpectNear(t.localEulerAngles(), {30, 45, 0});
+}
+
+}  // namespace
