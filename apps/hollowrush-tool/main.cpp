@@ -1,0 +1,57 @@
+// hollowrush-tool: data packing and checking (and, later, preference and backup commands).
+#include "DataCommands.h"
+#include "ToolCommand.h"
+
+#include <algorithm>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every command group contributes its commands here; a command is chosen by its leading words.
+std::vector<tool::ToolCommand> AllCommands() {
+    std::vector<tool::ToolCommand> commands;
+    for (const auto& group : {tool::DataCommands()}) {
+        commands.insert(commands.end(), group.begin(), group.end());
+    }
+    return commands;
+}
+
+std::size_t WordCount(std::string_view name) {
+    return static_cast<std::size_t>(std::count(name.begin(), name.end(), ' ')) + 1;
+}
+
+bool Matches(std::string_view name, const std::vector<std::string>& args) {
+    std::string joined;
+    const std::size_t words = WordCount(name);
+    if (args.size() < words) {
+        return false;
+    }
+    for (std::size_t i = 0; i < words; ++i) {
+        joined += (i == 0 ? "" : " ") + args[i];
+    }
+    return joined == name;
+}
+
+void PrintUsage(const std::vector<tool::ToolCommand>& commands, std::ostream& out) {
+    out << "usage: hollowrush-tool COMMAND [ARGS]\n";
+    for (const auto& command : commands) {
+        out << "  " << command.usage << "\n";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto commands = AllCommands();
+    for (const auto& command : commands) {
+        if (Matches(command.name, args)) {
+            const std::size_t words = WordCount(command.name);
+            return command.run(std::span(args).subspan(words), std::cout, std::cerr);
+        }
+    }
+    PrintUsage(commands, args.empty() || args[0] == "--help" || args[0] == "help" ? std::cout : std::cerr);
+    return args.empty() || args[0] == "--help" || args[0] == "help" ? 0 : 2;
+}
