@@ -18,7 +18,7 @@ namespace platform {
 namespace {
 
 constexpr const char* kCreateTable =
-    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
 
 // Finalizes on destruction; every statement of the store is prepared once and reused.
 struct Statement {
