@@ -1,0 +1,124 @@
+// Starts the engine, the platform services and the content, then runs the frame loop.
+#include "GameApp.h"
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "content/ContentRegistry.h"
+#include "engine/core/Context.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Window.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/prefs/DefaultPreferencePath.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+namespace {
+
+// Without --frames a headless run lasts this long: the demo of a machine with no display.
+constexpr int kHeadlessDemoFrames = 300;
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "hollowrush: %s\n", line.c_str());
+    return 2;
+}
+
+std::string AssetRootFor(const RunOptions& options) {
+    if (!options.assetRoot.empty()) {
+        return options.assetRoot;
+    }
+#ifdef HR_DEFAULT_ASSET_DIR
+    if (std::filesystem::is_directory(HR_DEFAULT_ASSET_DIR)) {
+        return HR_DEFAULT_ASSET_DIR;
+    }
+#endif
+    return "assets";
+}
+
+uint64_t SeedFor(const RunOptions& options) {
+    if (options.seeded) {
+        return options.seed;
+    }
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+void PrintSummary(engine::Context& context) {
+    std::printf("{\"scene\":\"%s\",\"frames\":%d,\"time\":%.3f,\"objects\":%d}\n",
+                engine::SceneManager::GetActiveScene().name().c_str(), context.time.frameCount,
+                context.time.time, context.objects.LiveCount());
+}
+
+int RunHeadless(engine::Context& context, platform::Device& device, const RunOptions& options) {
+    const int frames = options.frames > 0 ? options.frames : kHeadlessDemoFrames;
+    context.time.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : kHeadlessFrameTime;
+    for (int i = 0; i < frames && !device.QuitRequested(); ++i) {
+        context.RunFrame(context.time.fixedFrameTime);
+    }
+    return 0;
+}
+
+int RunWindowed(engine::Context& context, platform::Device& device, engine::Window& window,
+                const RunOptions& options) {
+    device.SetTargetFrameRate(60);
+    device.SetKeepScreenAwake(true);
+    window.SetKeepScreenAwake(device.KeepScreenAwake());
+    context.time.fixedFrameTime = options.fixedDt;
+    for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        if (!window.PumpEvents(nullptr) || device.QuitRequested()) {
+            break;
+        }
+        window.Clear(0.10f, 0.09f, 0.13f);
+        context.RunFrame(window.FrameSeconds());
+        window.Present(device.TargetFrameRate());
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& options) {
+    const std::string assetRoot = AssetRootFor(options);
+    if (!std::filesystem::is_directory(assetRoot)) {
+        return Fail("asset root \"" + assetRoot + "\" does not exist or is not a directory");
+    }
+    const std::string prefsPath = options.prefsPath.empty() ? platform::DefaultPreferencePath() : options.prefsPath;
+    auto opened = platform::SqlitePreferenceStore::Open(prefsPath);
+    if (!opened.store) {
+        return 2;  // the store has written its one error line
+    }
+    platform::DesktopDevice device;
+
+    engine::Context context;
+    engine::Resources::SetAssetRoot(assetRoot);
+    engine::Random::InitState(SeedFor(options));
+    content::RegisterAll();
+
+    const std::string scene = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
+    if (!engine::SceneManager::IsRegistered(scene)) {
+        return Fail("no scene named \"" + scene + "\"");
+    }
+    engine::SceneManager::LoadScene(scene);
+
+    int code = 0;
+    if (options.headless) {
+        code = RunHeadless(context, device, options);
+    } else {
+        auto window = engine::Window::Open("Hollow Rush", 1280, 720);
+        if (window.window) {
+            code = RunWindowed(context, device, *window.window, options);
+        } else {
+            std::printf("hollowrush: %s; running the headless demo instead\n", window.error.c_str());
+            code = RunHeadless(context, device, options);
+        }
+    }
+    if (!opened.store->Save()) {
+        code = code == 0 ? 1 : code;
+    }
+    PrintSummary(context);
+    return code;
+}

@@ -1,0 +1,84 @@
+// The command line of the game.
+#include "RunOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+namespace {
+
+template <class T>
+bool ParseNumber(std::string_view text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* RunUsage() {
+    return "usage: hollowrush [--headless] [--scene NAME] [--seed N] [--fixed-dt SECONDS] [--frames N]\n"
+           "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE]\n";
+}
+
+ParsedOptions ParseRunOptions(int argc, char** argv) {
+    ParsedOptions parsed;
+    RunOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                parsed.error = std::string(arg) + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (arg == "--help" || arg == "-h") {
+            parsed.help = true;
+            return parsed;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--scene") {
+            if (!value(v)) return parsed;
+            options.scene = v;
+        } else if (arg == "--seed") {
+            if (!value(v)) return parsed;
+            if (!ParseNumber(v, options.seed)) {
+                parsed.error = "--seed needs a whole number, got \"" + std::string(v) + "\"";
+                return parsed;
+            }
+            options.seeded = true;
+        } else if (arg == "--fixed-dt") {
+            if (!value(v)) return parsed;
+            if (!ParseNumber(v, options.fixedDt) || !(options.fixedDt > 0) || options.fixedDt > 1) {
+                parsed.error = "--fixed-dt needs seconds between 0 and 1, got \"" + std::string(v) + "\"";
+                return parsed;
+            }
+        } else if (arg == "--frames") {
+            if (!value(v)) return parsed;
+            if (!ParseNumber(v, options.frames) || options.frames < 0) {
+                parsed.error = "--frames needs a count of frames, got \"" + std::string(v) + "\"";
+                return parsed;
+            }
+        } else if (arg == "--prefs") {
+            if (!value(v)) return parsed;
+            options.prefsPath = v;
+        } else if (arg == "--assets") {
+            if (!value(v)) return parsed;
+            options.assetRoot = v;
+        } else if (arg == "--script") {
+            if (!value(v)) return parsed;
+            options.scriptPath = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return parsed;
+            options.screenshotPath = v;
+        } else {
+            parsed.error = "unknown option \"" + std::string(arg) + "\"";
+            return parsed;
+        }
+    }
+    parsed.options = options;
+    return parsed;
+}

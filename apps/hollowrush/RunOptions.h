@@ -1,0 +1,28 @@
+// The command line of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct RunOptions {
+    bool headless = false;
+    std::string scene;
+    uint64_t seed = 0;
+    bool seeded = false;
+    float fixedDt = 0;
+    int frames = 0;  // 0: until the game quits (or, headless, a few seconds' worth)
+    std::string prefsPath;
+    std::string assetRoot;
+    std::string scriptPath;
+    std::string screenshotPath;
+};
+
+struct ParsedOptions {
+    std::optional<RunOptions> options;
+    std::string error;  // set when options is empty and the reason is a mistake, not --help
+    bool help = false;
+};
+
+ParsedOptions ParseRunOptions(int argc, char** argv);
+const char* RunUsage();
