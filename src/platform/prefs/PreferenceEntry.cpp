@@ -9,8 +9,8 @@ namespace platform {
 namespace {
 
 std::string FormatFloat(float value) {
-    // to_chars without a precision gives the shortest form that round-trips, but it spells the
-    // special values in a way from_chars reads back too ("inf", "-inf", "nan").
+    // to_chars without a precision gives the shortest digits that read back to the same float, and
+    // spells the special values ("inf", "-inf", "nan") the way from_chars reads them.
     char buffer[64];
     auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (error != std::errc()) {

@@ -17,8 +17,9 @@ namespace platform {
 // The file runs in WAL mode with synchronous=FULL. A commit then appends the changed pages to the
 // log and syncs that one file, where a rollback journal syncs the journal, then the database, then
 // removes the journal; and a reader (the tool's `prefs dump`) never blocks a save. A process killed
-// at any point leaves either the last commit or the one before it, never a mix: SQLite replays only
-// complete, checksummed transactions from the log.
+// at any point leaves the last completed commit, never a mix: SQLite replays only complete,
+// checksummed transactions from the log. The table is WITHOUT ROWID, so a changed key touches one
+// B-tree rather than the table and its key index.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     struct OpenResult {
