@@ -1,0 +1,69 @@
+// Builds each frame's touches, mouse and key state from the queued raw events.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <variant>
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/KeyEvent.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+// Runs first in the input phase; the UI event system makes it before itself so that it reads
+// touches of the same frame.
+class InputSystem : public FrameSystem {
+public:
+    static constexpr int kMouseButtons = 3;
+
+    void Enqueue(const PointerEvent& event) { pending.emplace_back(event); }
+    void Enqueue(const KeyEvent& event) { pending.emplace_back(event); }
+    // Ends every touch as Canceled and releases every key in the next frame (focus lost).
+    void CancelAll() { cancelAllPending = true; }
+
+    // Turns last frame's ended touches into nothing, the rest into Stationary, then applies the
+    // queued events in order. A touch always shows Began for a whole frame and Ended for a whole
+    // frame: an event that would hide a phase (an up in the frame the finger went down) waits for
+    // the next frame, with every later event of that finger.
+    void PollInput() override;
+
+    const std::vector<Touch>& touches() const { return current; }
+    Vector2 mousePosition() const { return mousePos; }
+    bool MouseButton(int button) const;
+    bool MouseButtonDown(int button) const;
+    bool MouseButtonUp(int button) const;
+    bool Key(KeyCode key) const { return keyHeld[Index(key)]; }
+    bool KeyDown(KeyCode key) const { return keyDown[Index(key)]; }
+    bool KeyUp(KeyCode key) const { return keyUp[Index(key)]; }
+    bool AnyKeyDown() const;
+
+private:
+    using Event = std::variant<PointerEvent, KeyEvent>;
+    static size_t Index(KeyCode key);
+
+    // Returns false when the event must wait for the next frame.
+    bool ApplyPointer(const PointerEvent& event);
+    void ApplyKey(const KeyEvent& event);
+    void ApplyFinger(PointerEvent::Kind kind, int fingerId, Vector2 position);
+    Touch* FindTouch(int fingerId);
+    void CancelEverything();
+
+    std::deque<Event> pending;
+    bool cancelAllPending = false;
+    std::vector<Touch> current;
+    std::vector<Vector2> previousPositions;  // parallel to current: where each touch was last frame
+    Vector2 mousePos;
+    std::array<bool, kMouseButtons> mouseHeld{};
+    std::array<bool, kMouseButtons> mouseDown{};
+    std::array<bool, kMouseButtons> mouseUp{};
+    static constexpr size_t kKeys = static_cast<size_t>(KeyCode::Count);
+    std::array<bool, kKeys> keyHeld{};
+    std::array<bool, kKeys> keyDown{};
+    std::array<bool, kKeys> keyUp{};
+};
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+// The enabled root canvases of the context, in draw order, and the layout pass before drawing.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/FrameSystem.h"
+
+namespace engine {
+
+class Canvas;
+
+class CanvasRegistry : public FrameSystem {
+public:
+    void Add(Canvas* canvas);
+    void Remove(Canvas* canvas);
+
+    // Root canvases, lowest sortingOrder first (the draw order); hit tests walk it backwards.
+    std::vector<Canvas*> RootCanvasesInDrawOrder() const;
+
+    // Lays out every active layout group and brings every rectangle up to date with the screen.
+    void UpdateLayout();
+    // Layout runs before anything is drawn, after the frame's updates have changed the tree.
+    void Render() override { UpdateLayout(); }
+
+    static CanvasRegistry& Current();
+
+private:
+    // Registration order; entries leave when their canvas is disabled or destroyed.
+    std::vector<Canvas*> canvases;
+};
+
+}  // namespace engine
