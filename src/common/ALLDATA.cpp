@@ -103,6 +103,7 @@ void Fill(ALLDATA::Table<Record>& table, const ALLDATA_Schema::Table& schema, co
             continue;
         }
         table.emplace(reader.key, std::move(record));
+        ALLDATA::Loaded_Row_Keys[&table].push_back(reader.key);
     }
 }
 
@@ -254,4 +255,5 @@ void ALLDATA::Clear() {
     LEVELUP_PACKAGE_DATA_2.clear();
     LEVELUP_PACKAGE_DATA_3.clear();
     TEXT_DATA = {};
+    Loaded_Row_Keys.clear();
 }

@@ -4,6 +4,7 @@
 #include "engine/math/Vector3.h"
 #include "platform/json/JsonValue.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -171,6 +172,14 @@ public:
     static void LevelUp_Package_Data_Init();
     static void Make_Text_Data_Init();
 
+    // The keys of a table in the order of its file's rows: the maps are unordered, but the save maps
+    // made from the weapon, quest and package tables keep row order. Records put into a table by
+    // other means than a load follow the loaded ones, in key order.
+    template <class Record>
+    static std::vector<int> Row_Order(const Table<Record>& table);
+    // Keys in the order they were loaded, per table (by its address).
+    static inline std::unordered_map<const void*, std::vector<int>> Loaded_Row_Keys;
+
     // The eleven loads in their required order: weapons first, texts last.
     static void Load_All();
     // Empties every table and drops every text slot, as at process start (for tests).
@@ -189,3 +198,26 @@ public:
     static void SetResourceReader(ResourceReader reader);
     static std::optional<std::string> LoadTextResource(std::string_view path);
 };
+
+template <class Record>
+std::vector<int> ALLDATA::Row_Order(const Table<Record>& table) {
+    std::vector<int> keys;
+    keys.reserve(table.size());
+    std::unordered_map<int, bool> taken;
+    if (auto loaded = Loaded_Row_Keys.find(&table); loaded != Loaded_Row_Keys.end()) {
+        for (int key : loaded->second) {
+            if (table.contains(key) && taken.emplace(key, true).second) {
+                keys.push_back(key);
+            }
+        }
+    }
+    std::vector<int> rest;
+    for (const auto& [key, record] : table) {
+        if (!taken.contains(key)) {
+            rest.push_back(key);
+        }
+    }
+    std::sort(rest.begin(), rest.end());
+    keys.insert(keys.end(), rest.begin(), rest.end());
+    return keys;
+}
