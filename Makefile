@@ -2,10 +2,9 @@
 JOBS    ?= $(shell nproc)
 RELEASE := build/release
 ASAN    := build/asan
-FUZZ    := build/fuzz
 CMAKE   := cmake -G Ninja -Wno-dev
 
-.PHONY: play test bench soak fuzz bootstrap release asan format clean
+.PHONY: play test bench soak bootstrap release asan format clean
 
 bootstrap:
 	@scripts/bootstrap
@@ -13,8 +12,10 @@ bootstrap:
 $(RELEASE)/build.ninja: | bootstrap
 	$(CMAKE) -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# The sanitizer build is a clang build, so it also carries the libFuzzer targets (label "fuzz").
 $(ASAN)/build.ninja: | bootstrap
-	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DHR_SANITIZE=ON -DHR_BENCH=OFF
+	CC=clang CXX=clang++ $(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug \
+	  -DHR_SANITIZE=ON -DHR_FUZZ=ON -DHR_BENCH=OFF
 
 release: bootstrap $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Object.h"
 
@@ -78,7 +79,9 @@ private:
 };
 
 // co_await Wait(s): resume once s seconds of scaled game time have passed (never in the same frame).
+// The constructors are spelled out because clang 14 lacks parenthesised aggregate initialisation.
 struct Wait {
+    explicit Wait(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::Handle h) const;
@@ -87,6 +90,7 @@ struct Wait {
 
 // co_await WaitRealtime(s): the same in unscaled time, for sequences that run while paused.
 struct WaitRealtime {
+    explicit WaitRealtime(float s) : seconds(s) {}
     float seconds;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::Handle h) const;
@@ -102,6 +106,7 @@ struct NextFrame {
 
 // co_await WaitUntil(pred): resume in the first later frame in which pred() is true.
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
     std::function<bool()> predicate;
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::Handle h);
