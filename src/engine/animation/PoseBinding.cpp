@@ -1,0 +1,43 @@
+// Binds pose bones to transforms by name and writes poses to them.
+#include "engine/animation/PoseBinding.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+namespace {
+
+Transform* FindDescendant(const Transform& parent, std::string_view name) {
+    for (Transform* child : parent.GetChildren()) {
+        if (child->gameObject().name() == name) {
+            return child;
+        }
+        if (Transform* found = FindDescendant(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Transform* PoseBinding::Resolve(Transform& root, std::string_view bone) {
+    for (const Binding& binding : bindings) {
+        if (binding.bone == bone) {
+            return binding.target.Get();
+        }
+    }
+    Transform* found = FindDescendant(root, bone);
+    bindings.push_back(Binding{std::string(bone), Ref<Transform>(found)});
+    return found;
+}
+
+void PoseBinding::Apply(Transform& root, const Pose& pose) {
+    for (const BonePose& entry : pose.bones()) {
+        if (Transform* bone = Resolve(root, entry.bone)) {
+            bone->SetLocalPosition(entry.localPosition);
+            bone->SetLocalRotation(entry.localRotation);
+        }
+    }
+}
+
+}  // namespace engine
