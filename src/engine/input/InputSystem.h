@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
     void Enqueue(const PointerEvent& event) { pending.emplace_back(event); }
     void Enqueue(const KeyEvent& event) { pending.emplace_back(event); }
     // Ends every touch as Canceled and releases every key in the next frame (focus lost).
-    void CancelAll() { cancelAllPending = true; }
+    void CancelAll() { pending.emplace_back(CancelMarker{}); }
 
     // Turns last frame's ended touches into nothing, the rest into Stationary, then applies the
     // queued events in order. A touch always shows Began for a whole frame and Ended for a whole
@@ -33,6 +34,8 @@ public:
 
     const std::vector<Touch>& touches() const { return current; }
     Vector2 mousePosition() const { return mousePos; }
+    // False until the first mouse event: a device without a mouse has no cursor position.
+    bool mousePresent() const { return mouseSeen; }
     bool MouseButton(int button) const;
     bool MouseButtonDown(int button) const;
     bool MouseButtonUp(int button) const;
@@ -42,21 +45,26 @@ public:
     bool AnyKeyDown() const;
 
 private:
-    using Event = std::variant<PointerEvent, KeyEvent>;
+    struct CancelMarker {};
+    using Event = std::variant<PointerEvent, KeyEvent, CancelMarker>;
     static size_t Index(KeyCode key);
 
-    // Returns false when the event must wait for the next frame.
+    void BeginFrame();
+    // Each returns false when the event must wait for the next frame.
     bool ApplyPointer(const PointerEvent& event);
+    bool ApplyFinger(PointerEvent::Kind kind, int fingerId, Vector2 position);
+    void ApplyMouseButton(const PointerEvent& event);
     void ApplyKey(const KeyEvent& event);
-    void ApplyFinger(PointerEvent::Kind kind, int fingerId, Vector2 position);
-    Touch* FindTouch(int fingerId);
     void CancelEverything();
+    void FinishFrame();
+    Touch* FindTouch(int fingerId);
 
     std::deque<Event> pending;
-    bool cancelAllPending = false;
     std::vector<Touch> current;
-    std::vector<Vector2> previousPositions;  // parallel to current: where each touch was last frame
+    // Where each finger was at the end of the last frame, for deltas and the Moved phase.
+    std::vector<std::pair<int, Vector2>> previousPositions;
     Vector2 mousePos;
+    bool mouseSeen = false;
     std::array<bool, kMouseButtons> mouseHeld{};
     std::array<bool, kMouseButtons> mouseDown{};
     std::array<bool, kMouseButtons> mouseUp{};

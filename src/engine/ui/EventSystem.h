@@ -42,7 +42,6 @@ private:
     void Press(PointerEventData& data);
     void Move(PointerEventData& data);
     void Release(PointerEventData& data, bool cancelled);
-    bool IsFingerDown(int fingerId) const;
 
     // One entry per finger that is down.
     std::map<int, PointerEventData> pointers;

@@ -1,6 +1,8 @@
 // Places the active children of an object in a grid of equal cells.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
@@ -45,8 +47,16 @@ public:
     void LayoutNow();
 
 private:
+    struct Plan {
+        int cellsPerMainAxis = 1;
+        int columns = 0;
+        int rows = 0;
+    };
     RectTransform* OwnRect() const;
-    int ActiveChildCount() const;
+    std::vector<RectTransform*> ActiveChildren() const;
+    Plan MakePlan(int count) const;
+    // Cells that fit across the rectangle in a flexible grid, at least 1.
+    int FlexibleCount(int axis) const;
 };
 
 }  // namespace engine

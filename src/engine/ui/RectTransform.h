@@ -55,7 +55,8 @@ public:
 
     // From this object's space to canvas units, and back.
     Matrix4x4 LocalToCanvasMatrix() const;
-    Vector2 CanvasToLocalPoint(Vector2 canvasPoint) const;
+    // False (and no point) when the object is scaled flat and no canvas point maps into it.
+    bool CanvasToLocalPoint(Vector2 canvasPoint, Vector2& localPoint) const;
     bool ContainsCanvasPoint(Vector2 canvasPoint) const;
     // Screen pixels through the owning root canvas's scale.
     bool ContainsScreenPoint(Vector2 screenPoint) const;
@@ -66,6 +67,7 @@ public:
 
 private:
     friend class Canvas;
+    friend class CanvasRegistry;
 
     // The pivot's place in the parent's space for the current parent rectangle.
     Vector2 PivotInParent() const;

@@ -22,7 +22,8 @@ struct TextRun {
 // closed by </color>; <b>..</b>; <i>..</i>. Tags nest. Anything else that looks like a tag (an
 // unknown name, a bad colour, a closing tag with nothing open, a '<' with no '>') is kept as
 // literal text, so a translator's stray '<' never swallows a sentence. Tags left open end with
-// the text.
+// the text. A tag's colour keeps the base colour's alpha as a factor, so a fading label fades
+// its coloured words too.
 class RichText {
 public:
     // Adjacent runs with the same style are merged; empty runs are dropped.

@@ -1,6 +1,7 @@
 // A scroll view: content dragged inside a viewport, with inertia and elastic or clamped edges.
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"

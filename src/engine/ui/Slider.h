@@ -41,6 +41,9 @@ public:
     void OnPointerDown(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;
 
+protected:
+    void OnEnable() override { UpdateVisuals(); }
+
 private:
     void Set(float value, bool notify);
     float ClampValue(float value) const;
