@@ -1,5 +1,6 @@
 // hollowrush-tool: data packing and checking (and, later, preference and backup commands).
 #include "DataCommands.h"
+#include "PrefsCommands.h"
 #include "ToolCommand.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@ namespace {
 // Every command group contributes its commands here; a command is chosen by its leading words.
 std::vector<tool::ToolCommand> AllCommands() {
     std::vector<tool::ToolCommand> commands;
-    for (const auto& group : {tool::DataCommands()}) {
+    for (const auto& group : {tool::DataCommands(), tool::PrefsCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;

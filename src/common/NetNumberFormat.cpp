@@ -63,45 +63,31 @@ struct Rounded {
 };
 
 Rounded Round(const Decimal& d, int decimals) {
-    // All digits up to the kept place, the digit after it decides.
-    const int keep = d.point + decimals;
-    std::string kept;
-    bool roundUp = false;
-    if (keep > 0) {
-        kept = d.digits.substr(
-            0, static_cast<std::size_t>(std::min<int>(keep, static_cast<int>(d.digits.size()))));
-        kept.append(static_cast<std::size_t>(keep) - kept.size(), '0');
-        roundUp = static_cast<int>(d.digits.size()) > keep && d.digits[static_cast<std::size_t>(keep)] >= '5';
-    } else {
-        roundUp = keep == 0 && !d.digits.empty() && d.digits[0] >= '5';
+    // Lay the digits out as whole digits then fraction digits: 0.0042 is "" + "0042".
+    std::string full =
+        d.point < 0 ? std::string(static_cast<std::size_t>(-d.point), '0') + d.digits : d.digits;
+    std::size_t wholeCount = static_cast<std::size_t>(std::max(d.point, 0));
+    if (full.size() < wholeCount) {
+        full.append(wholeCount - full.size(), '0');
     }
-    int wholeDigits = d.point;
-    if (keep <= 0) {
-        kept.clear();
-        wholeDigits = -decimals;
-    }
+    const std::size_t cut = wholeCount + static_cast<std::size_t>(decimals);
+    const bool roundUp = full.size() > cut && full[cut] >= '5';
+    full.resize(cut, '0');
     if (roundUp) {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0 && kept[static_cast<std::size_t>(i)] == '9') {
-            kept[static_cast<std::size_t>(i)] = '0';
-            --i;
+        std::size_t i = full.size();
+        while (i > 0 && full[i - 1] == '9') {
+            full[--i] = '0';
         }
-        if (i >= 0) {
-            ++kept[static_cast<std::size_t>(i)];
+        if (i > 0) {
+            ++full[i - 1];
         } else {
-            kept.insert(kept.begin(), '1');
-            ++wholeDigits;
+            full.insert(full.begin(), '1');
+            ++wholeCount;
         }
-    }
-    // kept now holds wholeDigits digits before the point and `decimals` after it.
-    const int total = wholeDigits + decimals;
-    if (static_cast<int>(kept.size()) < total) {
-        kept.insert(0, static_cast<std::size_t>(total - static_cast<int>(kept.size())), '0');
     }
     Rounded r;
-    const std::size_t split = kept.size() - static_cast<std::size_t>(decimals);
-    r.whole = kept.substr(0, split);
-    r.fraction = kept.substr(split);
+    r.whole = full.substr(0, wholeCount);
+    r.fraction = full.substr(wholeCount);
     while (!r.whole.empty() && r.whole.front() == '0') {
         r.whole.erase(r.whole.begin());
     }

@@ -2,6 +2,7 @@
 #include "common/SAVE_Script.h"
 
 #include "common/TimeStamp.h"
+#include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -13,11 +14,20 @@ namespace {
 
 platform::PreferenceStore* installedStore = nullptr;
 engine::Ref<SAVE_Script> instance;
+// The context the instance was made in: a Ref of another context's object means nothing here.
+engine::Context* instanceContext = nullptr;
+
+SAVE_Script* Current() {
+    if (!engine::Context::HasCurrent() || instanceContext != &engine::Context::Current()) {
+        return nullptr;
+    }
+    return instance.Get();
+}
 
 }  // namespace
 
 SAVE_Script& SAVE_Script::i() {
-    if (SAVE_Script* existing = instance.Get()) {
+    if (SAVE_Script* existing = Current()) {
         return *existing;
     }
     engine::GameObject* holder = engine::GameObject::Create("SAVE_Script");
@@ -26,21 +36,23 @@ SAVE_Script& SAVE_Script::i() {
     assert(installedStore != nullptr && "SAVE_Script::Install must come before the first i()");
     made->store = installedStore;
     instance = made;
+    instanceContext = &engine::Context::Current();
     return *made;
 }
 
 void SAVE_Script::Install(platform::PreferenceStore* store) {
     installedStore = store;
-    if (SAVE_Script* existing = instance.Get()) {
+    if (SAVE_Script* existing = Current()) {
         existing->store = store;
     }
 }
 
 void SAVE_Script::Reset() {
-    if (SAVE_Script* existing = instance.Get()) {
+    if (SAVE_Script* existing = Current()) {
         engine::Destroy(&existing->gameObject());
     }
     instance.Reset();
+    instanceContext = nullptr;
     installedStore = nullptr;
 }
 

@@ -1,0 +1,198 @@
+// The preference-store commands of hollowrush-tool.
+#include "PrefsCommands.h"
+
+#include "common/ALLDATA.h"
+#include "common/INVENTORY_Script.h"
+#include "common/Link_Script.h"
+#include "engine/core/Context.h"
+#include "engine/core/Log.h"
+#include "platform/clock/SystemClock.h"
+#include "platform/device/DesktopDevice.h"
+#include "platform/prefs/DefaultPreferencePath.h"
+#include "platform/prefs/PreferenceEntry.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace tool {
+namespace {
+
+constexpr std::string_view kPrefsOption = "--prefs";
+constexpr std::string_view kAssetsOption = "--assets";
+
+struct PrefsArgs {
+    std::string prefsPath;
+    std::string assetRoot;
+    std::vector<std::string> positional;
+};
+
+// The asset root as the game finds it: --assets, else the build's packed assets, else "assets".
+std::string DefaultAssetRoot() {
+#ifdef HR_DEFAULT_ASSET_DIR
+    if (std::filesystem::is_directory(HR_DEFAULT_ASSET_DIR)) {
+        return HR_DEFAULT_ASSET_DIR;
+    }
+#endif
+    return "assets";
+}
+
+bool Parse(std::span<const std::string> args, bool takesAssets, PrefsArgs& parsed, std::ostream& err) {
+    std::vector<std::string_view> names{kPrefsOption};
+    if (takesAssets) {
+        names.push_back(kAssetsOption);
+    }
+    std::vector<std::pair<std::string, std::string>> options;
+    if (!ParseOptions(args, names, options, parsed.positional, err)) {
+        return false;
+    }
+    for (const auto& [name, value] : options) {
+        (name == kPrefsOption ? parsed.prefsPath : parsed.assetRoot) = value;
+    }
+    if (parsed.prefsPath.empty()) {
+        parsed.prefsPath = platform::DefaultPreferencePath();
+    }
+    if (parsed.assetRoot.empty()) {
+        parsed.assetRoot = DefaultAssetRoot();
+    }
+    return true;
+}
+
+std::unique_ptr<platform::SqlitePreferenceStore> OpenStore(const std::string& path, std::ostream& err) {
+    auto opened = platform::SqlitePreferenceStore::Open(path);
+    if (!opened.store) {
+        err << opened.error << "\n";
+    }
+    return std::move(opened.store);
+}
+
+}  // namespace
+
+std::vector<ToolCommand> PrefsCommands() {
+    return {
+        {"prefs init",
+         "prefs init [--prefs FILE] [--assets DIR]   make a fresh store a complete default profile",
+         RunPrefsInit},
+        {"prefs dump", "prefs dump [--prefs FILE]                  print KEY<TAB>KIND<TAB>VALUE per key",
+         RunPrefsDump},
+        {"prefs set", "prefs set KEY int|float|string VALUE [--prefs FILE]   write one key", RunPrefsSet},
+    };
+}
+
+int RunPrefsInit(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    PrefsArgs parsed;
+    if (!Parse(args, true, parsed, err)) {
+        return 2;
+    }
+    if (!parsed.positional.empty()) {
+        err << "prefs init takes no arguments besides its options\n";
+        return 2;
+    }
+    // The loaders need the weapon, quest and package tables; without them the profile would lack
+    // its weapons and quests, so an absent root is refused before the store is touched.
+    if (!std::filesystem::is_directory(parsed.assetRoot)) {
+        err << "asset root \"" << parsed.assetRoot << "\" does not exist or is not a directory\n";
+        return 2;
+    }
+    auto store = OpenStore(parsed.prefsPath, err);
+    if (!store) {
+        return 1;
+    }
+    ALLDATA::Clear();
+    ALLDATA::SetAssetRoot(parsed.assetRoot);
+    ALLDATA::Load_All();
+    if (ALLDATA::WEAPON_DATA.empty() || ALLDATA::MAKE_QUEST_DATA.empty()) {
+        err << "the rule tables under \"" << parsed.assetRoot << "\" did not load; the store is unchanged\n";
+        return 1;
+    }
+    INVENTORY_Script::Clear();
+
+    engine::Context context;
+    platform::SystemClock clock;
+    platform::DesktopDevice device;
+    GameServices services;
+    services.prefs = store.get();
+    services.clock = &clock;
+    services.device = &device;
+    Link_Script::Install(services);
+    Link_Script::i().Start_Up_Data_Load();
+    const bool saved = store->Save();
+    const std::size_t keys = store->Entries().size();
+    Link_Script::Reset();
+    if (!saved) {
+        err << "could not save " << parsed.prefsPath << "\n";
+        return 1;
+    }
+    out << parsed.prefsPath << ": " << keys << " keys\n";
+    return 0;
+}
+
+int RunPrefsDump(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    PrefsArgs parsed;
+    if (!Parse(args, false, parsed, err)) {
+        return 2;
+    }
+    if (!parsed.positional.empty()) {
+        err << "prefs dump takes no arguments besides --prefs\n";
+        return 2;
+    }
+    auto store = OpenStore(parsed.prefsPath, err);
+    if (!store) {
+        return 1;
+    }
+    for (const auto& entry : store->Entries()) {
+        out << entry.DumpLine() << "\n";
+    }
+    return 0;
+}
+
+int RunPrefsSet(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+    PrefsArgs parsed;
+    if (!Parse(args, false, parsed, err)) {
+        return 2;
+    }
+    if (parsed.positional.size() != 3) {
+        err << "usage: prefs set KEY int|float|string VALUE [--prefs FILE]\n";
+        return 2;
+    }
+    const std::string& key = parsed.positional[0];
+    const auto kind = platform::PreferenceEntry::KindFromName(parsed.positional[1]);
+    if (!kind) {
+        err << "unknown kind \"" << parsed.positional[1] << "\": use int, float or string\n";
+        return 2;
+    }
+    const auto value = platform::PreferenceEntry::ParseValue(*kind, parsed.positional[2]);
+    if (!value) {
+        err << "\"" << parsed.positional[2] << "\" is not a valid "
+            << platform::PreferenceEntry::KindName(*kind) << " value\n";
+        return 2;
+    }
+    if (key.empty()) {
+        err << "the key is empty\n";
+        return 2;
+    }
+    auto store = OpenStore(parsed.prefsPath, err);
+    if (!store) {
+        return 1;
+    }
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, std::int32_t>) {
+                store->SetInt(key, v);
+            } else if constexpr (std::is_same_v<T, float>) {
+                store->SetFloat(key, v);
+            } else {
+                store->SetString(key, v);
+            }
+        },
+        *value);
+    if (!store->Save()) {
+        err << "could not save " << parsed.prefsPath << "\n";
+        return 1;
+    }
+    out << platform::PreferenceEntry{key, *value}.DumpLine() << "\n";
+    return 0;
+}
+
+}  // namespace tool
