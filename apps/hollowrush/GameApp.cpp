@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 
+#include "automation/Driver.h"
+#include "automation/ScriptRunner.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
@@ -62,6 +65,19 @@ int RunHeadless(engine::Context& context, platform::Device& device, const RunOpt
     return 0;
 }
 
+// A script run is headless: the script's own waits decide how many frames run.
+int RunScript(engine::Context& context, platform::PreferenceStore& store, const RunOptions& options) {
+    context.time.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : kHeadlessFrameTime;
+    automation::Driver driver([&] { context.RunFrame(context.time.fixedFrameTime); }, &store);
+    const auto result = automation::ScriptRunner::RunFile(driver, options.scriptPath, std::cout);
+    std::cout.flush();
+    if (!result.ok) {
+        std::fprintf(stderr, "hollowrush: %s: %s\n", options.scriptPath.c_str(), result.failure.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 int RunWindowed(engine::Context& context, platform::Device& device, engine::Window& window,
                 const RunOptions& options) {
     device.SetTargetFrameRate(60);
@@ -86,7 +102,8 @@ int RunGame(const RunOptions& options) {
     if (!std::filesystem::is_directory(assetRoot)) {
         return Fail("asset root \"" + assetRoot + "\" does not exist or is not a directory");
     }
-    const std::string prefsPath = options.prefsPath.empty() ? platform::DefaultPreferencePath() : options.prefsPath;
+    const std::string prefsPath =
+        options.prefsPath.empty() ? platform::DefaultPreferencePath() : options.prefsPath;
     auto opened = platform::SqlitePreferenceStore::Open(prefsPath);
     if (!opened.store) {
         return 2;  // the store has written its one error line
@@ -105,7 +122,9 @@ int RunGame(const RunOptions& options) {
     engine::SceneManager::LoadScene(scene);
 
     int code = 0;
-    if (options.headless) {
+    if (!options.scriptPath.empty()) {
+        code = RunScript(context, *opened.store, options);
+    } else if (options.headless) {
         code = RunHeadless(context, device, options);
     } else {
         auto window = engine::Window::Open("Hollow Rush", 1280, 720);

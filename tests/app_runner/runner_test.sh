@@ -36,6 +36,10 @@ expect_error "store that is not a database" "not a SQLite database" "$game" --he
 expect_error "store that is a directory" "unreadable.db" "$game" --headless --frames 1 --prefs "$work/unreadable.db"
 expect_error "missing asset root" "asset root" "$game" --headless --frames 1 --prefs "$work/prefs.db" --assets "$work/none"
 expect_error "unknown scene" "no scene" "$game" --headless --frames 1 --prefs "$work/prefs.db" --scene Nowhere
+printf '{"do":"wait_frames","frames":2}\n{"do":"expect_shown","object":"No_Such_Object"}\n' >"$work/bad.jsonl"
+expect_error "failing script step" "step 2 (line 2, expect_shown): no object named" \
+  "$game" --script "$work/bad.jsonl" --prefs "$work/prefs.db"
+expect_error "missing script" "cannot be read" "$game" --script "$work/none.jsonl" --prefs "$work/prefs.db"
 expect_error "bad fixed step" "fixed-dt" "$game" --headless --fixed-dt banana
 
 [ $failures -eq 0 ] && echo "runner: all checks passed"
