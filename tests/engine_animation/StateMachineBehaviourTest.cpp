@@ -244,3 +244,71 @@ TEST(StateMachineBehaviour, AnimatorHiddenOrDestroyedDuringThePhaseIsSkippedAndD
 }
 
 }  // namespace
+
+namespace {
+
+// Swaps the animator to another controller from inside its own update hook, which destroys this
+// very behaviour once the swap happens.
+class SwapController : public StateMachineBehaviour {
+public:
+    explicit SwapController(std::shared_ptr<const AnimatorController> replacement)
+        : replacement(replacement) {}
+    void OnStateUpdate(Animator& animator, const AnimatorStateInfo&) override {
+        animator.SetController(replacement);
+        animator.SetInteger("Idel_Index", 3);  // still the old controller's parameter
+        swaps = swaps + 1;
+    }
+    std::shared_ptr<const AnimatorController> replacement;
+    int swaps = 0;
+};
+
+TEST(StateMachineBehaviour, ControllerReplacedFromAHookChangesAfterTheStep) {
+    Context context;
+    auto replacement = std::make_shared<AnimatorController>();
+    AnimatorState boss;
+    boss.name = "Boss_Die";
+    replacement->AddState(boss);
+
+    auto original = std::make_shared<AnimatorController>();
+    original->AddParameter("Idel_Index", Type::Int);
+    AnimatorState idle;
+    idle.name = "idle";
+    idle.loop = true;
+    idle.behaviours.push_back([replacement] { return std::make_unique<SwapController>(replacement); });
+    original->AddState(idle);
+    Animator* animator = GameObject::Create("Boss")->AddComponent<Animator>(original);
+
+    context.RunFrame(kFrame);
+    EXPECT_EQ(animator->GetInteger("Idel_Index"), 3);
+    EXPECT_EQ(animator->runtimeAnimatorController(), original);
+    context.RunFrame(kFrame);
+    EXPECT_EQ(animator->runtimeAnimatorController(), replacement);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("Boss_Die"));
+    EXPECT_EQ(animator->GetBehaviour<SwapController>(), nullptr);
+}
+
+TEST(StateMachineBehaviour, ControllerGrownAfterAnAnimatorUsesItIsPickedUp) {
+    Context context;
+    Journal journal;
+    auto controller = std::make_shared<AnimatorController>();
+    AnimatorState idle;
+    idle.name = "idle";
+    idle.loop = true;
+    controller->AddState(idle);
+    Animator* animator = GameObject::Create("Zombie")->AddComponent<Animator>(controller);
+    context.RunFrame(kFrame);
+
+    controller->AddParameter(AnimatorControllerParameter{"Ani_Speed", Type::Float, 1.5f});
+    AnimatorState die;
+    die.name = "die1";
+    die.behaviours.push_back([&] { return std::make_unique<JournalBehaviour>(&journal); });
+    controller->AddState(die);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Ani_Speed"), 1.5f);
+    animator->Play("die1");
+    context.RunFrame(kFrame);
+    EXPECT_EQ(journal, (Journal{"enter die1"}));
+    animator->SetFloat("Ani_Speed", 2.0f);
+    EXPECT_FLOAT_EQ(animator->GetFloat("Ani_Speed"), 2.0f);
+}
+
+}  // namespace

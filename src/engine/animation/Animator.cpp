@@ -78,22 +78,46 @@ void Animator::ApplyController(std::shared_ptr<const AnimatorController> replace
     if (!controller) {
         return;
     }
-    for (const AnimatorControllerParameter& parameter : controller->parameters()) {
-        Value value;
-        value.number = parameter.defaultFloat;
-        value.integer = parameter.defaultInt;
-        value.flag = parameter.type != Type::Trigger && parameter.defaultBool;
-        values.push_back(value);
+    SyncParameters();
+    SyncStates();
+    current.state = controller->defaultState();
+}
+
+Animator::Value Animator::DefaultValue(const AnimatorControllerParameter& parameter) {
+    Value value;
+    value.number = parameter.defaultFloat;
+    value.integer = parameter.defaultInt;
+    value.flag = parameter.type != Type::Trigger && parameter.defaultBool;
+    return value;
+}
+
+void Animator::SyncParameters() {
+    // Controllers are meant to be complete before use, but one that grew afterwards must not send
+    // an index past the end of this animator's tables.
+    const auto& parameters = controller->parameters();
+    for (size_t i = values.size(); i < parameters.size(); ++i) {
+        values.push_back(DefaultValue(parameters[i]));
     }
-    for (const AnimatorState& state : controller->states()) {
+}
+
+void Animator::SyncStates() {
+    // Only between steps: hooks run over these lists.
+    const auto& states = controller->states();
+    for (size_t i = stateBehaviours.size(); i < states.size(); ++i) {
         auto& list = stateBehaviours.emplace_back();
-        for (const auto& factory : state.behaviours) {
+        for (const auto& factory : states[i].behaviours) {
             if (auto behaviour = factory ? factory() : nullptr) {
                 list.push_back(std::move(behaviour));
             }
         }
     }
-    current.state = controller->defaultState();
+}
+
+Animator::Value Animator::ValueOf(int index) const {
+    if (index < static_cast<int>(values.size())) {
+        return values[index];
+    }
+    return DefaultValue(controller->parameters()[index]);
 }
 
 int Animator::ParameterIndex(int id, Type type) const {
@@ -114,45 +138,50 @@ int Animator::ParameterIndex(int id, Type type) const {
 
 void Animator::SetInteger(int id, int value) {
     if (int index = ParameterIndex(id, Type::Int); index >= 0) {
+        SyncParameters();
         values[index].integer = value;
     }
 }
 
 int Animator::GetInteger(int id) const {
     const int index = ParameterIndex(id, Type::Int);
-    return index >= 0 ? values[index].integer : 0;
+    return index >= 0 ? ValueOf(index).integer : 0;
 }
 
 void Animator::SetFloat(int id, float value) {
     if (int index = ParameterIndex(id, Type::Float); index >= 0) {
+        SyncParameters();
         values[index].number = value;
     }
 }
 
 float Animator::GetFloat(int id) const {
     const int index = ParameterIndex(id, Type::Float);
-    return index >= 0 ? values[index].number : 0.0f;
+    return index >= 0 ? ValueOf(index).number : 0.0f;
 }
 
 void Animator::SetBool(int id, bool value) {
     if (int index = ParameterIndex(id, Type::Bool); index >= 0) {
+        SyncParameters();
         values[index].flag = value;
     }
 }
 
 bool Animator::GetBool(int id) const {
     const int index = ParameterIndex(id, Type::Bool);
-    return index >= 0 && values[index].flag;
+    return index >= 0 && ValueOf(index).flag;
 }
 
 void Animator::SetTrigger(int id) {
     if (int index = ParameterIndex(id, Type::Trigger); index >= 0) {
+        SyncParameters();
         values[index].flag = true;
     }
 }
 
 void Animator::ResetTrigger(int id) {
     if (int index = ParameterIndex(id, Type::Trigger); index >= 0) {
+        SyncParameters();
         values[index].flag = false;
     }
 }
@@ -174,7 +203,7 @@ bool Animator::HasState(int stateNameHash) const {
 
 float Animator::SpeedMultiplier(int state) const {
     const int parameter = controller->speedParameters()[state];
-    return parameter >= 0 ? values[parameter].number : 1.0f;
+    return parameter >= 0 ? ValueOf(parameter).number : 1.0f;
 }
 
 AnimatorStateInfo Animator::Info(const Playhead& playhead) const {
@@ -212,6 +241,9 @@ void Animator::Advance(Playhead& playhead, float animatorSeconds) {
 }
 
 void Animator::Enter(const Playhead& playhead) {
+    if (playhead.state >= static_cast<int>(stateBehaviours.size())) {
+        return;
+    }
     const AnimatorStateInfo info = Info(playhead);
     for (const auto& behaviour : stateBehaviours[playhead.state]) {
         behaviour->OnStateEnter(*this, info);
@@ -219,6 +251,9 @@ void Animator::Enter(const Playhead& playhead) {
 }
 
 void Animator::Exit(const Playhead& playhead) {
+    if (playhead.state >= static_cast<int>(stateBehaviours.size())) {
+        return;
+    }
     const AnimatorStateInfo info = Info(playhead);
     for (const auto& behaviour : stateBehaviours[playhead.state]) {
         behaviour->OnStateExit(*this, info);
@@ -226,6 +261,9 @@ void Animator::Exit(const Playhead& playhead) {
 }
 
 void Animator::UpdateHooks(const Playhead& playhead) {
+    if (playhead.state >= static_cast<int>(stateBehaviours.size())) {
+        return;
+    }
     const AnimatorStateInfo info = Info(playhead);
     for (const auto& behaviour : stateBehaviours[playhead.state]) {
         behaviour->OnStateUpdate(*this, info);
@@ -237,7 +275,7 @@ bool Animator::ConditionsHold(const AnimatorController::Transition& transition) 
     for (size_t i = 0; i < conditions.size(); ++i) {
         const AnimatorCondition& condition = conditions[i];
         const int parameter = transition.parameters[i];
-        const Value& value = values[parameter];
+        const Value value = ValueOf(parameter);
         const bool isInt = controller->parameters()[parameter].type == Type::Int;
         const float number = isInt ? static_cast<float>(value.integer) : value.number;
         bool holds = false;
@@ -357,6 +395,8 @@ void Animator::Step(float deltaTime) {
     if (!controller || current.state < 0) {
         return;
     }
+    SyncParameters();
+    SyncStates();
     stepping = true;
     if (pendingPlayState >= 0) {
         if (currentEntered) {

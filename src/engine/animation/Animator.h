@@ -121,7 +121,11 @@ private:
         bool flag = false;
     };
 
+    static Value DefaultValue(const AnimatorControllerParameter& parameter);
     void ApplyController(std::shared_ptr<const AnimatorController> replacement);
+    void SyncParameters();
+    void SyncStates();
+    Value ValueOf(int index) const;
     int ParameterIndex(int id, AnimatorControllerParameterType type) const;
     float SpeedMultiplier(int state) const;
     AnimatorStateInfo Info(const Playhead& playhead) const;

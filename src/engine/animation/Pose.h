@@ -15,7 +15,10 @@ public:
     const BonePose* Find(std::string_view bone) const;
     const std::vector<BonePose>& bones() const { return entries; }
     bool empty() const { return entries.empty(); }
-    void Clear() { entries.clear(); }
+    void Clear() {
+        entries.clear();
+        lastFound = -1;
+    }
 
     // Writes into out the pose weight of the way from a to b (0 gives a, 1 gives b): positions
     // lerp, rotations slerp. A bone present in only one of the two is taken from that one, so a
@@ -23,7 +26,10 @@ public:
     static void Blend(const Pose& a, const Pose& b, float weight, Pose& out);
 
 private:
+    int IndexOf(std::string_view bone) const;
+
     std::vector<BonePose> entries;
+    mutable int lastFound = -1;
 };
 
 }  // namespace engine

@@ -21,13 +21,18 @@ Transform* FindDescendant(const Transform& parent, std::string_view name) {
 }  // namespace
 
 Transform* PoseBinding::Resolve(Transform& root, std::string_view bone) {
-    for (const Binding& binding : bindings) {
-        if (binding.bone == bone) {
-            return binding.target.Get();
+    // Poses arrive in the same bone order every frame: try the entry after the last one first.
+    const size_t count = bindings.size();
+    for (size_t step = 0; step < count; ++step) {
+        const size_t index = (lastFound + 1 + step) % count;
+        if (bindings[index].bone == bone) {
+            lastFound = index;
+            return bindings[index].target.Get();
         }
     }
     Transform* found = FindDescendant(root, bone);
     bindings.push_back(Binding{std::string(bone), Ref<Transform>(found)});
+    lastFound = bindings.size() - 1;
     return found;
 }
 

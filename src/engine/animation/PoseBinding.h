@@ -17,7 +17,10 @@ namespace engine {
 class PoseBinding {
 public:
     void Apply(Transform& root, const Pose& pose);
-    void Rebind() { bindings.clear(); }
+    void Rebind() {
+        bindings.clear();
+        lastFound = 0;
+    }
 
     // The bound transform of a bone, or null; binds it first if needed.
     Transform* Resolve(Transform& root, std::string_view bone);
@@ -28,6 +31,7 @@ private:
         Ref<Transform> target;
     };
     std::vector<Binding> bindings;
+    size_t lastFound = 0;
 };
 
 }  // namespace engine
