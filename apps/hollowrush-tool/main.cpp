@@ -1,4 +1,5 @@
 // hollowrush-tool: data packing and checking (and, later, preference and backup commands).
+#include "BackupCommands.h"
 #include "DataCommands.h"
 #include "PrefsCommands.h"
 #include "ToolCommand.h"
@@ -13,7 +14,7 @@ namespace {
 // Every command group contributes its commands here; a command is chosen by its leading words.
 std::vector<tool::ToolCommand> AllCommands() {
     std::vector<tool::ToolCommand> commands;
-    for (const auto& group : {tool::DataCommands(), tool::PrefsCommands()}) {
+    for (const auto& group : {tool::DataCommands(), tool::PrefsCommands(), tool::BackupCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;
