@@ -112,7 +112,9 @@ Image::FillGeometry Image::ComputeFillGeometry() const {
     for (int k = 0; k < 4; ++k) {
         const float cornerAngle = Mathf::PI * 0.25f + static_cast<float>(k) * Mathf::PI * 0.5f;
         const float along = Mathf::Repeat(turn * (cornerAngle - start), 2 * Mathf::PI);
-        if (along > 0 && along < sweep) {
+        // A corner within rounding of either end is that end's point already.
+        constexpr float kSlack = 1e-4f;
+        if (along > kSlack && along < sweep - kSlack) {
             corners.emplace_back(along, SquareBoundary(cornerAngle));
         }
     }
