@@ -5,6 +5,7 @@
 #include "common/GameServices.h"
 #include "common/OrderedMap.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 #include <array>
 #include <cstdint>
@@ -19,6 +20,9 @@
 namespace engine {
 class Transform;
 }
+class Loading_Panel_Script;
+class Loading_Rotation_Panel_Script;
+class NOTE_POPUP_Panel_Script;
 
 // One per run, on a scene object "Link_Script" that survives scene loads, reached through i(). The
 // platform services come from Install (the game and the tool call it at start-up; tests per test),
@@ -176,6 +180,12 @@ public:
     int Animator_Die_4_Hash = 0;
     int Animator_Boss_Die_Hash = 0;
 
+    // The last panel of each kind the panel operations made; null once its scene is gone. (The
+    // field names are the panels' class names, so the classes are named with :: here.)
+    engine::Ref<::Loading_Panel_Script> Loading_Panel_Script;
+    engine::Ref<::Loading_Rotation_Panel_Script> Loading_Rotation_Panel_Script;
+    engine::Ref<::NOTE_POPUP_Panel_Script> Network_ReConnect_Popup_Script;
+
     // ---- Start-up ----
     void Link_Script_Start() {}
     // The start-up load order of the main menu's first start: every record of a fresh store gets
@@ -210,6 +220,15 @@ public:
     // Instantiates the template "<path><Prefab_Name>" under "Canvas" at the origin with unit scale;
     // null (with an error line) for an unknown template.
     engine::Transform* Prefab_Load(std::string_view path, std::string_view Prefab_Name);
+
+    // ---- Common panels ----
+    // Makes the loading panel if none is cached; shows (1) or hides (0) it and brings it to front.
+    void Loading_Panel_View(int View_Check);
+    // Makes the spinner if none exists.
+    void Loading_Rotation_Panel_View();
+    void Loading_Rotation_Panel_Off();
+    // A new reconnect pop-up on every call, in front, with no message target.
+    void Network_ReConnect_Popup();
 
     // ---- Records (the store's keys, kinds and markers) ----
     void Player_Data_Load();

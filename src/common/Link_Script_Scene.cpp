@@ -1,6 +1,10 @@
 // The game manager's scene change behind the loading panel, and template loading under the canvas.
 #include "common/Link_Script.h"
 
+#include "common/Loading_Panel_Script.h"
+#include "common/Loading_Rotation_Panel_Script.h"
+#include "common/NOTE_POPUP_Panel_Script.h"
+
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -8,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/RectTransform.h"
 
 #include <cmath>
 
@@ -17,11 +22,37 @@ std::string PercentText(float value) {
     return std::to_string(static_cast<int>(value * 100.0f)) + "%";
 }
 
+void ShowProgress(Link_Script& self, std::string text) {
+    self.Loading_Progress_Text = std::move(text);
+    if (Loading_Panel_Script* panel = self.Loading_Panel_Script.Get()) {
+        panel->Set_Progress_Text(self.Loading_Progress_Text);
+    }
+}
+
+// Shows or hides the panel's object and draws it over its siblings.
+void Front(engine::Component& panel, bool show) {
+    panel.gameObject().SetActive(show);
+    panel.transform().SetAsLastSibling();
+}
+
+template <class Panel>
+Panel* PanelOf(engine::Transform* made, std::string_view name) {
+    if (made == nullptr) {
+        return nullptr;
+    }
+    Panel* panel = made->gameObject().GetComponent<Panel>();
+    if (panel == nullptr) {
+        engine::Log::Error(std::string(name) + " has no panel script; it is removed");
+        engine::Destroy(&made->gameObject());
+    }
+    return panel;
+}
+
 }  // namespace
 
 void Link_Script::Scene_Move(const std::string& Scene_Name) {
     Loading_Value = 0;
-    Loading_Progress_Text = "0%";
+    ShowProgress(*this, "0%");
     engine::Log::Info("Scene_Name : " + Scene_Name);
     StartCoroutine(MoveScene(this, Scene_Name));
 }
@@ -37,7 +68,7 @@ engine::Coroutine Link_Script::MoveScene(Link_Script* self, std::string Scene_Na
         const float factor = engine::Mathf::Clamp01(self->Progress_Time);
         if (p >= 0.9f) {
             self->Loading_Value = engine::Mathf::Lerp(self->Loading_Value, 1.0f, factor);
-            self->Loading_Progress_Text = PercentText(self->Loading_Value);
+            ShowProgress(*self, PercentText(self->Loading_Value));
             if (self->Loading_Value == 1.0f && !operation->allowSceneActivation) {
                 if (Scene_Name != "0_MainMenu" && self->services.stopLoopingAudio) {
                     self->services.stopLoopingAudio();
@@ -46,7 +77,7 @@ engine::Coroutine Link_Script::MoveScene(Link_Script* self, std::string Scene_Na
             }
         } else {
             self->Loading_Value = engine::Mathf::Lerp(self->Loading_Value, p, factor);
-            self->Loading_Progress_Text = PercentText(self->Loading_Value);
+            ShowProgress(*self, PercentText(self->Loading_Value));
             if (self->Loading_Value >= p) {
                 self->Progress_Time = 0;
             }
@@ -61,10 +92,16 @@ engine::Coroutine Link_Script::MoveScene(Link_Script* self, std::string Scene_Na
 engine::Transform* Link_Script::Prefab_Load(std::string_view path, std::string_view Prefab_Name) {
     engine::GameObject* canvas = engine::GameObject::Find("Canvas");
     const std::string resource = std::string(path) + std::string(Prefab_Name);
-    engine::GameObject* made =
-        engine::Resources::Instantiate(resource, canvas != nullptr ? &canvas->transform() : nullptr);
+    // Made at the root first so that its own size is what it was authored with; parenting under
+    // the canvas would otherwise change it.
+    engine::GameObject* made = engine::Resources::Instantiate(resource);
     if (made == nullptr) {
         return nullptr;
+    }
+    auto* rect = dynamic_cast<engine::RectTransform*>(&made->transform());
+    const engine::Vector2 size = rect != nullptr ? rect->sizeDelta() : engine::Vector2{};
+    if (canvas != nullptr) {
+        made->transform().SetParent(&canvas->transform(), false);
     }
     if (canvas == nullptr) {
         engine::Log::Error("no \"Canvas\" for " + resource + "; it stays at the scene root");
@@ -72,5 +109,42 @@ engine::Transform* Link_Script::Prefab_Load(std::string_view path, std::string_v
     engine::Transform& placed = made->transform();
     placed.SetLocalPosition({0, 0, 0});
     placed.SetLocalScale({1, 1, 1});
+    if (rect != nullptr) {
+        rect->SetSizeDelta(size);
+    }
     return &placed;
+}
+
+void Link_Script::Loading_Panel_View(int View_Check) {
+    if (!Loading_Panel_Script) {
+        Loading_Panel_Script = PanelOf<::Loading_Panel_Script>(
+            Prefab_Load("100_Common_Prefab/", "Loading_Panel"), "Loading_Panel");
+    }
+    if (::Loading_Panel_Script* panel = Loading_Panel_Script.Get()) {
+        Front(*panel, View_Check == 1);
+    }
+}
+
+void Link_Script::Loading_Rotation_Panel_View() {
+    if (Loading_Rotation_Panel_Script) {
+        return;
+    }
+    Loading_Rotation_Panel_Script = PanelOf<::Loading_Rotation_Panel_Script>(
+        Prefab_Load("100_Common_Prefab/", "Loading_Rotation_UI_Panel"), "Loading_Rotation_UI_Panel");
+}
+
+void Link_Script::Loading_Rotation_Panel_Off() {
+    if (::Loading_Rotation_Panel_Script* spinner = Loading_Rotation_Panel_Script.Get()) {
+        engine::Destroy(&spinner->gameObject());
+    }
+    Loading_Rotation_Panel_Script.Reset();
+}
+
+void Link_Script::Network_ReConnect_Popup() {
+    Network_ReConnect_Popup_Script = PanelOf<NOTE_POPUP_Panel_Script>(
+        Prefab_Load("0_MainMenu_Prefab/", "Networkerror_Popup_Panel"), "Networkerror_Popup_Panel");
+    if (NOTE_POPUP_Panel_Script* popup = Network_ReConnect_Popup_Script.Get()) {
+        popup->SendMessage_Transform.Reset();
+        Front(*popup, true);
+    }
 }

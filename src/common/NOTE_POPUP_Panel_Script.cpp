@@ -1,0 +1,37 @@
+// The note pop-up and its answers.
+#include "common/NOTE_POPUP_Panel_Script.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+
+void NOTE_POPUP_Panel_Script::Awake() {
+    OnMessage("Button_Up_Event", [this](const engine::MessageArg& arg) {
+        if (const auto* name = std::get_if<std::string>(&arg)) {
+            Button_Event(*name);
+        }
+    });
+}
+
+void NOTE_POPUP_Panel_Script::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        Button_Event("No_Button");
+    }
+}
+
+void NOTE_POPUP_Panel_Script::Button_Event(std::string_view name) {
+    // The destroy is deferred to the end of the frame: a second press in the same frame (or the back
+    // key with a button) must not answer twice.
+    if (answered) {
+        return;
+    }
+    if (name == "Yes_Button") {
+        answered = true;
+        if (engine::Transform* target = SendMessage_Transform.Get()) {
+            target->gameObject().SendMessage("Note_Popup_Button_Event");
+        }
+        engine::Destroy(&gameObject());
+    } else if (name == "OK_Button" || name == "No_Button") {
+        answered = true;
+        engine::Destroy(&gameObject());
+    }
+}
