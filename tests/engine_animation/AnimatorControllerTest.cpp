@@ -30,6 +30,15 @@ AnimatorController Base() {
     return controller;
 }
 
+AnimatorState Named(std::string name, float length = 1, float speed = 1, std::string speedParameter = "") {
+    AnimatorState state;
+    state.name = std::move(name);
+    state.length = length;
+    state.speed = speed;
+    state.speedParameter = std::move(speedParameter);
+    return state;
+}
+
 AnimatorStateTransition On(std::string destination, Mode mode, std::string parameter) {
     AnimatorStateTransition transition;
     transition.destination = std::move(destination);
@@ -45,13 +54,11 @@ TEST(AnimatorController, FaultyDefinitionsAreRefusedWithAnError) {
     const Case cases[] = {
         {"duplicate parameter", [](auto& c) { return c.AddParameter("Atk_Index", Type::Bool); }},
         {"unnamed parameter", [](auto& c) { return c.AddParameter("", Type::Int); }},
-        {"duplicate state", [](auto& c) { return c.AddState(AnimatorState{.name = "idle"}); }},
-        {"zero length", [](auto& c) { return c.AddState(AnimatorState{.name = "die1", .length = 0}); }},
-        {"zero speed", [](auto& c) { return c.AddState(AnimatorState{.name = "die1", .speed = 0}); }},
-        {"speed parameter not a float",
-         [](auto& c) { return c.AddState(AnimatorState{.name = "die1", .speedParameter = "Atk_Index"}); }},
-        {"speed parameter missing",
-         [](auto& c) { return c.AddState(AnimatorState{.name = "die1", .speedParameter = "Speed"}); }},
+        {"duplicate state", [](auto& c) { return c.AddState(Named("idle")); }},
+        {"zero length", [](auto& c) { return c.AddState(Named("die1", 0)); }},
+        {"zero speed", [](auto& c) { return c.AddState(Named("die1", 1, 0)); }},
+        {"speed parameter not a float", [](auto& c) { return c.AddState(Named("die1", 1, 1, "Atk_Index")); }},
+        {"speed parameter missing", [](auto& c) { return c.AddState(Named("die1", 1, 1, "Speed")); }},
         {"from unknown state",
          [](auto& c) { return c.AddTransition("walk", On("idle", Mode::If, "Rise_Check")); }},
         {"to unknown state",
@@ -65,11 +72,17 @@ TEST(AnimatorController, FaultyDefinitionsAreRefusedWithAnError) {
         {"Greater on a bool",
          [](auto& c) { return c.AddTransition("idle", On("attack", Mode::Greater, "Rise_Check")); }},
         {"neither condition nor exit time",
-         [](auto& c) { return c.AddTransition("idle", AnimatorStateTransition{.destination = "attack"}); }},
+         [](auto& c) {
+             AnimatorStateTransition t;
+             t.destination = "attack";
+             return c.AddTransition("idle", t);
+         }},
         {"any state without condition",
          [](auto& c) {
-             return c.AddAnyStateTransition(
-                 AnimatorStateTransition{.destination = "attack", .hasExitTime = true});
+             AnimatorStateTransition t;
+             t.destination = "attack";
+             t.hasExitTime = true;
+             return c.AddAnyStateTransition(t);
          }},
         {"negative duration",
          [](auto& c) {

@@ -145,6 +145,12 @@ TEST_F(ClipPlayerTest, BadClipDefinitionsAreRefused) {
     EXPECT_FALSE(player->AddClip("Null", nullptr));
     EXPECT_EQ(log.Errors(), 4);
     EXPECT_EQ(player->clipCount(), 4);
+
+    (*player)["Fire"].length = 0;  // written after the check
+    player->Play("Fire");
+    context.RunFrame(kFrame);
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_FLOAT_EQ((*player)["Fire"].time, 0.0f);
 }
 
 TEST_F(ClipPlayerTest, PoseIsWrittenToTheModelIncludingTheEndPoseOfAFinishedClip) {

@@ -124,6 +124,11 @@ void ClipPlayer::Step(float deltaTime) {
         return;
     }
     AnimationState& clip = *playing;
+    if (!(clip.length > 0) || !std::isfinite(clip.length)) {
+        // The length is a public field; one set to nothing has nothing to play.
+        Stop();
+        return;
+    }
     const float advance = std::isfinite(deltaTime) ? deltaTime * clip.speed : 0.0f;
     clip.time += advance;
     bool ended = false;
