@@ -5,6 +5,7 @@
 #include "common/GameLayers.h"
 #include "common/NetNumberFormat.h"
 #include "common/SAVE_Script.h"
+#include "engine/animation/Animator.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -35,15 +36,8 @@ struct FallbackServices {
     platform::DesktopDevice device;
 };
 
-// The animation module is not part of the engine yet; until it offers its own identifier of a
-// parameter name, this stable 32-bit FNV-1a hash stands in (the animators will have to use the
-// same function).
 int Animator_String_To_Hash(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (unsigned char c : name) {
-        hash = (hash ^ c) * 16777619u;
-    }
-    return static_cast<int>(hash);
+    return engine::Animator::StringToHash(name);
 }
 
 int AddCapped(int value, int plus) {
