@@ -6,6 +6,11 @@ if(HR_SANITIZE)
   target_compile_options(hr_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)
   target_link_options(hr_options INTERFACE -fsanitize=address,undefined)
+  # clang 14 cannot compile coroutines with the "function" check and fuzzing coverage together
+  # ("Cannot represent a difference across sections"); the check matters least of the set.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    target_compile_options(hr_options INTERFACE -fno-sanitize=function)
+  endif()
 endif()
 
 # hr_library(NAME LIBS...): a static library of every .cpp under the calling directory.
