@@ -139,5 +139,37 @@ TEST_F(RectTransformTest, ScreenPointsMapThroughTheCanvasScale) {
     EXPECT_EQ(local, (Vector2{20, -10}));
 }
 
+// How every panel is opened: built on its own, then put under the canvas at the origin with its
+// own size given back.
+TEST_F(UiFixture, PanelBuiltAloneAndMovedUnderTheCanvasFillsIt) {
+    GameObject* panelObject = GameObject::CreateWith<RectTransform>("Result_Panel");
+    RectTransform& panel = RectOf(panelObject);
+    panel.SetAnchors({0, 0}, {1, 1});
+    panel.SetSizeDelta({0, 0});
+    panel.SetLocalPosition({37, -12, 0});
+    const Vector2 size = panel.sizeDelta();
+    panel.SetParent(&canvasObject->transform());
+    panel.SetLocalPosition({0, 0, 0});
+    panel.SetLocalScale({1, 1, 1});
+    panel.SetSizeDelta(size);
+    EXPECT_EQ(panel.canvasRect(), (Rect{0, 0, 1280, 720}));
+    EXPECT_EQ(panel.anchoredPosition(), Vector2::zero());
+    EXPECT_EQ(panel.position(), (Vector3{640, 360, 0}));
+}
+
+TEST_F(UiFixture, ReparentingKeepsTheCanvasPlaceWhenAsked) {
+    RectTransform& left = MakeRect("Left", {200, 300}, {200, 200});
+    RectTransform& right = MakeRect("Right", {900, 300}, {200, 200});
+    RectTransform& item = MakeRect("Item", {100, 100}, {50, 50}, &left);
+    ASSERT_EQ(item.canvasRect(), (Rect{175, 275, 50, 50}));
+    item.SetParent(&right, true);
+    EXPECT_EQ(item.canvasRect(), (Rect{175, 275, 50, 50}));
+    // Without keeping the world place the local place is kept: the item moves with its parent.
+    const Vector3 local = item.localPosition();
+    item.SetParent(&left, false);
+    EXPECT_EQ(item.localPosition(), local);
+    EXPECT_EQ(item.canvasRect(), (Rect{175 - 700, 275, 50, 50}));
+}
+
 }  // namespace
 }  // namespace engine::testing

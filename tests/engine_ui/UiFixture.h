@@ -29,7 +29,6 @@ protected:
         scaler = canvasObject->AddComponent<CanvasScaler>();
         scaler->referenceResolution = {1280, 720};
         canvas = canvasObject->AddComponent<Canvas>();
-        EventSystem::Current();
     }
 
     // A rectangle anchored at the parent's lower-left corner with its centre at centre (in the

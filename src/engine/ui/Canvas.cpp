@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 
@@ -52,10 +53,14 @@ void Canvas::Awake() {
         return;
     }
     rect->drivingCanvas = this;
+    // Objects placed under the canvas before the first frame read world positions from it.
+    rect->Reconcile();
 }
 
 void Canvas::OnEnable() {
     CanvasRegistry::Current().Add(this);
+    // A canvas without an event system would never see a touch; scenes need not make one.
+    EventSystem::Current();
 }
 
 void Canvas::OnDisable() {

@@ -11,7 +11,8 @@ class RectTransform;
 
 // A screen-space overlay. Put it on an object made with GameObject::CreateWith<RectTransform>. A
 // root canvas (none above it) drives its rectangle to the whole screen in canvas units; a canvas
-// nested in another is part of the outer tree and drives nothing.
+// nested in another is part of the outer tree and drives nothing. Enabling a canvas makes the
+// context's EventSystem, so touches reach it without further set-up.
 class Canvas : public Behaviour {
 public:
     // Higher draws later and takes hits first; ties go by the order canvases were enabled.
