@@ -244,9 +244,7 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     };
     set(layer1, layer2);
     set(layer2, layer1);
-    // Bullet decides about a pair when its boxes first overlap; pairs made under the old rule
-    // are dropped by rebuilding.
-    world.MarkAllChanged();
+    world.RefreshAllPairs();
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {

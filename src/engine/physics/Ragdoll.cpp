@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace engine {
 namespace {
@@ -116,9 +117,8 @@ void Ragdoll::SetLayer(int layer) {
     PhysicsWorld* world = Context::Current().FindSystem<PhysicsWorld>();
     for (Rigidbody* body : bodies()) {
         body->gameObject().SetLayer(layer);
-        // Pairs already made under the old layer are rebuilt under the new one.
         if (world != nullptr) {
-            world->Changed(*body);
+            world->impl().RefreshPairs(body->gameObject());
         }
     }
 }

@@ -43,9 +43,17 @@ detail::PhysicsBody* Rigidbody::LiveBody() const {
     return body;
 }
 
+void Rigidbody::ApplySettings() {
+    if (body != nullptr && Context::HasCurrent()) {
+        if (auto* world = Context::Current().FindSystem<PhysicsWorld>()) {
+            detail::ApplyRigidSettings(*body, *this, world->impl().world());
+        }
+    }
+}
+
 void Rigidbody::SetMass(float mass) {
     bodyMass = std::max(mass, 1e-4f);
-    if (detail::PhysicsBody* live = LiveBody(); live != nullptr && !kinematicFlag) {
+    if (detail::PhysicsBody* live = body; live != nullptr && !live->kinematic) {
         btRigidBody* rigid = live->rigid();
         btVector3 inertia(0, 0, 0);
         if (!live->colliders.empty()) {
@@ -70,24 +78,24 @@ void Rigidbody::SetIsKinematic(bool kinematic) {
 void Rigidbody::SetUseGravity(bool use) {
     if (gravityFlag != use) {
         gravityFlag = use;
-        NotifyChanged(*this);
+        ApplySettings();
     }
 }
 
 void Rigidbody::SetDrag(float drag) {
     linearDrag = std::max(drag, 0.0f);
-    NotifyChanged(*this);
+    ApplySettings();
 }
 
 void Rigidbody::SetAngularDrag(float drag) {
     angularDragValue = std::max(drag, 0.0f);
-    NotifyChanged(*this);
+    ApplySettings();
 }
 
 void Rigidbody::SetCollisionDetectionMode(CollisionDetectionMode mode) {
     if (detectionMode != mode) {
         detectionMode = mode;
-        NotifyChanged(*this);
+        ApplySettings();
     }
 }
 

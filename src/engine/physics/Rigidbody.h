@@ -69,6 +69,8 @@ private:
     // The live body, once the world has built it; creation is deferred to the next step or query.
     detail::PhysicsBody* LiveBody() const;
     void ApplyImpulse(Vector3 linear, Vector3 angular);
+    // Pushes drag, gravity and sweep settings into a live body without rebuilding it.
+    void ApplySettings();
 
     float bodyMass = 1;
     bool kinematicFlag = false;
@@ -79,6 +81,9 @@ private:
     // Kept while no body exists, handed to the body when it is built.
     Vector3 storedVelocity;
     Vector3 storedAngularVelocity;
+    // Forces added since the last step, carried over when the body is rebuilt before it.
+    Vector3 pendingForce;
+    Vector3 pendingTorque;
     detail::PhysicsBody* body = nullptr;
 };
 

@@ -64,6 +64,34 @@ bool LayerInRange(int layer) {
 
 }  // namespace
 
+void ApplyRigidSettings(PhysicsBody& body, const Rigidbody& rigidbody, btDiscreteDynamicsWorld& world) {
+    btRigidBody* rigid = body.rigid();
+    rigid->setDamping(DragToDamping(rigidbody.drag()), DragToDamping(rigidbody.angularDrag()));
+    if (rigidbody.useGravity()) {
+        rigid->setFlags(rigid->getFlags() & ~BT_DISABLE_WORLD_GRAVITY);
+        rigid->setGravity(world.getGravity());
+    } else {
+        rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        rigid->setGravity(btVector3(0, 0, 0));
+    }
+    float threshold = 0;
+    float sweep = 0;
+    if (!body.kinematic && !body.colliders.empty() &&
+        rigidbody.collisionDetectionMode() != CollisionDetectionMode::Discrete) {
+        btVector3 low, high;
+        btTransform identity;
+        identity.setIdentity();
+        body.shape->getAabb(identity, low, high);
+        const btVector3 half = (high - low) * 0.5f;
+        // Bullet sweeps only when a step moves the body further than the threshold.
+        threshold = std::min({half.x(), half.y(), half.z()});
+        sweep = threshold * 0.8f;
+    }
+    rigid->setCcdMotionThreshold(threshold);
+    rigid->setCcdSweptSphereRadius(sweep);
+    rigid->activate(true);
+}
+
 PhysicsWorldImpl::PhysicsWorldImpl()
     : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
@@ -134,6 +162,38 @@ void PhysicsWorldImpl::MarkSubtreeDirty(GameObject& object) {
     }
     for (Transform* child : object.transform().GetChildren()) {
         MarkSubtreeDirty(child->gameObject());
+    }
+}
+
+void PhysicsWorldImpl::RefreshPairs(PhysicsBody& body) {
+    // Taking a body out and back drops its pairs, and the filter judges them afresh; the body,
+    // its velocity and its joints stay as they are.
+    if (btRigidBody* rigid = body.rigid()) {
+        dynamicsWorld->removeRigidBody(rigid);
+        dynamicsWorld->addRigidBody(rigid, btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+        if (body.rigidbody != nullptr) {
+            ApplyRigidSettings(body, *body.rigidbody, *dynamicsWorld);
+        }
+    } else {
+        dynamicsWorld->removeCollisionObject(body.collisionObject.get());
+        dynamicsWorld->addCollisionObject(body.collisionObject.get(), btBroadphaseProxy::AllFilter,
+                                          btBroadphaseProxy::AllFilter);
+    }
+}
+
+void PhysicsWorldImpl::RefreshPairs(GameObject& object) {
+    if (Entry* entry = FindEntry(object)) {
+        for (auto& body : entry->bodies) {
+            RefreshPairs(*body);
+        }
+    }
+}
+
+void PhysicsWorldImpl::RefreshAllPairs() {
+    for (auto& entry : entries) {
+        for (auto& body : entry->bodies) {
+            RefreshPairs(*body);
+        }
     }
 }
 
@@ -225,6 +285,8 @@ void PhysicsWorldImpl::DestroyBodies(Entry& entry) {
             // swing of its animation.
             body->rigidbody->storedVelocity = FromBullet(rigid->getLinearVelocity());
             body->rigidbody->storedAngularVelocity = FromBullet(rigid->getAngularVelocity());
+            body->rigidbody->pendingForce = FromBullet(rigid->getTotalForce());
+            body->rigidbody->pendingTorque = FromBullet(rigid->getTotalTorque());
             body->rigidbody->body = nullptr;
             dynamicsWorld->removeRigidBody(rigid);
         } else {
@@ -320,9 +382,9 @@ PhysicsBody* PhysicsWorldImpl::AddBody(Entry& entry, BodyRole role, ObjectId gro
     if (built.empty() && role != BodyRole::Rigid) {
         return nullptr;
     }
-    const bool concaveAlone =
-        built.size() == 1 && role != BodyRole::Rigid && ShapeBuilder::IsConcaveMesh(*body->colliders[0]);
-    if (concaveAlone) {
+    if (built.size() == 1) {
+        // A lone shape goes in as itself, its centre becoming the body's origin: Bullet sweeps
+        // fast bodies only when their shape is convex, and rays skip a compound's tree.
         body->centerOfMass = built[0].center;
         body->shape = std::move(built[0].shape);
         if (built[0].mesh) {
@@ -395,38 +457,24 @@ void PhysicsWorldImpl::CreateRigid(PhysicsBody& body, Rigidbody& rigidbody, Vect
     }
     btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body.shape.get(), inertia);
     info.m_startWorldTransform = BodyPose(body.lastPosition, body.lastRotation, body);
-    info.m_linearDamping = DragToDamping(rigidbody.drag());
-    info.m_angularDamping = DragToDamping(rigidbody.angularDrag());
     auto rigid = std::make_unique<btRigidBody>(info);
     rigid->setUserPointer(&body);
     if (body.kinematic) {
         rigid->setCollisionFlags(rigid->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         rigid->forceActivationState(DISABLE_DEACTIVATION);
     }
-    if (!rigidbody.useGravity()) {
-        rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-    }
-    if (!body.kinematic && !body.colliders.empty() &&
-        rigidbody.collisionDetectionMode() != CollisionDetectionMode::Discrete) {
-        btVector3 low, high;
-        btTransform identity;
-        identity.setIdentity();
-        body.shape->getAabb(identity, low, high);
-        const btVector3 half = (high - low) * 0.5f;
-        const float smallest = std::min({half.x(), half.y(), half.z()});
-        // Bullet sweeps only when a step moves the body further than the threshold.
-        rigid->setCcdMotionThreshold(smallest);
-        rigid->setCcdSweptSphereRadius(smallest * 0.8f);
-    }
-    dynamicsWorld->addRigidBody(rigid.get(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
-    if (!rigidbody.useGravity()) {
-        rigid->setGravity(btVector3(0, 0, 0));
-    }
-    if (!body.kinematic) {
-        rigid->setLinearVelocity(ToBullet(velocity));
-        rigid->setAngularVelocity(ToBullet(angularVelocity));
-    }
     body.collisionObject = std::move(rigid);
+    dynamicsWorld->addRigidBody(body.rigid(), btBroadphaseProxy::AllFilter, btBroadphaseProxy::AllFilter);
+    ApplyRigidSettings(body, rigidbody, *dynamicsWorld);
+    btRigidBody* live = body.rigid();
+    if (!body.kinematic) {
+        live->setLinearVelocity(ToBullet(velocity));
+        live->setAngularVelocity(ToBullet(angularVelocity));
+        live->applyCentralForce(ToBullet(rigidbody.pendingForce));
+        live->applyTorque(ToBullet(rigidbody.pendingTorque));
+    }
+    rigidbody.pendingForce = Vector3::zero();
+    rigidbody.pendingTorque = Vector3::zero();
     rigidbody.body = &body;
     dynamicOrderStale = true;
     jointsPending = true;

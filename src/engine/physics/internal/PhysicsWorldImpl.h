@@ -23,6 +23,9 @@ class Rigidbody;
 
 namespace engine::detail {
 
+// Damping, gravity and the continuous-collision sweep of a live rigid body, from its component.
+void ApplyRigidSettings(PhysicsBody& body, const Rigidbody& rigidbody, btDiscreteDynamicsWorld& world);
+
 class PhysicsWorldImpl {
 public:
     PhysicsWorldImpl();
@@ -35,11 +38,9 @@ public:
     void AddJoint(Joint& joint);
     void RemoveJoint(Joint& joint);
     void MarkChanged(GameObject& object);
-    void MarkAllChanged() {
-        for (auto& entry : entries) {
-            MarkDirty(*entry);
-        }
-    }
+    // Layers changed: Bullet judged the existing pairs under the old ones.
+    void RefreshPairs(GameObject& object);
+    void RefreshAllPairs();
 
     // Builds whatever registration or change has left pending. Cheap when nothing is.
     void Flush();
@@ -84,6 +85,7 @@ private:
     void DestroyConstraint(JointRecord& record);
     void RefreshDynamicOrder();
     void SyncBody(PhysicsBody& body);
+    void RefreshPairs(PhysicsBody& body);
     void WriteBack();
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
