@@ -11,7 +11,9 @@ struct PointerEvent {
 
     Kind kind = Kind::Down;
     Source source = Source::Touch;
-    // Finger id of a touch. Ignored for the mouse, whose left button is always finger 0.
+    // Finger id of a touch. Ignored for the mouse, whose left button is always finger 0. A window
+    // layer that gets both real touches and the mouse events the system makes up from them must
+    // drop the made-up ones, or every touch arrives twice.
     int fingerId = 0;
     // Mouse button, 0 = left; only the left button acts as a finger.
     int button = 0;
