@@ -35,7 +35,9 @@ void Rigidbody::OnDisable() {
 }
 
 detail::PhysicsBody* Rigidbody::LiveBody() const {
-    if (body == nullptr && Context::HasCurrent()) {
+    // Always flushed: a body that is about to be rebuilt (kinematic switched off a moment ago)
+    // must take forces as what it is becoming.
+    if (Context::HasCurrent()) {
         if (auto* world = Context::Current().FindSystem<PhysicsWorld>()) {
             world->impl().Flush();
         }
