@@ -59,7 +59,8 @@ TEST_F(NavMeshBuildTest, SolidGeometryIsWalkedAroundAndBlockingPropsAreNeverWalk
         EXPECT_EQ(path.status, NavMeshPathStatus::PathComplete);
         EXPECT_GT(path.Length(), 12.5f);
         for (const Vector3& corner : path.corners) {
-            EXPECT_FALSE(std::fabs(corner.x) < 2.0f && std::fabs(corner.z) < 2.0f) << corner.x << "," << corner.z;
+            EXPECT_FALSE(std::fabs(corner.x) < 2.0f && std::fabs(corner.z) < 2.0f)
+                << corner.x << "," << corner.z;
         }
     }
 }

@@ -36,7 +36,8 @@ inline std::shared_ptr<const Mesh> BoxMesh(Vector3 size) {
     for (int i = 0; i < 8; ++i) {
         mesh->vertices.push_back({(i & 1) ? h.x : -h.x, (i & 2) ? h.y : -h.y, (i & 4) ? h.z : -h.z});
     }
-    const uint32_t quads[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1}, {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
+    const uint32_t quads[6][4] = {{0, 1, 3, 2}, {4, 6, 7, 5}, {0, 4, 5, 1},
+                                  {2, 3, 7, 6}, {0, 2, 6, 4}, {1, 5, 7, 3}};
     for (const auto& q : quads) {
         uint32_t a = q[0], b = q[1], c = q[2], d = q[3];
         for (auto [i, j, k] : {std::tuple{a, b, c}, std::tuple{a, c, d}}) {
@@ -57,6 +58,8 @@ inline NavMeshBuildSource At(std::shared_ptr<const Mesh> mesh, Vector3 position,
             walkable};
 }
 
-inline std::vector<NavMeshBuildSource> Ground(float size) { return {At(PlaneMesh(size, size), {0, 0, 0})}; }
+inline std::vector<NavMeshBuildSource> Ground(float size) {
+    return {At(PlaneMesh(size, size), {0, 0, 0})};
+}
 
 }  // namespace navtest

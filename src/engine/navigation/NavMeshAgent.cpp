@@ -22,7 +22,9 @@ NavMeshAgent::~NavMeshAgent() {
     }
 }
 
-void NavMeshAgent::OnEnable() { Context::Current().System<NavigationSystem>().AddAgent(*this); }
+void NavMeshAgent::OnEnable() {
+    Context::Current().System<NavigationSystem>().AddAgent(*this);
+}
 
 void NavMeshAgent::OnDisable() {
     if (NavigationSystem* module = Module()) {

@@ -21,7 +21,9 @@ NavMeshObstacle::~NavMeshObstacle() {
     }
 }
 
-void NavMeshObstacle::OnEnable() { Context::Current().System<NavigationSystem>().AddObstacle(*this); }
+void NavMeshObstacle::OnEnable() {
+    Context::Current().System<NavigationSystem>().AddObstacle(*this);
+}
 
 void NavMeshObstacle::OnDisable() {
     if (NavigationSystem* module = Module()) {

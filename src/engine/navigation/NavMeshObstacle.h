@@ -10,7 +10,7 @@ namespace engine {
 // Agents plan their paths around the cut, so they walk round an obstacle instead of pushing
 // against it. The cut is widened by the agent radius the mesh was baked for. Enabling cuts,
 // disabling fills the hole again; both take effect before the crowd next moves. An obstacle that
-// moves further than carvingMoveThreshold (or turns) is cut again at its new place.
+// moves further than carvingMoveThreshold, turns, or changes shape is cut again.
 class NavMeshObstacle : public Behaviour {
 public:
     NavMeshObstacle() = default;
@@ -32,11 +32,21 @@ protected:
 private:
     friend class NavigationSystem;
 
+    // What the current cut was made from, to notice when it no longer fits.
+    struct Carved {
+        NavMeshObstacleShape shape = NavMeshObstacleShape::Box;
+        Vector3 center;
+        Vector3 size;
+        float radius = 0.0f;
+        float height = 0.0f;
+        Vector3 position;
+        float yaw = 0.0f;
+        Vector3 scale;
+    };
+
     unsigned int carvedRef = 0;
     bool registered = false;
-    Vector3 carvedPosition;
-    float carvedYaw = 0.0f;
-    Vector3 carvedScale;
+    Carved carved;
 };
 
 }  // namespace engine

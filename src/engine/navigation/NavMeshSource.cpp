@@ -21,6 +21,8 @@ NavMeshBuildSource NavMeshSource::Describe() const {
     return source;
 }
 
-void NavMeshSource::Awake() { Context::Current().System<NavigationSystem>(); }
+void NavMeshSource::Awake() {
+    Context::Current().System<NavigationSystem>();
+}
 
 }  // namespace engine

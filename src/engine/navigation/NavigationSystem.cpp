@@ -35,7 +35,8 @@ NavigationSystem::~NavigationSystem() {
     }
 }
 
-bool NavigationSystem::Build(const std::vector<NavMeshBuildSource>& sources, const NavMeshBuildSettings& settings) {
+bool NavigationSystem::Build(const std::vector<NavMeshBuildSource>& sources,
+                             const NavMeshBuildSettings& settings) {
     impl->meshFromScene = false;
     const std::string problem = settings.Validate();
     if (!problem.empty()) {
@@ -124,9 +125,10 @@ bool NavigationSystem::BuildFromScene(const Scene& scene) {
 }
 
 void NavigationSystem::OnSceneActivated(Scene& scene) {
-    const bool hasSources = std::any_of(scene.objects().begin(), scene.objects().end(), [](const auto& object) {
-        return object->activeInHierarchy() && object->template GetComponent<NavMeshSource>() != nullptr;
-    });
+    const bool hasSources =
+        std::any_of(scene.objects().begin(), scene.objects().end(), [](const auto& object) {
+            return object->activeInHierarchy() && object->template GetComponent<NavMeshSource>() != nullptr;
+        });
     if (hasSources) {
         BuildFromScene(scene);
     } else if (impl->meshFromScene) {
@@ -159,15 +161,21 @@ void NavigationSystem::Clear() {
     impl->meshFromScene = false;
 }
 
-bool NavigationSystem::hasNavMesh() const { return impl->runtime != nullptr; }
+bool NavigationSystem::hasNavMesh() const {
+    return impl->runtime != nullptr;
+}
 
 const NavMeshBuildSettings* NavigationSystem::settings() const {
     return impl->runtime ? &impl->runtime->settings() : nullptr;
 }
 
-int NavigationSystem::bakeCount() const { return impl->bakes; }
+int NavigationSystem::bakeCount() const {
+    return impl->bakes;
+}
 
-int NavigationSystem::cachedMeshCount() const { return static_cast<int>(impl->cache.size()); }
+int NavigationSystem::cachedMeshCount() const {
+    return static_cast<int>(impl->cache.size());
+}
 
 void NavigationSystem::ClearCache() {
     impl->cache.clear();
@@ -179,8 +187,9 @@ bool NavigationSystem::SamplePosition(Vector3 point, NavMeshHit& hit, float maxD
     if (!impl->runtime || !(maxDistance > 0.0f)) {
         return false;
     }
-    impl->runtime->Flush();
-    const navdetail::NearestPoint nearest = impl->runtime->FindNearest(point, {maxDistance, maxDistance, maxDistance});
+    SyncObstacles();
+    const navdetail::NearestPoint nearest =
+        impl->runtime->FindNearest(point, {maxDistance, maxDistance, maxDistance});
     if (nearest.ref == 0) {
         return false;
     }
@@ -197,7 +206,7 @@ bool NavigationSystem::CalculatePath(Vector3 from, Vector3 to, NavMeshPath& path
     if (!impl->runtime) {
         return false;
     }
-    impl->runtime->Flush();
+    SyncObstacles();
     return impl->runtime->FindPath(from, to, path) != NavMeshPathStatus::PathInvalid;
 }
 

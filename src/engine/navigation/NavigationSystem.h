@@ -79,6 +79,8 @@ private:
     void FinishAgent(NavMeshAgent& agent, float deltaTime);
     void CarveObstacle(NavMeshObstacle& obstacle);
     void RecarveMovedObstacles();
+    // Obstacle changes (enabled, disabled, moved, reshaped) into the live mesh.
+    void SyncObstacles();
 
     struct Impl;
     std::unique_ptr<Impl> impl;

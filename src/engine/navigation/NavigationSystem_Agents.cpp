@@ -19,9 +19,12 @@ using navdetail::AgentSteering;
 using navdetail::NearestPoint;
 
 // An agent is at rest once within this distance of where it should stop.
-constexpr float kArrivalTolerance = 0.05f;
+constexpr float kArrivalTolerance = 0.03f;
 // An agent that has arrived walks again when pushed this much further than its stopping distance.
-constexpr float kArrivalSlack = 0.25f;
+constexpr float kArrivalSlack = 0.1f;
+// Braking plans with this share of the full deceleration, leaving the rest to absorb the lag of
+// the velocity behind the request.
+constexpr float kBrakingShare = 0.5f;
 // Braking never asks for less than this, so an agent always closes the last centimetres.
 constexpr float kMinBrakingSpeed = 0.1f;
 // A followed transform moved by more than this since the agent wrote it was moved by its owner.
@@ -29,13 +32,21 @@ constexpr float kOwnerMoveSqr = 1e-6f;
 // Below this speed the direction of travel is noise and the agent does not turn.
 constexpr float kTurnSpeedSqr = 0.01f;
 constexpr float kRecarveYawDegrees = 1.0f;
+// Close to its stop an agent walks straight at it. Velocity sampling keeps agents a radius away
+// from mesh edges, so a goal on an edge (a snapped destination, the end of a partial path) would
+// be crept up to for seconds; separation pushes from neighbours up to twelve radii away, which
+// near the goal, where the pull is weak, can hold an agent still short of it. Collisions are
+// still resolved, so agents do not overlap.
+constexpr float kFinalApproachRadii = 2.0f;
 
 Vector3 PlacementHalfExtents(const NavMeshAgent& agent) {
     const float across = std::max(2.0f, agent.radius * 2.0f);
     return {across, std::max(2.0f, agent.height), across};
 }
 
-float YawOf(const Transform& transform) { return transform.eulerAngles().y; }
+float YawOf(const Transform& transform) {
+    return transform.eulerAngles().y;
+}
 
 float YawDifference(float a, float b) {
     float difference = std::fmod(std::fabs(a - b), 360.0f);
@@ -77,7 +88,7 @@ void NavigationSystem::PlaceAgent(NavMeshAgent& agent) {
         return;
     }
     // Cuts made or filled this frame must be in the mesh the agent is placed on.
-    impl->runtime->Flush();
+    SyncObstacles();
     const Vector3 feet = agent.transform().position() - Vector3::up() * agent.baseOffset;
     const NearestPoint place = impl->runtime->FindNearest(feet, PlacementHalfExtents(agent));
     if (place.ref == 0) {
@@ -92,10 +103,11 @@ void NavigationSystem::PlaceAgent(NavMeshAgent& agent) {
 
 bool NavigationSystem::SetAgentDestination(NavMeshAgent& agent, Vector3 target) {
     if (!impl->crowd || agent.crowdIndex < 0) {
-        Log::Warning("SetDestination on \"" + agent.gameObject().name() + "\", which is not on a navigation mesh");
+        Log::Warning("SetDestination on \"" + agent.gameObject().name() +
+                     "\", which is not on a navigation mesh");
         return false;
     }
-    impl->runtime->Flush();
+    SyncObstacles();
     const NearestPoint goal = impl->runtime->Snap(target, PlacementHalfExtents(agent));
     if (goal.ref == 0) {
         return false;
@@ -123,7 +135,7 @@ bool NavigationSystem::WarpAgent(NavMeshAgent& agent, Vector3 position) {
     if (!impl->crowd) {
         return false;
     }
-    impl->runtime->Flush();
+    SyncObstacles();
     const NearestPoint place =
         impl->runtime->FindNearest(position - Vector3::up() * agent.baseOffset, PlacementHalfExtents(agent));
     if (place.ref == 0) {
@@ -173,8 +185,7 @@ void NavigationSystem::Simulate(float deltaTime) {
     if (!impl->crowd) {
         return;
     }
-    RecarveMovedObstacles();
-    impl->runtime->Flush();
+    SyncObstacles();
     for (NavMeshAgent* agent : impl->agents) {
         if (agent->crowdIndex >= 0) {
             PrepareAgent(*agent);
@@ -206,32 +217,34 @@ void NavigationSystem::PrepareAgent(NavMeshAgent& agent) {
 
     const float acceleration = std::max(0.0f, agent.acceleration);
     float maxSpeed = std::max(0.0f, agent.speed);
+    bool finalApproach = false;
     if (agent.hasDestination) {
         if (agent.isStopped) {
             crowd.Hold(index);
         } else {
-            if (agent.arrived &&
-                crowd.RemainingDistance(index) > agent.stoppingDistance + kArrivalTolerance + kArrivalSlack) {
+            float toGoal = 0.0f;
+            if (agent.arrived && (!crowd.NearGoalDistance(index, toGoal) ||
+                                  toGoal > agent.stoppingDistance + kArrivalTolerance + kArrivalSlack)) {
                 agent.arrived = false;
             }
             if (!agent.arrived && crowd.holding(index)) {
                 crowd.Resume(index);
             }
-            float toGoal = 0.0f;
             if (!agent.arrived && crowd.NearGoalDistance(index, toGoal)) {
                 const float ahead = toGoal - agent.stoppingDistance;
                 if (ahead <= kArrivalTolerance) {
                     agent.arrived = true;
                     crowd.Hold(index);
                 } else {
-                    // The speed from which braking at full deceleration ends exactly at the stop.
-                    const float braking = std::sqrt(2.0f * acceleration * ahead);
+                    // The speed from which braking at constant deceleration ends at the stop.
+                    const float braking = std::sqrt(2.0f * kBrakingShare * acceleration * ahead);
                     maxSpeed = std::min(maxSpeed, std::max(kMinBrakingSpeed, braking));
+                    finalApproach = ahead < agent.radius * kFinalApproachRadii;
                 }
             }
         }
     }
-    crowd.SetSteering(index, {agent.radius, agent.height, maxSpeed, acceleration});
+    crowd.SetSteering(index, {agent.radius, agent.height, maxSpeed, acceleration, !finalApproach});
 }
 
 void NavigationSystem::FinishAgent(NavMeshAgent& agent, float deltaTime) {
@@ -249,7 +262,8 @@ void NavigationSystem::FinishAgent(NavMeshAgent& agent, float deltaTime) {
     const Vector3 heading{agent.simulatedVelocity.x, 0.0f, agent.simulatedVelocity.z};
     if (agent.updateRotation && deltaTime > 0.0f && heading.sqrMagnitude() > kTurnSpeedSqr) {
         const Quaternion facing = Quaternion::LookRotation(heading);
-        transform.SetRotation(Quaternion::RotateTowards(transform.rotation(), facing, agent.angularSpeed * deltaTime));
+        transform.SetRotation(
+            Quaternion::RotateTowards(transform.rotation(), facing, agent.angularSpeed * deltaTime));
     }
 }
 
@@ -276,35 +290,47 @@ void NavigationSystem::RemoveObstacle(NavMeshObstacle& obstacle) {
 
 void NavigationSystem::CarveObstacle(NavMeshObstacle& obstacle) {
     const Transform& transform = obstacle.transform();
-    obstacle.carvedPosition = transform.position();
-    obstacle.carvedYaw = YawOf(transform);
-    obstacle.carvedScale = transform.lossyScale();
+    obstacle.carved = {obstacle.shape,  obstacle.center,      obstacle.size,    obstacle.radius,
+                       obstacle.height, transform.position(), YawOf(transform), transform.lossyScale()};
     if (!impl->runtime) {
         return;
     }
-    const Vector3 scale{std::fabs(obstacle.carvedScale.x), std::fabs(obstacle.carvedScale.y),
-                        std::fabs(obstacle.carvedScale.z)};
+    const Vector3 scale{std::fabs(obstacle.carved.scale.x), std::fabs(obstacle.carved.scale.y),
+                        std::fabs(obstacle.carved.scale.z)};
     const Vector3 center = transform.TransformPoint(obstacle.center);
     if (obstacle.shape == NavMeshObstacleShape::Capsule) {
         const float radius = std::fabs(obstacle.radius) * std::max(scale.x, scale.z);
         const float height = std::fabs(obstacle.height) * scale.y;
-        obstacle.carvedRef = impl->runtime->AddCylinder(center - Vector3::up() * (height * 0.5f), radius, height);
+        obstacle.carvedRef =
+            impl->runtime->AddCylinder(center - Vector3::up() * (height * 0.5f), radius, height);
     } else {
         const Vector3 half = Vector3::Scale(obstacle.size, scale) * 0.5f;
         obstacle.carvedRef = impl->runtime->AddBox(
-            center, {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)}, obstacle.carvedYaw);
+            center, {std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)}, obstacle.carved.yaw);
     }
+}
+
+void NavigationSystem::SyncObstacles() {
+    if (!impl->runtime) {
+        return;
+    }
+    RecarveMovedObstacles();
+    impl->runtime->Flush();
 }
 
 void NavigationSystem::RecarveMovedObstacles() {
     for (NavMeshObstacle* obstacle : impl->obstacles) {
         const Transform& transform = obstacle->transform();
+        const NavMeshObstacle::Carved& carved = obstacle->carved;
         const float threshold = std::max(0.0f, obstacle->carvingMoveThreshold);
-        const bool moved = (transform.position() - obstacle->carvedPosition).sqrMagnitude() > threshold * threshold;
+        const bool moved = (transform.position() - carved.position).sqrMagnitude() > threshold * threshold;
         const bool turned = obstacle->shape == NavMeshObstacleShape::Box &&
-                            YawDifference(YawOf(transform), obstacle->carvedYaw) > kRecarveYawDegrees;
-        const bool resized = (transform.lossyScale() - obstacle->carvedScale).sqrMagnitude() > 1e-6f;
-        if (moved || turned || resized) {
+                            YawDifference(YawOf(transform), carved.yaw) > kRecarveYawDegrees;
+        const bool resized = (transform.lossyScale() - carved.scale).sqrMagnitude() > 1e-6f;
+        const bool reshaped = obstacle->shape != carved.shape || obstacle->center != carved.center ||
+                              obstacle->size != carved.size || obstacle->radius != carved.radius ||
+                              obstacle->height != carved.height;
+        if (moved || turned || resized || reshaped) {
             impl->runtime->RemoveObstacle(obstacle->carvedRef);
             obstacle->carvedRef = 0;
             CarveObstacle(*obstacle);

@@ -14,13 +14,23 @@ namespace {
 constexpr float kMaxAgentRadius = 2.0f;
 constexpr int kMaxPathPolys = 256;
 constexpr int kMaxCorners = 128;
+constexpr float kSameGoal = 0.01f;
 
 void ToArray(Vector3 v, float* out) {
     out[0] = v.x;
     out[1] = v.y;
     out[2] = v.z;
 }
-Vector3 FromArray(const float* v) { return {v[0], v[1], v[2]}; }
+Vector3 FromArray(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+// A held agent keeps its route and target, so the crowd goes on tracking both, but it is asked for
+// no speed; braking then follows from the acceleration limit. Standing still needs no avoidance.
+void HoldParams(dtCrowdAgentParams& params) {
+    params.maxSpeed = 0.0f;
+    params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+}
 
 dtCrowdAgentParams MakeParams(const AgentSteering& steering) {
     dtCrowdAgentParams params{};
@@ -33,8 +43,10 @@ dtCrowdAgentParams MakeParams(const AgentSteering& steering) {
     params.collisionQueryRange = steering.radius * 12.0f;
     params.pathOptimizationRange = steering.radius * 30.0f;
     params.separationWeight = 2.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    if (steering.keepApart) {
+        params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+    }
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     return params;
@@ -87,7 +99,10 @@ void AgentCrowd::Remove(int index) {
 }
 
 void AgentCrowd::SetSteering(int index, const AgentSteering& steering) {
-    const dtCrowdAgentParams params = MakeParams(steering);
+    dtCrowdAgentParams params = MakeParams(steering);
+    if (slots[static_cast<size_t>(index)].holding) {
+        HoldParams(params);
+    }
     crowd->updateAgentParameters(index, &params);
 }
 
@@ -135,25 +150,12 @@ void AgentCrowd::ClearGoal(int index) {
 }
 
 void AgentCrowd::Hold(int index) {
-    Slot& slot = slots[static_cast<size_t>(index)];
-    if (slot.holding) {
-        return;
-    }
-    slot.holding = true;
-    const float still[3] = {0, 0, 0};
-    // The route stays in the corridor, which keeps following the agent's position.
-    crowd->requestMoveVelocity(index, still);
+    slots[static_cast<size_t>(index)].holding = true;
+    HoldParams(crowd->getEditableAgent(index)->params);
 }
 
 void AgentCrowd::Resume(int index) {
-    Slot& slot = slots[static_cast<size_t>(index)];
-    if (!slot.holding) {
-        return;
-    }
-    slot.holding = false;
-    if (slot.hasGoal) {
-        Plan(index);
-    }
+    slots[static_cast<size_t>(index)].holding = false;
 }
 
 NavMeshPathStatus AgentCrowd::Plan(int index) {
@@ -183,8 +185,8 @@ NavMeshPathStatus AgentCrowd::Plan(int index) {
     float goal[3];
     ToArray(slot.goal, goal);
     if (startRef == 0 || slot.goalRef == 0 ||
-        dtStatusFailed(query.findPath(startRef, slot.goalRef, start, goal, &filter, pathScratch.data(), &pathCount,
-                                      kMaxPathPolys)) ||
+        dtStatusFailed(query.findPath(startRef, slot.goalRef, start, goal, &filter, pathScratch.data(),
+                                      &pathCount, kMaxPathPolys)) ||
         pathCount == 0) {
         // Nowhere to go: stand still, and let a later goal or carve try again.
         const float still[3] = {0, 0, 0};
@@ -204,24 +206,28 @@ NavMeshPathStatus AgentCrowd::Plan(int index) {
     // before that update see the new route and not the old one.
     ag.ncorners = ag.corridor.findCorners(ag.cornerVerts, ag.cornerFlags, ag.cornerPolys,
                                           DT_CROWDAGENT_MAX_CORNERS, &query, &filter);
-    if (!slot.holding) {
-        // What dtCrowd records when one of its own path requests completes; the crowd keeps the
-        // true goal so that its periodic re-planning can still reach it if carving opens a way.
-        ag.targetState = DT_CROWDAGENT_TARGET_VALID;
-        ag.targetRef = slot.goalRef;
-        dtVcopy(ag.targetPos, goal);
-        ag.targetPathqRef = DT_PATHQ_INVALID;
-        ag.targetReplan = false;
-        ag.targetReplanTime = 0;
-    }
+    // What dtCrowd records when one of its own path requests completes; the crowd keeps the true
+    // goal so that its periodic re-planning can still reach it if carving opens a way.
+    ag.targetState = DT_CROWDAGENT_TARGET_VALID;
+    ag.targetRef = slot.goalRef;
+    dtVcopy(ag.targetPos, goal);
+    ag.targetPathqRef = DT_PATHQ_INVALID;
+    ag.targetReplan = false;
+    ag.targetReplanTime = 0;
     return ag.partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
 }
 
-void AgentCrowd::Update(float deltaTime) { crowd->update(deltaTime, nullptr); }
+void AgentCrowd::Update(float deltaTime) {
+    crowd->update(deltaTime, nullptr);
+}
 
-Vector3 AgentCrowd::Position(int index) const { return FromArray(agent(index).npos); }
+Vector3 AgentCrowd::Position(int index) const {
+    return FromArray(agent(index).npos);
+}
 
-Vector3 AgentCrowd::Velocity(int index) const { return FromArray(agent(index).vel); }
+Vector3 AgentCrowd::Velocity(int index) const {
+    return FromArray(agent(index).vel);
+}
 
 bool AgentCrowd::PathPending(int index) const {
     const unsigned char state = agent(index).targetState;
@@ -232,14 +238,15 @@ bool AgentCrowd::PathPending(int index) const {
 NavMeshPathStatus AgentCrowd::Status(int index) const {
     const Slot& slot = slots[static_cast<size_t>(index)];
     const dtCrowdAgent& ag = agent(index);
-    if (!slot.hasGoal || ag.corridor.getPathCount() == 0 || ag.targetState == DT_CROWDAGENT_TARGET_FAILED) {
+    if (!slot.hasGoal || ag.corridor.getPathCount() == 0 || ag.targetState == DT_CROWDAGENT_TARGET_NONE ||
+        ag.targetState == DT_CROWDAGENT_TARGET_FAILED || ag.targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
         return NavMeshPathStatus::PathInvalid;
     }
-    if (!slot.holding && ag.targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
-        return NavMeshPathStatus::PathInvalid;
-    }
-    return ag.corridor.getLastPoly() == slot.goalRef ? NavMeshPathStatus::PathComplete
-                                                      : NavMeshPathStatus::PathPartial;
+    // Judged by position: a re-plan after carving may have moved the goal onto a rebuilt polygon
+    // whose reference differs from the one the goal was set with.
+    return Vector3::Distance(FromArray(ag.corridor.getTarget()), FromArray(ag.targetPos)) <= kSameGoal
+               ? NavMeshPathStatus::PathComplete
+               : NavMeshPathStatus::PathPartial;
 }
 
 float AgentCrowd::RemainingDistance(int index) {
@@ -251,13 +258,14 @@ float AgentCrowd::RemainingDistance(int index) {
     dtNavMeshQuery& query = runtime.query();
     const dtQueryFilter& filter = runtime.filter();
     // A carve may have cut the route; measure a fresh one instead of a stale corridor.
-    if (ag.corridor.getPathCount() == 0 || !ag.corridor.isValid(ag.corridor.getPathCount(), &query, &filter)) {
+    if (ag.corridor.getPathCount() == 0 ||
+        !ag.corridor.isValid(ag.corridor.getPathCount(), &query, &filter)) {
         if (Plan(index) == NavMeshPathStatus::PathInvalid) {
             return Vector3::Distance(FromArray(ag.npos), slot.goal);
         }
     }
-    const int count = ag.corridor.findCorners(cornerScratch.data(), flagScratch.data(), cornerPolyScratch.data(),
-                                              kMaxCorners, &query, &filter);
+    const int count = ag.corridor.findCorners(cornerScratch.data(), flagScratch.data(),
+                                              cornerPolyScratch.data(), kMaxCorners, &query, &filter);
     Vector3 previous = FromArray(ag.npos);
     float length = 0.0f;
     for (int i = 0; i < count; ++i) {

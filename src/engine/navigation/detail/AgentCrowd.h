@@ -17,6 +17,8 @@ struct AgentSteering {
     float height = 2.0f;
     float maxSpeed = 3.5f;
     float maxAcceleration = 8.0f;
+    // Velocity sampling and separation; both off for the last steps to a stop (see the caller).
+    bool keepApart = true;
 };
 
 struct CrowdDeleter {
@@ -44,7 +46,8 @@ public:
     // the agent keeps still on the new route until Resume.
     NavMeshPathStatus SetGoal(int index, const NearestPoint& goal, bool hold);
     void ClearGoal(int index);
-    // Holding brakes to a standstill on the spot; the goal and its route are kept for Resume.
+    // Holding brakes to a standstill on the spot; the goal and its route are kept and followed
+    // again on Resume.
     void Hold(int index);
     void Resume(int index);
     bool holding(int index) const { return slots[static_cast<size_t>(index)].holding; }

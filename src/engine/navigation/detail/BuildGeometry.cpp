@@ -52,9 +52,9 @@ BuildGeometry BuildGeometry::Gather(const std::vector<NavMeshBuildSource>& sourc
             if (a >= vertexCount || b >= vertexCount || c >= vertexCount) {
                 continue;
             }
-            geometry.triangles.insert(geometry.triangles.end(), {base + static_cast<int>(a),
-                                                                 base + static_cast<int>(b),
-                                                                 base + static_cast<int>(c)});
+            geometry.triangles.insert(
+                geometry.triangles.end(),
+                {base + static_cast<int>(a), base + static_cast<int>(b), base + static_cast<int>(c)});
             geometry.walkable.push_back(source.walkable ? 1 : 0);
             usedAny = true;
         }
@@ -79,8 +79,9 @@ BuildGeometry BuildGeometry::Gather(const std::vector<NavMeshBuildSource>& sourc
 uint64_t BuildGeometry::Hash(const NavMeshBuildSettings& settings) const {
     Fnv1a hash;
     // Field by field: the struct's padding bytes are not part of its value.
-    for (float value : {settings.agentRadius, settings.agentHeight, settings.agentMaxClimb, settings.agentMaxSlope,
-                        settings.cellSize, settings.cellHeight, settings.edgeMaxError}) {
+    for (float value :
+         {settings.agentRadius, settings.agentHeight, settings.agentMaxClimb, settings.agentMaxSlope,
+          settings.cellSize, settings.cellHeight, settings.edgeMaxError}) {
         hash.AddValue(value);
     }
     hash.AddValue(settings.tileSize);

@@ -66,6 +66,12 @@ TileGrid MakeGrid(const BuildGeometry& geometry, const NavMeshBuildSettings& set
     config.height = config.tileSize + config.borderSize * 2;
     rcVcopy(config.bmin, geometry.boundsMin);
     rcVcopy(config.bmax, geometry.boundsMax);
+    // Recast puts a surface on the top of the voxel it falls in. With the grid's floor one
+    // hundredth of a cell above a whole number of cells, a surface at a whole number of cells
+    // (flat ground at y = 0) falls just below a voxel top and keeps its height within a millimetre
+    // instead of rising by a whole cell.
+    config.bmin[1] = (std::floor(geometry.boundsMin[1] / config.ch) - 1.0f + 0.01f) * config.ch;
+    config.bmax[1] = geometry.boundsMax[1] + config.ch;
     int cellsX = 0;
     int cellsZ = 0;
     rcCalcGridSize(config.bmin, config.bmax, config.cs, &cellsX, &cellsZ);
@@ -80,8 +86,8 @@ public:
         const int count = geometry.triangleCount();
         areas.assign(static_cast<size_t>(count), RC_NULL_AREA);
         rcMarkWalkableTriangles(&log, grid.config.walkableSlopeAngle, geometry.vertices.data(),
-                                static_cast<int>(geometry.vertices.size() / 3), geometry.triangles.data(), count,
-                                areas.data());
+                                static_cast<int>(geometry.vertices.size() / 3), geometry.triangles.data(),
+                                count, areas.data());
         for (int t = 0; t < count; ++t) {
             if (geometry.walkable[static_cast<size_t>(t)] == 0) {
                 areas[static_cast<size_t>(t)] = RC_NULL_AREA;
@@ -116,7 +122,8 @@ public:
         tileAreas.clear();
         for (int t = 0; t < geometry.triangleCount(); ++t) {
             const auto& [minX, minZ, maxX, maxZ] = triangleBounds[static_cast<size_t>(t)];
-            if (maxX < config.bmin[0] || minX > config.bmax[0] || maxZ < config.bmin[2] || minZ > config.bmax[2]) {
+            if (maxX < config.bmin[0] || minX > config.bmax[0] || maxZ < config.bmin[2] ||
+                minZ > config.bmax[2]) {
                 continue;
             }
             tileTriangles.insert(tileTriangles.end(), &geometry.triangles[static_cast<size_t>(t) * 3],
@@ -128,13 +135,14 @@ public:
         }
 
         std::unique_ptr<rcHeightfield, HeightfieldDeleter> solid(rcAllocHeightfield());
-        if (!solid || !rcCreateHeightfield(&log, *solid, config.width, config.height, config.bmin, config.bmax,
-                                           config.cs, config.ch)) {
+        if (!solid || !rcCreateHeightfield(&log, *solid, config.width, config.height, config.bmin,
+                                           config.bmax, config.cs, config.ch)) {
             return false;
         }
-        if (!rcRasterizeTriangles(&log, geometry.vertices.data(), static_cast<int>(geometry.vertices.size() / 3),
-                                  tileTriangles.data(), tileAreas.data(), static_cast<int>(tileAreas.size()),
-                                  *solid, config.walkableClimb)) {
+        if (!rcRasterizeTriangles(&log, geometry.vertices.data(),
+                                  static_cast<int>(geometry.vertices.size() / 3), tileTriangles.data(),
+                                  tileAreas.data(), static_cast<int>(tileAreas.size()), *solid,
+                                  config.walkableClimb)) {
             return false;
         }
         rcFilterLowHangingWalkableObstacles(&log, config.walkableClimb, *solid);
@@ -185,8 +193,8 @@ private:
         header.hmax = static_cast<unsigned short>(layer.hmax);
         unsigned char* data = nullptr;
         int size = 0;
-        if (dtStatusFailed(
-                dtBuildTileCacheLayer(&codec, &header, layer.heights, layer.areas, layer.cons, &data, &size))) {
+        if (dtStatusFailed(dtBuildTileCacheLayer(&codec, &header, layer.heights, layer.areas, layer.cons,
+                                                 &data, &size))) {
             Log::Error("Navigation mesh bake: a tile layer could not be stored");
             return false;
         }
@@ -211,7 +219,7 @@ private:
 }  // namespace
 
 std::shared_ptr<const NavMeshTileSet> NavMeshBaker::Bake(const BuildGeometry& geometry,
-                                                          const NavMeshBuildSettings& settings) {
+                                                         const NavMeshBuildSettings& settings) {
     auto set = std::make_shared<NavMeshTileSet>();
     set->settings = settings;
     if (geometry.empty()) {

@@ -14,7 +14,7 @@ public:
     // Null, with the reason logged, when Recast fails. Settings must already be valid. Geometry
     // without walkable surfaces bakes to a tile set without layers.
     static std::shared_ptr<const NavMeshTileSet> Bake(const BuildGeometry& geometry,
-                                                       const NavMeshBuildSettings& settings);
+                                                      const NavMeshBuildSettings& settings);
 };
 
 }  // namespace engine::navdetail

@@ -133,8 +133,8 @@ dtObstacleRef NavMeshRuntime::AddWithRetry(AddFn add) {
         status = add(&ref);
     }
     if (dtStatusFailed(status)) {
-        Log::Error("Navigation mesh: obstacle not carved (more than " + std::to_string(settings().maxObstacles) +
-                   " at once?)");
+        Log::Error("Navigation mesh: obstacle not carved (more than " +
+                   std::to_string(settings().maxObstacles) + " at once?)");
         return 0;
     }
     pendingChanges = true;
@@ -156,9 +156,11 @@ dtObstacleRef NavMeshRuntime::AddBox(Vector3 center, Vector3 halfExtents, float 
     const float middle[3] = {center.x, center.y - s.agentMaxClimb * 0.5f, center.z};
     const float half[3] = {halfExtents.x + s.agentRadius, halfExtents.y + s.agentMaxClimb * 0.5f,
                            halfExtents.z + s.agentRadius};
-    // Our yaw turns forward (+z) towards right (+x); Detour's angle turns the other way.
-    const float radians = -yawDegrees * Mathf::Deg2Rad;
-    return AddWithRetry([&](dtObstacleRef* ref) { return cache->addBoxObstacle(middle, half, radians, ref); });
+    // Detour measures a box's local x as cos(a) x - sin(a) z, which is the right axis of an object
+    // turned by yaw a in our world (forward +z towards right +x): the same angle, in radians.
+    const float radians = yawDegrees * Mathf::Deg2Rad;
+    return AddWithRetry(
+        [&](dtObstacleRef* ref) { return cache->addBoxObstacle(middle, half, radians, ref); });
 }
 
 void NavMeshRuntime::RemoveObstacle(dtObstacleRef ref) {

@@ -15,8 +15,8 @@ dtStatus StoredLayerCodec::compress(const unsigned char* buffer, int bufferSize,
     return DT_SUCCESS;
 }
 
-dtStatus StoredLayerCodec::decompress(const unsigned char* compressed, int compressedSize, unsigned char* buffer,
-                                      int maxBufferSize, int* bufferSize) {
+dtStatus StoredLayerCodec::decompress(const unsigned char* compressed, int compressedSize,
+                                      unsigned char* buffer, int maxBufferSize, int* bufferSize) {
     if (compressedSize > maxBufferSize) {
         return DT_FAILURE | DT_BUFFER_TOO_SMALL;
     }
