@@ -23,7 +23,7 @@
 namespace {
 
 // Without --frames a headless run lasts this long: the demo of a machine with no display.
-constexpr int kHeadlessDemoFrames = 300;
+constexpr int kHeadlessDemoFrames = 600;
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
 int Fail(const std::string& line) {
@@ -65,10 +65,19 @@ int RunHeadless(engine::Context& context, platform::Device& device, const RunOpt
     return 0;
 }
 
-// A script run is headless: the script's own waits decide how many frames run.
-int RunScript(engine::Context& context, platform::PreferenceStore& store, const RunOptions& options) {
+// A script run is headless: the script's own waits decide how many frames run. Its first step
+// sees the first scene already active, as a player sees it on screen.
+int RunScript(engine::Context& context, platform::PreferenceStore& store, const RunOptions& options,
+              const std::string& scene) {
     context.time.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : kHeadlessFrameTime;
     automation::Driver driver([&] { context.RunFrame(context.time.fixedFrameTime); }, &store);
+    constexpr int kSceneLoadFrames = 60;
+    try {
+        driver.WaitUntil([&] { return engine::SceneManager::GetActiveScene().name() == scene; },
+                         "scene \"" + scene + "\" to load", kSceneLoadFrames);
+    } catch (const automation::DriverError& error) {
+        return Fail(error.what());
+    }
     const auto result = automation::ScriptRunner::RunFile(driver, options.scriptPath, std::cout);
     std::cout.flush();
     if (!result.ok) {
@@ -123,7 +132,7 @@ int RunGame(const RunOptions& options) {
 
     int code = 0;
     if (!options.scriptPath.empty()) {
-        code = RunScript(context, *opened.store, options);
+        code = RunScript(context, *opened.store, options, scene);
     } else if (options.headless) {
         code = RunHeadless(context, device, options);
     } else {

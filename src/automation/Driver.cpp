@@ -224,6 +224,20 @@ void Driver::WaitHidden(std::string_view name, int timeoutFrames) {
         Quoted(name) + " to be hidden (it is still shown)", timeoutFrames);
 }
 
+void Driver::WaitText(std::string_view name, std::string_view text, int timeoutFrames) {
+    std::string seen;
+    try {
+        WaitUntil(
+            [&] {
+                seen = TextOf(name);
+                return seen == text;
+            },
+            "text " + Quoted(text) + " in " + Quoted(name), timeoutFrames);
+    } catch (const DriverError& error) {
+        throw DriverError(std::string(error.what()) + "; it shows " + Quoted(seen));
+    }
+}
+
 void Driver::AddStateProbe(std::string name, std::function<std::string()> read) {
     probes[std::move(name)] = std::move(read);
 }

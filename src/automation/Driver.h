@@ -49,6 +49,8 @@ public:
     void WaitUntil(const std::function<bool()>& condition, std::string_view what, int timeoutFrames);
     void WaitShown(std::string_view name, int timeoutFrames);
     void WaitHidden(std::string_view name, int timeoutFrames);
+    // Runs frames until the object's label shows exactly text (colour tags removed).
+    void WaitText(std::string_view name, std::string_view text, int timeoutFrames);
 
     // Named states game controllers or tests publish (a state machine's current state by name).
     void AddStateProbe(std::string name, std::function<std::string()> read);

@@ -120,6 +120,12 @@ const std::vector<StepKind>& Kinds() {
          [](Driver& d, const auto& s, auto&) {
              d.WaitHidden(String(s, "object"), Integer(s, "timeout_frames", kDefaultTimeoutFrames));
          }},
+        {"wait_text",
+         {{"object", F::String}, {"text", F::String}, {"timeout_frames", F::Integer, false}},
+         [](Driver& d, const auto& s, auto&) {
+             d.WaitText(String(s, "object"), String(s, "text"),
+                        Integer(s, "timeout_frames", kDefaultTimeoutFrames));
+         }},
         {"wait_state",
          {{"probe", F::String}, {"state", F::String}, {"timeout_frames", F::Integer, false}},
          [](Driver& d, const auto& s, auto&) {
