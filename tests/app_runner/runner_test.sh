@@ -21,7 +21,8 @@ expect_error() {
   "$@" >"$work/out" 2>"$work/err"
   local code=$?
   local lines
-  lines=$(grep -c . "$work/err")
+  # Informational log lines of the scene ("[I] ...") are not errors; everything else counts.
+  lines=$(grep -v '^\[[ID]\] ' "$work/err" | grep -c .)
   if [ $code -eq 0 ] || [ $code -ge 128 ]; then
     fail "$what: exit code $code"
   fi
