@@ -259,18 +259,21 @@ TEST_F(NavMeshAgentTest, DisablingLeavesTheCrowdAndEnablingRejoinsAtTheTransform
 
 TEST_F(NavMeshAgentTest, BaseOffsetRaisesTheTransformAboveTheSurface) {
     ASSERT_TRUE(navigation.Build(Ground(30)));
-    NavMeshAgent* bat = MakeAgent("Bat", {-5, 3, 0});
-    bat->baseOffset = 3.0f;
-    bat->gameObject();
-    // Re-enable so the offset set after creation is used for placement.
-    bat->SetEnabled(false);
-    bat->SetEnabled(true);
-    ASSERT_TRUE(bat->isOnNavMesh());
-    EXPECT_NEAR(bat->nextPosition().y, 3.0f, 0.05f);
-    ASSERT_TRUE(bat->SetDestination({5, 0, 0}));
-    Run(1.0f);
-    EXPECT_NEAR(bat->transform().position().y, 3.0f, 0.05f);
-    EXPECT_GT(bat->transform().position().x, -3.0f);
+    // Placed from its transform at flying height, or from a spawn point on the ground.
+    for (float spawnHeight : {3.0f, 0.0f}) {
+        SCOPED_TRACE(spawnHeight);
+        NavMeshAgent* bat = MakeAgent("Bat", {-5, spawnHeight, 0});
+        bat->SetEnabled(false);
+        bat->baseOffset = 3.0f;
+        bat->SetEnabled(true);
+        ASSERT_TRUE(bat->isOnNavMesh());
+        EXPECT_NEAR(bat->nextPosition().y, 3.0f, 0.01f);
+        ASSERT_TRUE(bat->SetDestination({5, 0, 0}));
+        Run(1.0f);
+        EXPECT_NEAR(bat->transform().position().y, 3.0f, 0.01f);
+        EXPECT_GT(bat->transform().position().x, -3.0f);
+        bat->gameObject().SetActive(false);
+    }
 }
 
 TEST_F(NavMeshAgentTest, WarpAndOwnerMovesRelocateWithoutWalkingAndKeepTheDestination) {

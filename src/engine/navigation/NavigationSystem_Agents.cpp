@@ -39,9 +39,11 @@ constexpr float kRecarveYawDegrees = 1.0f;
 // still resolved, so agents do not overlap.
 constexpr float kFinalApproachRadii = 2.0f;
 
+// Around the agent's feet (its transform lowered by baseOffset). The vertical reach includes the
+// offset, so a flyer whose transform still stands on the ground (a spawn point) is placed too.
 Vector3 PlacementHalfExtents(const NavMeshAgent& agent) {
     const float across = std::max(2.0f, agent.radius * 2.0f);
-    return {across, std::max(2.0f, agent.height), across};
+    return {across, std::max(2.0f, agent.height) + std::fabs(agent.baseOffset), across};
 }
 
 float YawOf(const Transform& transform) {
