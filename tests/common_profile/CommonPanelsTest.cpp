@@ -90,7 +90,7 @@ TEST_F(CommonPanelsTest, LoadingPanelIsMadeOnceShownInFrontAndShowsTheProgress) 
     EXPECT_EQ(canvas->transform().GetChild(canvas->transform().childCount() - 1), &panel->transform());
     // The template's own size survives the move under the canvas.
     EXPECT_EQ(static_cast<engine::RectTransform&>(panel->transform()).sizeDelta(),
-              engine::Vector2{720, 1280});
+              (engine::Vector2{720, 1280}));
 
     Game().Loading_Panel_View(0);
     EXPECT_FALSE(panel->gameObject().activeSelf());

@@ -263,8 +263,8 @@ TEST_F(LinkScriptTest, PrefabLoadPlacesTheTemplateUnderTheCanvas) {
     engine::Transform* placed = Game().Prefab_Load("100_Common_Prefab/", "Loading_Panel");
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->parent(), &canvas->transform());
-    EXPECT_EQ(placed->localPosition(), engine::Vector3{0, 0, 0});
-    EXPECT_EQ(placed->localScale(), engine::Vector3{1, 1, 1});
+    EXPECT_EQ(placed->localPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(placed->localScale(), (engine::Vector3{1, 1, 1}));
 
     engine::LogCapture log;
     EXPECT_EQ(Game().Prefab_Load("100_Common_Prefab/", "Nothing"), nullptr);
