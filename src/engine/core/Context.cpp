@@ -13,7 +13,9 @@ namespace {
 Context* current = nullptr;
 }  // namespace
 
-Context::Context() : previous(current) { current = this; }
+Context::Context() : previous(current) {
+    current = this;
+}
 
 Context::~Context() {
     Context* outer = previous;
@@ -28,52 +30,45 @@ Context& Context::Current() {
     return *current;
 }
 
-bool Context::HasCurrent() { return current != nullptr; }
+bool Context::HasCurrent() {
+    return current != nullptr;
+}
 
 // The frame order. Game code relies on it; docs/frame.md lists the same phases.
 void Context::RunFrame(float realSeconds) {
     time.BeginFrame(realSeconds);
     // 1. Input, then the platform callbacks queued since the last frame.
-    for (auto& [type, system] : systems) {
-        system->PollInput();
-    }
+    ForEachSystem([](FrameSystem& system) { system.PollInput(); });
     callbacks.RunPending();
     // 2. Scene loading: advance the background load, activate it when allowed.
     if (Scene* activated = scenes.Advance()) {
-        for (auto& [type, system] : systems) {
-            system->OnSceneActivated(*activated);
-        }
+        ForEachSystem([&](FrameSystem& system) { system.OnSceneActivated(*activated); });
     }
     // 3. Awake/OnEnable for objects still asleep, Start for behaviours that have not started.
     Lifecycle::WakePending();
     StartBehaviours();
     // 4. Physics in fixed substeps of scaled time, then trigger and collision callbacks.
-    for (auto& [type, system] : systems) {
-        system->Simulate(time.deltaTime);
-    }
+    ForEachSystem([&](FrameSystem& system) { system.Simulate(time.deltaTime); });
     // 5. Update, in creation order.
     UpdateBehaviours();
     // 6. Coroutines whose wait is over.
     coroutines.ResumeDue(objects, time.frameCount, time.time, time.unscaledTime);
     // 7. Animation state machines and their state behaviours.
-    for (auto& [type, system] : systems) {
-        system->Animate(time.deltaTime);
-    }
+    ForEachSystem([&](FrameSystem& system) { system.Animate(time.deltaTime); });
     // 8. LateUpdate: camera follow, hit-point bars, ragdoll forces.
     LateUpdateBehaviours();
     // 9. Deferred destroys.
     RunDueDestroys();
     // 10. Render and mix audio.
-    for (auto& [type, system] : systems) {
-        system->Render();
-    }
+    ForEachSystem([](FrameSystem& system) { system.Render(); });
 }
 
 void Context::StartBehaviours() {
     // By index: Start may create objects whose behaviours join the list and start this frame too.
     for (size_t i = 0; i < behaviours.size(); ++i) {
         Behaviour* behaviour = behaviours[i];
-        if (behaviour != nullptr && !behaviour->started && behaviour->awoken && behaviour->isActiveAndEnabled()) {
+        if (behaviour != nullptr && !behaviour->started && behaviour->awoken &&
+            behaviour->isActiveAndEnabled()) {
             behaviour->started = true;
             behaviour->Start();
         }
@@ -104,8 +99,9 @@ void Context::LateUpdateBehaviours() {
 void Context::RunDueDestroys() {
     // Due entries are taken out before any is carried out: OnDestroy may queue more.
     std::vector<ObjectId> due;
-    auto split = std::stable_partition(destroyQueue.begin(), destroyQueue.end(),
-                                       [&](const PendingDestroy& entry) { return entry.dueTime > time.time; });
+    auto split =
+        std::stable_partition(destroyQueue.begin(), destroyQueue.end(),
+                              [&](const PendingDestroy& entry) { return entry.dueTime > time.time; });
     for (auto it = split; it != destroyQueue.end(); ++it) {
         due.push_back(it->target);
     }

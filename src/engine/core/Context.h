@@ -81,6 +81,14 @@ public:
     int constructionDepth = 0;
 
 private:
+    // By index: a callback may make a module on first use (System<T>()), which appends to the list;
+    // the new module takes part from the phase it was made in.
+    template <class F>
+    void ForEachSystem(F&& call) {
+        for (size_t i = 0; i < systems.size(); ++i) {
+            call(*systems[i].second);
+        }
+    }
     void StartBehaviours();
     void UpdateBehaviours();
     void LateUpdateBehaviours();
