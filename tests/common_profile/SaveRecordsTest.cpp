@@ -275,7 +275,9 @@ TEST_F(SaveRecordsTest, DailyQuestsResetByDayOfMonthOnly) {
         Restart();
         Game().Start_Up_Data_Load();
         ASSERT_FALSE(Game().Quest_Daily_Class.empty());
+        // The key is copied: Restart() below replaces the game manager and its maps.
         auto& first = *Game().Quest_Daily_Class.begin();
+        const int questKey = first.first;
         first.second.Count = 3;
         first.second.Get_Check = 1;
         Game().Mission_Daily_Data_Save();
@@ -287,7 +289,7 @@ TEST_F(SaveRecordsTest, DailyQuestsResetByDayOfMonthOnly) {
         EXPECT_EQ(reloaded.Count, c.keeps ? 3 : 0) << c.what;
         EXPECT_EQ(reloaded.Get_Check, c.keeps ? 1 : 0) << c.what;
         EXPECT_EQ(store.GetInt("Mission_Daily_Date"), c.day) << c.what;
-        EXPECT_EQ(store.GetInt("Mission_Daily_" + std::to_string(first.first)), c.keeps ? 3 : 0) << c.what;
+        EXPECT_EQ(store.GetInt("Mission_Daily_" + std::to_string(questKey)), c.keeps ? 3 : 0) << c.what;
     }
 }
 
