@@ -11,12 +11,12 @@ find_package(benchmark QUIET)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
-foreach(lib Recast Detour DetourCrowd)
+foreach(lib Recast Detour DetourCrowd DetourTileCache)
   find_library(RECAST_${lib}_LIBRARY ${lib} REQUIRED)
 endforeach()
 add_library(recast_navigation INTERFACE)
 target_include_directories(recast_navigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(recast_navigation INTERFACE
-  ${RECAST_DetourCrowd_LIBRARY} ${RECAST_Detour_LIBRARY} ${RECAST_Recast_LIBRARY})
+  ${RECAST_DetourCrowd_LIBRARY} ${RECAST_DetourTileCache_LIBRARY} ${RECAST_Detour_LIBRARY} ${RECAST_Recast_LIBRARY})
 
 find_path(HTTPLIB_INCLUDE_DIR httplib.h)
