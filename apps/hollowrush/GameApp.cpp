@@ -141,6 +141,7 @@ int RunGame(const RunOptions& options) {
             code = RunWindowed(context, device, *window.window, options);
         } else {
             std::printf("hollowrush: %s; running the headless demo instead\n", window.error.c_str());
+            std::fflush(stdout);  // before the scene's log lines on stderr
             code = RunHeadless(context, device, options);
         }
     }
