@@ -1,0 +1,230 @@
+// The controller of one game on "GamePlay_Script_OJ": its state machine, set-up, waves and damage.
+#pragma once
+
+#include "common/GameEnums.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
+#include "gameplay/DAMAGE_EFFECT_STATE.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CONTROL_Panel_Script;
+class GAMECAMERA_Script;
+class GAME_OPTION_Script;
+class GAMEOVER_Panel_Script;
+class RESULT_Panel_Script;
+class SHOP_UI_Script;
+class WEAPON_Script;
+class ZOMBIE_Script;
+
+// A new controller exists for every load of a game scene, so every game starts from the values
+// below. The controller reads the mode and the selections of the run from Link_Script.
+class GAMEPLAY_Script : public engine::Behaviour {
+public:
+    // The numbers are compared by the panels and the zombies; keep them.
+    enum class GAMEPLAY_STATE {
+        IDLE = 0,
+        GAME_READY_INIT = 1,
+        GAME_READY = 2,
+        GAME_PLAY = 3,
+        GAME_PAUSE_INIT = 4,
+        GAME_PAUSE = 5,
+        GAME_OVER_INIT = 6,
+        GAME_OVER = 7,
+        GAME_RESULT_INIT = 8,
+        GAME_RESULT = 9,
+        MAINMENU_MOVE_INIT = 10,
+        MAINMENU_MOVE = 11,
+        AD_INIT = 12,
+        AD_VIEW = 13,
+        AD_VIEW_END = 14,
+    };
+    enum class SHOOTING_STATE { IDLE = 0, SHOOTING = 1, SHOT_END = 2, RELOAD_INIT = 3, RELOADING = 4 };
+    enum class THROUGH_SHOT_STATE { NORMAL = 0, THROUGH = 1 };
+
+    // ---- Scene objects and panels ----
+    std::string Device_Kind;
+    engine::Ref<::GAMECAMERA_Script> GameCamera_Script;
+    engine::Ref<::CONTROL_Panel_Script> Control_Panel_Script;
+    engine::Ref<::GAMEOVER_Panel_Script> GameOver_Panel_Script;
+    engine::Ref<::RESULT_Panel_Script> Result_Panel_Script;
+    engine::Ref<::GAME_OPTION_Script> Game_Option_Script;
+    engine::Ref<::SHOP_UI_Script> Game_Shop_UI_Script;
+    // Live zombies by id, in id order (which is the order they were made). A zombie removes
+    // itself 3 s after its death, so a dying zombie still counts towards the caps.
+    std::map<int, engine::Ref<ZOMBIE_Script>> Zombie_Script;
+    std::map<int, engine::Ref<WEAPON_Script>> Weapon_Script;
+    // Set by the scene: the weapon objects (named by weapon index) and the explosive barrels.
+    std::vector<engine::Ref<engine::GameObject>> Weapon_OJ;
+    std::vector<engine::Ref<engine::GameObject>> Barrel_OJ;
+
+    GAMEPLAY_STATE GamePlay_State = GAMEPLAY_STATE::IDLE;
+
+    // ---- Touch aiming ----
+    int Screen_Width = 0;
+    int Screen_Width_Half = 0;
+    bool Touch_State = false;
+    int Touch_fingerId = -1;
+    bool GameCamera_Rotation_First_Check = false;
+    float GameCamera_Before_Point_X = 0;
+    float GameCamera_Before_Point_Y = 0;
+    float GameCamera_Now_Rotation_X = 0;
+    float GameCamera_Now_Rotation_Y = 0;
+    float GameCamera_Angle_MAX_X = 0;
+    float GameCamera_Angle_MAX_Y = 0;
+    int Limit_Angle_X = 10;
+    int Limit_Angle_Y = 0;
+
+    // ---- Player ----
+    int Player_Gun_Index = 0;
+    float Player_HP = 0;
+    float Player_HP_MAX = 0;
+    int Grenade_Power = 0;
+    int Item_Grenade_Count = 0;
+    int Item_Shield_Count = 0;
+    bool Item_EXP_UP_Check = false;
+    int Continue_Count = 0;
+
+    // ---- Waves and spawning ----
+    int Wave_MAX = 0;
+    int Wave_NOW = 0;
+    int Wave_Zombie_MAX = 0;
+    int Wave_Zombie_Remain_Kill = 0;
+    int Wave_Zombie_Remain_Make = 0;
+    float Make_Enemy_Time = 0;
+    bool Make_Enemy_Start_Check = false;
+    int Zombie_ID_Count = 0;
+    float Sky_Respawn_Time = 0;
+    bool Boss_Mode_Check = false;
+    int Berserk_Mode_Already_Count = 0;
+    float Ground_YPos = 0;
+
+    // ---- Shooting and grenades ----
+    SHOOTING_STATE Shooting_State = SHOOTING_STATE::IDLE;
+    bool Shot_Button_Down_Check = false;
+    engine::Vector3 Shot_Hit_Target_Pos;
+    engine::Ref<engine::Transform> Shot_Hit_Start_Transform;
+    float Aim_Move_Distance = 0;
+    int Head_Shot_Combo_Count = 0;
+    bool Grenade_Ani_Check = false;
+    bool _grenadeAdRewarded = false;
+    int _grenadeAdCount = 0;
+    static constexpr int GRENADE_AD_MAX_COUNT = 3;
+    engine::RaycastHit Targeting_RaycastHit;
+    engine::RaycastHit Shot_RaycastHit;
+
+    // ---- Score, rank and results ----
+    float Game_Score = 0;
+    int Game_Rank = 0;
+    float Game_Rank_Point = 0;
+    float Game_Rank_Section = 0;
+    float Result_View_Time = 0;
+    int Result_Kill_Count = 0;
+    int Result_Head_Shot_Count = 0;
+    int Result_Max_Head_Shot_Count = 0;
+    int Result_Score = 0;
+    int Result_Exp = 0;
+    int Result_Reward_Coin = 0;
+    int Result_Rank = 0;
+    int Result_Wave = 0;
+    int Result_Before_Wave = 0;
+    float Bonus_Time = 0;
+    int Bonus_Coin = 0;
+    float Tutorial_Time = 0;
+    bool Interstitial_Show_Check = false;
+
+    // ---- Tuning ----
+    static constexpr float Result_Countdown_Time = 3;
+    static constexpr float Result_Slow_Motion_Scale = 0.2f;
+    // The countdown leaves slow motion once this much of it is left.
+    static constexpr float Result_Slow_Motion_End = 2.7f;
+    static constexpr float Bonus_Mode_Time = 60;
+    static constexpr int Stages_Per_Area = 20;
+    static constexpr int Item_Use_MAX = 3;
+    static constexpr int Boss_Zombie_Sex = 4;
+
+    GAMEPLAY_Script();
+
+    // ---- State machine and set-up ----
+    void GamePlay_Operation();
+    void GameReady_Init();
+    void GamePlay_Init();
+    void Player_Weapon_Init();
+    float Gear_Effect(int Index) const;
+    void Weapon_Bullet_Save();
+
+    // ---- Pause, panels and leaving ----
+    void Exit_Button_Event();
+    void PlayBack_Button_Event();
+    void MainMenu_Move_Button_Event();
+    void Game_Option_UI_View(bool View_Check);
+    void GameOver_UI_View(bool View_Check);
+    void Result_UI_View(bool View_Check);
+    void Shop_UI_View(bool View_Check, int _Shop_Type);
+    void Control_Panel_View(bool View_Check);
+    // An AD_CALL_BACK_STATE value; every outcome ends the interstitial.
+    void AD_Receive_Delegate(int CallBack_State);
+    void Tutorial_Operation();
+    void Tutorial_InGame_End_Init();
+
+    // ---- Waves and spawning ----
+    void Wave_Zombie_Init(int _Wave_NOW);
+    void Survival_Wave_Zombie_Init(int _Wave_NOW);
+    void Make_Enemy_Operation();
+    void Make_Zombie();
+    void Make_Boss();
+    engine::GameObject* Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index);
+    void Zombie_Kill_Count(bool Head_Shot_Check, int Zombie_Sex);
+    void Boss_Game_Rank_Point_Init(float Damage, float Zombie_MAX_HP);
+    void Bonus_Time_Operation();
+
+    // ---- Damage to the player ----
+    void Player_HP_Minus(float Minus_Result, DAMAGE_EFFECT_STATE _Damage_Effect_State);
+    bool CanShowGrenadeAd() const { return _grenadeAdCount < GRENADE_AD_MAX_COUNT; }
+
+    // ---- Shared look-ups ----
+    // The key of the stage's (or survival wave's) records: the data repeat every Data_Loop_Area.
+    static int Stage_Data_Key(int Stage_Index);
+    // "1_" followed by the stage's Map_Index.
+    static std::string Stage_Scene_Name(int Stage_Index);
+    // Truncated to int in single precision, as the wave sizes are defined.
+    static int Stage_Wave_MAX(int Stage_Index);
+    static int Stage_Wave_Zombie_MAX(int Stage_Index);
+    static int Survival_Wave_Zombie_MAX(int _Wave_NOW);
+    // The scaled frame time the timers of the game count with.
+    static float Frame_Time();
+
+    // Every live zombie frozen (true) or released (false).
+    void Zombie_Stop_All(bool Stop_Check);
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void Enter_Result(bool Slow_Motion);
+    void Result_Countdown_Operation();
+    void Game_Over_Init_Operation();
+    void Pause_Init_Operation();
+    void AD_Init_Operation();
+    void AD_View_End_Operation();
+    void Stop_Looping_Sound();
+    void Save_Missions();
+    void Wave_Setup();
+    void Select_Weapon_In_Hand();
+    void Place_Barrels();
+    void Rank_View_Update();
+    void Kill_Counters(bool Head_Shot_Check);
+    void Wave_Countdown();
+    void Quest_Counters(bool Head_Shot_Check, int Zombie_Sex);
+    int Draw_Zombie_Kind() const;
+    void Give_Zombie_Values(ZOMBIE_Script& zombie, int Id, int Kind, int Level, bool Early_Reduction);
+    CONTROL_Panel_Script* Hud();
+};
