@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
 #include <unordered_set>
 
 namespace {
@@ -278,12 +279,17 @@ BackupApplyResult Link_Script_Backup::GameCenter_Data_Receive_Make(std::string_v
         engine::Log::Warning("backup refused, nothing changed: " + reason);
         return {false, reason};
     }
+    const auto progress = [this](std::string_view step) {
+        if (!link.Serive_ON) {
+            engine::Log::Info("backup restore: " + std::string(step));
+        }
+    };
     Clear_Local_Markers();
+    progress("local markers cleared");
     Run_Record_Loaders();
+    progress("first-run records rebuilt");
     Apply(*blob);
-    if (!link.Serive_ON) {
-        engine::Log::Info("backup applied");
-    }
+    progress(blob->Has_Package_Section() ? "applied with packages" : "applied without the package section");
     return {true, {}};
 }
 
