@@ -66,8 +66,6 @@ public:
 
     int Rank_Before = 0;
     int Rank_Original_FontSize = 0;
-    // The rank letter's font size while it eases back after a rank change.
-    float Rank_FontSize_Now = 0;
     static constexpr std::array<std::string_view, 5> Rank_String = {"D", "C", "B", "A", "S"};
     static constexpr int Rank_Change_FontSize = 200;
 
@@ -134,10 +132,16 @@ protected:
     void Update() override;
 
 private:
+    // Idempotent: the controller may initialise the panel before its first Start.
+    void Take_References();
+    void Take_Controller();
     GAMEPLAY_MODE Mode() const;
     bool Tutorial_Done() const;
     bool Refresh_State() const;
     void Magazine_Text_Operation();
+    // What the controller and its weapons say; see CONTROL_Panel_Script_Controller.cpp.
+    bool Grenade_Ad_Allowed() const;
+    bool Weapon_Has_Bullet(int Weapon_Index) const;
     // Hidden then shown, so the element's animation starts again.
     static void Restart(const engine::Ref<engine::GameObject>& element);
     void Put_In_Front_Label(const std::string& text, const std::string& sprite);

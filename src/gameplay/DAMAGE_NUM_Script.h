@@ -12,6 +12,8 @@ class DAMAGE_NUM_Script : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> Damage_Num;
     bool Operation_Check = false;
+    // Screen points in pixels; the label's canvas position follows Now_Pos.
+    engine::Vector2 Now_Pos;
     engine::Vector2 Target_Pos;
     float Color_Alpha = 1;
     bool Critical_Check = false;
@@ -31,4 +33,5 @@ protected:
 
 private:
     void Apply_Color();
+    void Apply_Position();
 };
