@@ -227,4 +227,9 @@ private:
     int Draw_Zombie_Kind() const;
     void Give_Zombie_Values(ZOMBIE_Script& zombie, int Id, int Kind, int Level, bool Early_Reduction);
     CONTROL_Panel_Script* Hud();
+
+    // The panel objects made on first use while their panel modules do not exist yet.
+    engine::Ref<engine::GameObject> GameOver_Panel_OJ;
+    engine::Ref<engine::GameObject> Result_Panel_OJ;
+    engine::Ref<engine::GameObject> Shop_UI_Panel_OJ;
 };

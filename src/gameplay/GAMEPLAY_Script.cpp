@@ -1,0 +1,300 @@
+// The game controller's state machine: start, ready, play, pause, game over, result and leaving.
+#include "gameplay/GAMEPLAY_Script.h"
+
+#include "common/ALLDATA.h"
+#include "common/GameServices.h"
+#include "common/Link_Script.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "gameplay/CONTROL_Panel_Script.h"
+#include "gameplay/GAMECAMERA_Script.h"
+
+namespace {
+
+constexpr std::string_view kMainMenuScene = "0_MainMenu";
+
+}  // namespace
+
+GAMEPLAY_Script::GAMEPLAY_Script() = default;
+
+void GAMEPLAY_Script::Awake() {
+    Device_Kind = "Device";
+    // A game scene started directly (tests, --scene) still gets its manager this way.
+    Link_Script::i().Link_Script_Start();
+    if (engine::GameObject* rig = engine::GameObject::Find("Camera_SET")) {
+        GameCamera_Script = rig->GetComponent<::GAMECAMERA_Script>();
+    }
+    GamePlay_State = GAMEPLAY_STATE::IDLE;
+}
+
+void GAMEPLAY_Script::Update() {
+    GamePlay_Operation();
+}
+
+float GAMEPLAY_Script::Frame_Time() {
+    return engine::Time::deltaTime();
+}
+
+void GAMEPLAY_Script::GamePlay_Operation() {
+    switch (GamePlay_State) {
+        case GAMEPLAY_STATE::IDLE:
+            GamePlay_State = GAMEPLAY_STATE::GAME_READY_INIT;
+            break;
+        case GAMEPLAY_STATE::GAME_READY_INIT:
+            GameReady_Init();
+            GamePlay_State = GAMEPLAY_STATE::GAME_READY;
+            break;
+        case GAMEPLAY_STATE::GAME_READY:
+            GamePlay_Init();
+            if (GamePlay_State == GAMEPLAY_STATE::GAME_READY) {
+                GamePlay_State = GAMEPLAY_STATE::GAME_PLAY;
+            }
+            break;
+        case GAMEPLAY_STATE::GAME_PLAY:
+            // Aiming, targeting, firing and spread recovery (Screen_Touch_Operation,
+            // Targeting_Operation, Shot_Operation, Aim_Move_Operation) run here first, once the
+            // weapon actor exists.
+            Make_Enemy_Operation();
+            Bonus_Time_Operation();
+            Tutorial_Operation();
+            break;
+        case GAMEPLAY_STATE::GAME_PAUSE_INIT:
+            Pause_Init_Operation();
+            break;
+        case GAMEPLAY_STATE::GAME_OVER_INIT:
+            Game_Over_Init_Operation();
+            break;
+        case GAMEPLAY_STATE::GAME_RESULT_INIT:
+            Result_Countdown_Operation();
+            break;
+        case GAMEPLAY_STATE::MAINMENU_MOVE_INIT:
+            GamePlay_State = Interstitial_Show_Check ? GAMEPLAY_STATE::AD_INIT : GAMEPLAY_STATE::AD_VIEW_END;
+            break;
+        case GAMEPLAY_STATE::AD_INIT:
+            AD_Init_Operation();
+            break;
+        case GAMEPLAY_STATE::AD_VIEW_END:
+            AD_View_End_Operation();
+            break;
+        case GAMEPLAY_STATE::GAME_PAUSE:
+        case GAMEPLAY_STATE::GAME_OVER:
+        case GAMEPLAY_STATE::GAME_RESULT:
+        case GAMEPLAY_STATE::AD_VIEW:
+        case GAMEPLAY_STATE::MAINMENU_MOVE:
+            break;
+    }
+}
+
+CONTROL_Panel_Script* GAMEPLAY_Script::Hud() {
+    if (!Control_Panel_Script) {
+        if (engine::GameObject* panel = engine::GameObject::Find("Control_Panel")) {
+            Control_Panel_Script = panel->GetComponent<::CONTROL_Panel_Script>();
+        }
+    }
+    return Control_Panel_Script.Get();
+}
+
+void GAMEPLAY_Script::Stop_Looping_Sound() {
+    const GameServices& services = Link_Script::i().Services();
+    if (services.stopLoopingAudio) {
+        services.stopLoopingAudio();
+    }
+}
+
+void GAMEPLAY_Script::Save_Missions() {
+    Link_Script& link = Link_Script::i();
+    link.Mission_Daily_Data_Save();
+    link.Mission_Repeat_Data_Save();
+    link.Mission_Achievement_Data_Save();
+}
+
+// ---- Pause ----
+
+void GAMEPLAY_Script::Exit_Button_Event() {
+    if (GamePlay_State == GAMEPLAY_STATE::GAME_PLAY) {
+        GamePlay_State = GAMEPLAY_STATE::GAME_PAUSE_INIT;
+    }
+}
+
+void GAMEPLAY_Script::Pause_Init_Operation() {
+    Stop_Looping_Sound();
+    Zombie_Stop_All(true);
+    // The weapon in hand's Animation_Pause is called here once the weapon actor exists.
+    Game_Option_UI_View(true);
+    GamePlay_State = GAMEPLAY_STATE::GAME_PAUSE;
+}
+
+void GAMEPLAY_Script::PlayBack_Button_Event() {
+    if (GamePlay_State != GAMEPLAY_STATE::GAME_PAUSE) {
+        return;
+    }
+    Zombie_Stop_All(false);
+    // The weapon in hand's Animation_Resume is called here once the weapon actor exists.
+    GamePlay_State = GAMEPLAY_STATE::GAME_PLAY;
+}
+
+void GAMEPLAY_Script::MainMenu_Move_Button_Event() {
+    if (GamePlay_State != GAMEPLAY_STATE::GAME_PAUSE) {
+        return;
+    }
+    Weapon_Bullet_Save();
+    GamePlay_State = GAMEPLAY_STATE::MAINMENU_MOVE_INIT;
+}
+
+// ---- Game over and result ----
+
+void GAMEPLAY_Script::Game_Over_Init_Operation() {
+    Stop_Looping_Sound();
+    Zombie_Stop_All(true);
+    Weapon_Bullet_Save();
+    if (Link_Script::i().GamePlay_Mode == GAMEPLAY_MODE::SURVIVAL) {
+        Result_Wave = Wave_NOW;
+        Result_Score = static_cast<int>(Game_Score);
+    }
+    Save_Missions();
+    GameOver_UI_View(true);
+    GamePlay_State = GAMEPLAY_STATE::GAME_OVER;
+}
+
+void GAMEPLAY_Script::Enter_Result(bool Slow_Motion) {
+    // Only a game in play can be won: a kill that lands during the countdown, after the result or
+    // after the player's death (a rocket still in flight) must not start a second settlement.
+    if (GamePlay_State != GAMEPLAY_STATE::GAME_PLAY) {
+        return;
+    }
+    if (Slow_Motion) {
+        Result_View_Time = Result_Countdown_Time;
+        engine::Time::SetTimeScale(Result_Slow_Motion_Scale);
+    }
+    GamePlay_State = GAMEPLAY_STATE::GAME_RESULT_INIT;
+}
+
+void GAMEPLAY_Script::Result_Countdown_Operation() {
+    Link_Script& link = Link_Script::i();
+    Stop_Looping_Sound();
+    Result_View_Time -= Frame_Time();
+    if (Result_View_Time <= Result_Slow_Motion_End) {
+        engine::Time::SetTimeScale(1);
+        if (CONTROL_Panel_Script* hud = Hud()) {
+            hud->Aim_OJ_Active(false);
+            const engine::Ref<engine::GameObject>& banner =
+                link.GamePlay_Mode == GAMEPLAY_MODE::BONUS ? hud->Timeup_UI_OJ : hud->Clear_UI_OJ;
+            if (banner) {
+                banner->SetActive(true);
+            }
+        }
+    }
+    if (Result_View_Time > 0) {
+        return;
+    }
+    Result_View_Time = 0;
+    // The mode's settlement (coins, experience, area progress and counters) runs here once the
+    // result panel's module exists.
+    Zombie_Stop_All(true);
+    Weapon_Bullet_Save();
+    link.Player_Data_Save();
+    if (Result_Max_Head_Shot_Count > 19) {
+        link.Quest_Count_Check(120000, 1, true);
+        if (Result_Max_Head_Shot_Count > 49) {
+            link.Quest_Count_Check(120001, 1, true);
+        }
+    }
+    Save_Missions();
+    Result_UI_View(true);
+    GamePlay_State = GAMEPLAY_STATE::GAME_RESULT;
+}
+
+// ---- Leaving the scene ----
+
+void GAMEPLAY_Script::AD_Init_Operation() {
+    // With the ad wrapper, a loaded interstitial is shown here with AD_Receive_Delegate in its
+    // callback slot and the state becomes AD_VIEW; until then no interstitial is ever loaded.
+    GamePlay_State = GAMEPLAY_STATE::AD_VIEW_END;
+}
+
+void GAMEPLAY_Script::AD_Receive_Delegate(int CallBack_State) {
+    if (GamePlay_State == GAMEPLAY_STATE::AD_VIEW) {
+        GamePlay_State = GAMEPLAY_STATE::AD_VIEW_END;
+    }
+}
+
+void GAMEPLAY_Script::AD_View_End_Operation() {
+    Link_Script& link = Link_Script::i();
+    link.Loading_Panel_View(1);
+    switch (link.Stage_Mode_End_Path) {
+        case 2:
+            link.Stage_Mode_End_Path = 0;
+            link.Select_Stage_Index += 1;
+            link.Select_Area_Index = (link.Select_Stage_Index - 1) / Stages_Per_Area + 1;
+            link.Scene_Move(Stage_Scene_Name(link.Select_Stage_Index));
+            break;
+        case 3:
+            link.Stage_Mode_End_Path = 0;
+            link.Scene_Move(Stage_Scene_Name(link.Select_Stage_Index));
+            break;
+        default:
+            // The path stays for the main menu, which opens where it says.
+            link.Scene_Move(std::string(kMainMenuScene));
+            break;
+    }
+    GamePlay_State = GAMEPLAY_STATE::MAINMENU_MOVE;
+}
+
+int GAMEPLAY_Script::Stage_Data_Key(int Stage_Index) {
+    const int loop = Link_Script::Data_Loop_Area;
+    return ((Stage_Index - 1) % loop + loop) % loop + 1;
+}
+
+std::string GAMEPLAY_Script::Stage_Scene_Name(int Stage_Index) {
+    auto record = ALLDATA::RESPAWN_DATA.find(Stage_Data_Key(Stage_Index));
+    if (record == ALLDATA::RESPAWN_DATA.end()) {
+        // A stage without data has no map to load; the main menu is the one safe place to go.
+        engine::Log::Error("stage " + std::to_string(Stage_Index) + " has no respawn record");
+        return std::string(kMainMenuScene);
+    }
+    return "1_" + std::to_string(record->second.Map_Index);
+}
+
+// ---- In-game tutorial ----
+
+void GAMEPLAY_Script::Tutorial_Operation() {
+    // The page the tutorial panel shows is the last one the manager was asked to open; once the
+    // panel module exists this reads the panel's own shown page.
+    const std::vector<int>& pages = Link_Script::i().Tutorial_Popup_Requests;
+    if (pages.empty()) {
+        return;
+    }
+    constexpr float kPageTime = 3;
+    const int page = pages.back();
+    if (page == 2) {
+        Tutorial_Time += Frame_Time();
+        if (Tutorial_Time >= kPageTime) {
+            Tutorial_Time = 0;
+            Link_Script::i().Tutorial_Checking(3);
+        }
+    } else if (page == 3) {
+        Tutorial_Time += Frame_Time();
+        if (Tutorial_Time >= kPageTime) {
+            Tutorial_Time = 0;
+            Shot_Button_Down_Check = false;
+            Link_Script::i().Tutorial_Checking(4);
+        }
+    } else if (page == 4) {
+        Tutorial_Time += Frame_Time();
+        if (Tutorial_Time >= kPageTime) {
+            Tutorial_Time = kPageTime;
+            // The panel's page-5 OK button is shown here once the panel module exists.
+        }
+    }
+}
+
+void GAMEPLAY_Script::Tutorial_InGame_End_Init() {
+    Link_Script& link = Link_Script::i();
+    // The weapon in hand gets its record's Totoal_Bullet less one magazine and a full magazine
+    // here, once the weapon actor exists.
+    for (int step = 0; step <= 4; ++step) {
+        link.Tutorial_Check[step] = 1;
+    }
+    link.Player_Data_Save();
+    GamePlay_State = GAMEPLAY_STATE::GAME_READY;
+}

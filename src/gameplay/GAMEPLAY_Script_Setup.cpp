@@ -1,0 +1,306 @@
+// The game controller's set-up: the ready step, the game's start values, gear and the panels.
+#include "gameplay/GAMEPLAY_Script.h"
+
+#include "common/ALLDATA.h"
+#include "common/INVENTORY_Script.h"
+#include "common/Link_Script.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Screen.h"
+#include "gameplay/CONTROL_Panel_Script.h"
+#include "gameplay/GAME_OPTION_Script.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view kGamePlayPrefab = "1_GamePlay_Prefab/";
+constexpr std::string_view kMainMenuPrefab = "0_MainMenu_Prefab/";
+
+// Makes the panel template under "Canvas" when it is content of this build; null otherwise.
+engine::GameObject* Make_Panel(std::string_view folder, std::string_view name) {
+    if (!engine::Resources::HasTemplate(std::string(folder) + std::string(name))) {
+        return nullptr;
+    }
+    engine::Transform* made = Link_Script::i().Prefab_Load(folder, name);
+    return made != nullptr ? &made->gameObject() : nullptr;
+}
+
+void Show_In_Front(engine::GameObject& panel, bool View_Check) {
+    panel.SetActive(View_Check);
+    if (View_Check) {
+        panel.transform().SetAsLastSibling();
+    }
+}
+
+}  // namespace
+
+void GAMEPLAY_Script::GameReady_Init() {
+    Link_Script& link = Link_Script::i();
+    Screen_Width = engine::Screen::width();
+    Screen_Width_Half = Screen_Width / 2;
+    if (!link.Serive_ON || link.GamePlay_Mode == GAMEPLAY_MODE::TRIAL || link.Area_Data_Load(1, 5) >= 1) {
+        Interstitial_Show_Check = true;
+        // The ad wrapper is asked to load an interstitial here once it exists.
+    }
+    // The ad wrapper is asked to load a rewarded advertisement here once it exists.
+}
+
+float GAMEPLAY_Script::Gear_Effect(int Index) const {
+    const Link_Script& link = Link_Script::i();
+    if (Index < 0 || Index >= static_cast<int>(link.User_Gear_Level.size())) {
+        return 0;
+    }
+    auto gear = ALLDATA::GEAR_DATA.find(Index + 1);
+    if (gear == ALLDATA::GEAR_DATA.end()) {
+        return 0;
+    }
+    return static_cast<float>(gear->second.Gear_Grow * link.User_Gear_Level[Index] * 0.01);
+}
+
+void GAMEPLAY_Script::GamePlay_Init() {
+    Link_Script& link = Link_Script::i();
+
+    Touch_State = false;
+    Touch_fingerId = -1;
+    GameCamera_Rotation_First_Check = false;
+    GameCamera_Before_Point_X = GameCamera_Before_Point_Y = 0;
+    GameCamera_Now_Rotation_X = GameCamera_Now_Rotation_Y = 0;
+    GameCamera_Angle_MAX_X = GameCamera_Angle_MAX_Y = 0;
+    for (const engine::Touch& touch : engine::Input::touches()) {
+        // A cancelled touch is over as much as an ended one.
+        if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
+            continue;
+        }
+        if (touch.position.x <= static_cast<float>(Screen_Width_Half)) {
+            Touch_State = true;
+            Touch_fingerId = touch.fingerId;
+            break;
+        }
+    }
+
+    Control_Panel_View(true);
+
+    // The weapon objects of Weapon_OJ are registered here from WEAPON_DATA and the weapon cards
+    // (once per weapon, so a second set-up leaves them as they are) once the weapon actor exists.
+
+    Item_Grenade_Count = std::min(link.User_Item_Count[0], Item_Use_MAX);
+    Item_Shield_Count = std::min(link.User_Item_Count[1], Item_Use_MAX);
+    Item_EXP_UP_Check = false;
+    if (link.GamePlay_Mode == GAMEPLAY_MODE::STAGE && link.User_Item_Count[3] > 0) {
+        link.User_Item_Count[3] -= 1;
+        Item_EXP_UP_Check = true;
+        link.Quest_Count_Check(110014, 1, true);
+    }
+
+    link.Player_Data_Save();
+    if (CONTROL_Panel_Script* hud = Hud()) {
+        hud->Item_Count_View(Item_Grenade_Count);
+        if (hud->Grenade_Ad_TouchToStart_OJ) {
+            hud->Grenade_Ad_TouchToStart_OJ->SetActive(false);
+        }
+        hud->Quick_Reload_Count_View(link.User_Item_Count[2]);
+        hud->Shield_Count_View(Item_Shield_Count);
+    }
+
+    Select_Weapon_In_Hand();
+    Player_Weapon_Init();
+    Place_Barrels();
+
+    Player_HP = Player_HP_MAX = 100 + 100 * Gear_Effect(2);
+    if (CONTROL_Panel_Script* hud = Hud()) {
+        hud->Player_HP_Init(Player_HP, Player_HP_MAX);
+    }
+    Grenade_Power = static_cast<int>(150 * Gear_Effect(1)) + 150;
+
+    Grenade_Ani_Check = false;
+    _grenadeAdRewarded = false;
+    _grenadeAdCount = 0;
+    Zombie_ID_Count = 0;
+    Head_Shot_Combo_Count = 0;
+    if (engine::GameObject* ground = engine::GameObject::Find("Ground_Pos_OJ")) {
+        Ground_YPos = ground->transform().position().y;
+    }
+    Make_Enemy_Start_Check = false;
+    Continue_Count = 0;
+    Berserk_Mode_Already_Count = 0;
+    Result_Kill_Count = Result_Head_Shot_Count = Result_Max_Head_Shot_Count = 0;
+    Result_Score = Result_Exp = Result_Reward_Coin = Result_Rank = 0;
+    Bonus_Time = 0;
+    Bonus_Coin = 0;
+    Sky_Respawn_Time = 0;
+    Boss_Mode_Check = false;
+
+    if (link.Tutorial_Check[2] == 0) {
+        Tutorial_Time = 0;
+        link.Tutorial_Checking(2);
+        return;
+    }
+
+    switch (link.GamePlay_Mode) {
+        case GAMEPLAY_MODE::STAGE:
+            Game_Score = 0;
+            Game_Rank = 0;
+            Game_Rank_Point = 0;
+            Game_Rank_Section = 100;
+            if (link.Select_Stage_Index % Stages_Per_Area == 0) {
+                Boss_Mode_Check = true;
+                if (CONTROL_Panel_Script* hud = Hud()) {
+                    hud->Boss_Panel_Init();
+                }
+                Wave_NOW = 1;
+                Make_Boss();
+            } else {
+                Wave_Setup();
+            }
+            break;
+        case GAMEPLAY_MODE::SURVIVAL:
+            Wave_NOW = 1;
+            Survival_Wave_Zombie_Init(1);
+            Wave_Zombie_Remain_Make -= 3;
+            for (int i = 0; i < 3; ++i) {
+                Make_Zombie();
+            }
+            break;
+        case GAMEPLAY_MODE::BONUS:
+            Bonus_Time = Bonus_Mode_Time;
+            Bonus_Coin = 0;
+            break;
+        case GAMEPLAY_MODE::TRIAL:
+            link.Select_Stage_Index = 1;
+            Wave_Setup();
+            break;
+    }
+}
+
+void GAMEPLAY_Script::Wave_Setup() {
+    const int stage = Link_Script::i().Select_Stage_Index;
+    Wave_MAX = Stage_Wave_MAX(stage);
+    Wave_Zombie_MAX = Stage_Wave_Zombie_MAX(stage);
+    Wave_Zombie_Init(1);
+}
+
+int GAMEPLAY_Script::Stage_Wave_MAX(int Stage_Index) {
+    return static_cast<int>(static_cast<float>(Stage_Index) * 0.02f + 2.0f);
+}
+
+int GAMEPLAY_Script::Stage_Wave_Zombie_MAX(int Stage_Index) {
+    return static_cast<int>(static_cast<float>(Stage_Index) * 0.2f + 10.0f);
+}
+
+void GAMEPLAY_Script::Select_Weapon_In_Hand() {
+    const Link_Script& link = Link_Script::i();
+    switch (link.GamePlay_Mode) {
+        case GAMEPLAY_MODE::TRIAL:
+            Player_Gun_Index =
+                link.Weapon_Shop_Trial_Index > 0 ? link.Weapon_Shop_Trial_Index : link.Weapon_Trial_Index;
+            break;
+        case GAMEPLAY_MODE::BONUS:
+            Player_Gun_Index =
+                link.Bonus_Mode_Odd_Count == 0 ? Link_Script::RPG_Index : Link_Script::Bonus_Weapon_Index;
+            break;
+        case GAMEPLAY_MODE::STAGE:
+        case GAMEPLAY_MODE::SURVIVAL:
+            Player_Gun_Index = link.User_Weapon_Slot_1_Index;
+            break;
+    }
+}
+
+void GAMEPLAY_Script::Place_Barrels() {
+    for (const engine::Ref<engine::GameObject>& barrel : Barrel_OJ) {
+        if (barrel) {
+            barrel->SetActive(false);
+        }
+    }
+    if (engine::Random::Range(0, 100) >= 20 || Barrel_OJ.empty()) {
+        return;
+    }
+    const int choices = std::min(4, static_cast<int>(Barrel_OJ.size()));
+    const engine::Ref<engine::GameObject>& chosen = Barrel_OJ[engine::Random::Range(0, choices)];
+    if (chosen) {
+        chosen->SetActive(true);
+    }
+}
+
+void GAMEPLAY_Script::Player_Weapon_Init() {
+    // Each registered weapon is shown when it is the one in hand and hidden otherwise
+    // (Weapon_View), and Shot_Hit_Start_Transform takes its muzzle, once the weapon actor exists.
+    // The name and the starting spread are the weapon record's, which registration copies as is.
+    Shooting_State = SHOOTING_STATE::IDLE;
+    Shot_Button_Down_Check = false;
+    Shot_Hit_Target_Pos = engine::Vector3::zero();
+    auto record = ALLDATA::WEAPON_DATA.find(Player_Gun_Index);
+    const ALLDATA::WEAPON_DATA_CLASS* weapon =
+        record != ALLDATA::WEAPON_DATA.end() ? &record->second : nullptr;
+    Aim_Move_Distance = weapon != nullptr ? weapon->Aim_Distance_Start : 0;
+    if (CONTROL_Panel_Script* hud = Hud()) {
+        hud->Weapon_Name_Init(weapon != nullptr ? weapon->Weapon_Name : std::string());
+        hud->Aim_OJ_Active(true);
+        hud->Bullet_Buy_Button_Init(weapon != nullptr && Link_Script::i().User_Coin >= weapon->Bullet_Coin);
+    }
+}
+
+void GAMEPLAY_Script::Weapon_Bullet_Save() {
+    Link_Script& link = Link_Script::i();
+    if (link.GamePlay_Mode != GAMEPLAY_MODE::STAGE || link.Tutorial_Check[2] == 0) {
+        return;
+    }
+    // The cards of slot 1 and then slot 2 take the weapon's Totoal_Bullet plus its Magazine_NOW
+    // (the loaded magazine goes back to the reserve) here, once the weapon actor exists.
+    link.Weapon_Data_Save();
+}
+
+// ---- Panels ----
+
+void GAMEPLAY_Script::Control_Panel_View(bool View_Check) {
+    if (CONTROL_Panel_Script* hud = Hud()) {
+        hud->Panel_View(View_Check);
+        hud->Panel_Init();
+    }
+}
+
+void GAMEPLAY_Script::Game_Option_UI_View(bool View_Check) {
+    if (!Game_Option_Script) {
+        if (engine::GameObject* made = Make_Panel(kGamePlayPrefab, "GameOption_Panel")) {
+            Game_Option_Script = made->GetComponent<::GAME_OPTION_Script>();
+        }
+    }
+    if (::GAME_OPTION_Script* panel = Game_Option_Script.Get()) {
+        Show_In_Front(panel->gameObject(), View_Check);
+        if (View_Check) {
+            panel->Option_UI_Init();
+        }
+    }
+}
+
+void GAMEPLAY_Script::GameOver_UI_View(bool View_Check) {
+    if (!GameOver_Panel_OJ) {
+        GameOver_Panel_OJ = Make_Panel(kGamePlayPrefab, "GameOver_Panel");
+    }
+    if (GameOver_Panel_OJ) {
+        GameOver_Panel_OJ->SetActive(View_Check);
+        // The panel's GameOver_UI_Init runs here once the game-over panel module exists.
+    }
+}
+
+void GAMEPLAY_Script::Result_UI_View(bool View_Check) {
+    if (!Result_Panel_OJ) {
+        Result_Panel_OJ = Make_Panel(kGamePlayPrefab, "Result_Panel");
+    }
+    if (Result_Panel_OJ) {
+        Result_Panel_OJ->SetActive(View_Check);
+        // The panel's Result_UI_Init runs here once the result panel module exists.
+    }
+}
+
+void GAMEPLAY_Script::Shop_UI_View(bool View_Check, int _Shop_Type) {
+    if (!Shop_UI_Panel_OJ) {
+        Shop_UI_Panel_OJ = Make_Panel(kMainMenuPrefab, "Shop_UI_Panel");
+    }
+    if (Shop_UI_Panel_OJ) {
+        // The shop's Package_UI_Panel_View_Check is cleared first and Shop_UI_Init(_Shop_Type)
+        // runs after, once the shop module exists.
+        Show_In_Front(*Shop_UI_Panel_OJ, View_Check);
+    }
+}
