@@ -1,6 +1,7 @@
 // The backup commands of hollowrush-tool: backup export and backup import.
 #include "BackupCommands.h"
 
+#include "StoreOptions.h"
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
@@ -8,7 +9,6 @@
 #include "engine/core/Context.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
-#include "platform/prefs/DefaultPreferencePath.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -19,58 +19,6 @@
 
 namespace tool {
 namespace {
-
-constexpr std::string_view kPrefsOption = "--prefs";
-constexpr std::string_view kAssetsOption = "--assets";
-
-struct BackupArgs {
-    std::string prefsPath;
-    std::string assetRoot;
-    std::vector<std::string> positional;
-};
-
-std::string DefaultAssetRoot() {
-#ifdef HR_DEFAULT_ASSET_DIR
-    if (std::filesystem::is_directory(HR_DEFAULT_ASSET_DIR)) {
-        return HR_DEFAULT_ASSET_DIR;
-    }
-#endif
-    return "assets";
-}
-
-bool Parse(std::span<const std::string> args, BackupArgs& parsed, std::ostream& err) {
-    const std::string_view names[] = {kPrefsOption, kAssetsOption};
-    std::vector<std::pair<std::string, std::string>> options;
-    if (!ParseOptions(args, names, options, parsed.positional, err)) {
-        return false;
-    }
-    for (const auto& [name, value] : options) {
-        (name == kPrefsOption ? parsed.prefsPath : parsed.assetRoot) = value;
-    }
-    if (parsed.prefsPath.empty()) {
-        parsed.prefsPath = platform::DefaultPreferencePath();
-    }
-    if (parsed.assetRoot.empty()) {
-        parsed.assetRoot = DefaultAssetRoot();
-    }
-    return true;
-}
-
-// The blob is positional over the weapon, quest and package tables, so both commands need them.
-bool LoadTables(const std::string& assetRoot, std::ostream& err) {
-    if (!std::filesystem::is_directory(assetRoot)) {
-        err << "asset root \"" << assetRoot << "\" does not exist or is not a directory\n";
-        return false;
-    }
-    ALLDATA::Clear();
-    ALLDATA::SetAssetRoot(assetRoot);
-    ALLDATA::Load_All();
-    if (ALLDATA::WEAPON_DATA.empty() || ALLDATA::MAKE_QUEST_DATA.empty()) {
-        err << "the rule tables under \"" << assetRoot << "\" did not load\n";
-        return false;
-    }
-    return true;
-}
 
 void CopyEntries(const platform::PreferenceStore& from, platform::PreferenceStore& to) {
     for (const auto& entry : from.Entries()) {
@@ -115,14 +63,6 @@ auto WithGame(platform::PreferenceStore& file, Work work) {
     return result;
 }
 
-std::unique_ptr<platform::SqlitePreferenceStore> OpenStore(const std::string& path, std::ostream& err) {
-    auto opened = platform::SqlitePreferenceStore::Open(path);
-    if (!opened.store) {
-        err << opened.error << "\n";
-    }
-    return std::move(opened.store);
-}
-
 }  // namespace
 
 std::vector<ToolCommand> BackupCommands() {
@@ -138,8 +78,8 @@ std::vector<ToolCommand> BackupCommands() {
 }
 
 int RunBackupExport(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    BackupArgs parsed;
-    if (!Parse(args, parsed, err)) {
+    StoreOptions parsed;
+    if (!ParseStoreOptions(args, true, parsed, err)) {
         return 2;
     }
     if (!parsed.positional.empty()) {
@@ -150,7 +90,7 @@ int RunBackupExport(std::span<const std::string> args, std::ostream& out, std::o
         err << "no store at " << parsed.prefsPath << "\n";
         return 1;
     }
-    if (!LoadTables(parsed.assetRoot, err)) {
+    if (!LoadRuleTables(parsed.assetRoot, err)) {
         return 1;
     }
     auto store = OpenStore(parsed.prefsPath, err);
@@ -165,8 +105,8 @@ int RunBackupExport(std::span<const std::string> args, std::ostream& out, std::o
 }
 
 int RunBackupImport(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    BackupArgs parsed;
-    if (!Parse(args, parsed, err)) {
+    StoreOptions parsed;
+    if (!ParseStoreOptions(args, true, parsed, err)) {
         return 2;
     }
     if (parsed.positional.size() != 1) {
@@ -180,7 +120,7 @@ int RunBackupImport(std::span<const std::string> args, std::ostream& out, std::o
     }
     std::stringstream text;
     text << input.rdbuf();
-    if (!LoadTables(parsed.assetRoot, err)) {
+    if (!LoadRuleTables(parsed.assetRoot, err)) {
         return 1;
     }
     // Opening creates a missing file; a refused blob must not leave even that behind.

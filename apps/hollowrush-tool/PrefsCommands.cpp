@@ -1,6 +1,7 @@
 // The preference-store commands of hollowrush-tool.
 #include "PrefsCommands.h"
 
+#include "StoreOptions.h"
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
@@ -8,7 +9,6 @@
 #include "engine/core/Log.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
-#include "platform/prefs/DefaultPreferencePath.h"
 #include "platform/prefs/PreferenceEntry.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
@@ -16,57 +16,6 @@
 #include <memory>
 
 namespace tool {
-namespace {
-
-constexpr std::string_view kPrefsOption = "--prefs";
-constexpr std::string_view kAssetsOption = "--assets";
-
-struct PrefsArgs {
-    std::string prefsPath;
-    std::string assetRoot;
-    std::vector<std::string> positional;
-};
-
-// The asset root as the game finds it: --assets, else the build's packed assets, else "assets".
-std::string DefaultAssetRoot() {
-#ifdef HR_DEFAULT_ASSET_DIR
-    if (std::filesystem::is_directory(HR_DEFAULT_ASSET_DIR)) {
-        return HR_DEFAULT_ASSET_DIR;
-    }
-#endif
-    return "assets";
-}
-
-bool Parse(std::span<const std::string> args, bool takesAssets, PrefsArgs& parsed, std::ostream& err) {
-    std::vector<std::string_view> names{kPrefsOption};
-    if (takesAssets) {
-        names.push_back(kAssetsOption);
-    }
-    std::vector<std::pair<std::string, std::string>> options;
-    if (!ParseOptions(args, names, options, parsed.positional, err)) {
-        return false;
-    }
-    for (const auto& [name, value] : options) {
-        (name == kPrefsOption ? parsed.prefsPath : parsed.assetRoot) = value;
-    }
-    if (parsed.prefsPath.empty()) {
-        parsed.prefsPath = platform::DefaultPreferencePath();
-    }
-    if (parsed.assetRoot.empty()) {
-        parsed.assetRoot = DefaultAssetRoot();
-    }
-    return true;
-}
-
-std::unique_ptr<platform::SqlitePreferenceStore> OpenStore(const std::string& path, std::ostream& err) {
-    auto opened = platform::SqlitePreferenceStore::Open(path);
-    if (!opened.store) {
-        err << opened.error << "\n";
-    }
-    return std::move(opened.store);
-}
-
-}  // namespace
 
 std::vector<ToolCommand> PrefsCommands() {
     return {
@@ -80,29 +29,21 @@ std::vector<ToolCommand> PrefsCommands() {
 }
 
 int RunPrefsInit(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    PrefsArgs parsed;
-    if (!Parse(args, true, parsed, err)) {
+    StoreOptions parsed;
+    if (!ParseStoreOptions(args, true, parsed, err)) {
         return 2;
     }
     if (!parsed.positional.empty()) {
         err << "prefs init takes no arguments besides its options\n";
         return 2;
     }
-    // The loaders need the weapon, quest and package tables; without them the profile would lack
-    // its weapons and quests, so an absent root is refused before the store is touched.
-    if (!std::filesystem::is_directory(parsed.assetRoot)) {
-        err << "asset root \"" << parsed.assetRoot << "\" does not exist or is not a directory\n";
-        return 2;
+    // Without the tables the profile would lack its weapons and quests, so they are loaded before
+    // the store is touched.
+    if (!LoadRuleTables(parsed.assetRoot, err)) {
+        return std::filesystem::is_directory(parsed.assetRoot) ? 1 : 2;
     }
     auto store = OpenStore(parsed.prefsPath, err);
     if (!store) {
-        return 1;
-    }
-    ALLDATA::Clear();
-    ALLDATA::SetAssetRoot(parsed.assetRoot);
-    ALLDATA::Load_All();
-    if (ALLDATA::WEAPON_DATA.empty() || ALLDATA::MAKE_QUEST_DATA.empty()) {
-        err << "the rule tables under \"" << parsed.assetRoot << "\" did not load; the store is unchanged\n";
         return 1;
     }
     INVENTORY_Script::Clear();
@@ -128,8 +69,8 @@ int RunPrefsInit(std::span<const std::string> args, std::ostream& out, std::ostr
 }
 
 int RunPrefsDump(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    PrefsArgs parsed;
-    if (!Parse(args, false, parsed, err)) {
+    StoreOptions parsed;
+    if (!ParseStoreOptions(args, false, parsed, err)) {
         return 2;
     }
     if (!parsed.positional.empty()) {
@@ -147,8 +88,8 @@ int RunPrefsDump(std::span<const std::string> args, std::ostream& out, std::ostr
 }
 
 int RunPrefsSet(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    PrefsArgs parsed;
-    if (!Parse(args, false, parsed, err)) {
+    StoreOptions parsed;
+    if (!ParseStoreOptions(args, false, parsed, err)) {
         return 2;
     }
     if (parsed.positional.size() != 3) {
