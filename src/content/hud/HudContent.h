@@ -1,0 +1,38 @@
+// The stage HUD's content: the HUD canvas and control panel, the pause panel, floating labels, camera rig.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+inline constexpr std::string_view kGameOptionPanelTemplate = "1_GamePlay_Prefab/GameOption_Panel";
+inline constexpr std::string_view kBulletBuyNumTemplate = "1_GamePlay_Prefab/Bullet_Buy_Num";
+inline constexpr std::string_view kDamageNumTemplate = "10_Effect_Prefab/Damage_Num_OJ";
+inline constexpr std::string_view kControlPanelTemplate = "1_GamePlay_Prefab/Control_Panel";
+inline constexpr std::string_view kCameraSetTemplate = "1_GamePlay_Prefab/Camera_SET";
+
+// Registers the pause panel, the two floating labels, the control panel and the camera rig.
+void RegisterHudTemplates();
+
+// The HUD root "Canvas" (scaler at the reference resolution, matching the screen height).
+engine::GameObject* BuildHudCanvas();
+// "Control_Panel" with its CONTROL_Panel_Script and every object it refers to, under canvas.
+// The survival chooser gets one entry per weapon index; with none given, the guns of the weapon
+// table (the grenade, the launcher and the bonus weapon left out) in table order.
+engine::GameObject* BuildControlPanel(engine::Transform* canvas, std::vector<int> survivalWeapons = {});
+// The canvas with its control panel: what a game scene needs of the HUD.
+engine::GameObject* BuildStageHud();
+engine::GameObject* BuildGameOptionPanel(engine::Transform* parent);
+engine::GameObject* BuildBulletBuyNum(engine::Transform* parent);
+engine::GameObject* BuildDamageNum(engine::Transform* parent);
+// "Camera_SET" with the aimed rig, the play camera following it, the weapon camera, the grenade
+// point and the point zombies look at, placed at the stage layout's camera point.
+engine::GameObject* BuildCameraSet(engine::Transform* parent = nullptr, engine::Vector3 position = {},
+                                   engine::Quaternion rotation = engine::Quaternion::identity());
+
+}  // namespace content
