@@ -247,7 +247,7 @@ private:
     void Remove_From_Stage();
     void Turn_Berserk();
     void Die_Operation(bool Head_Shot_Check, std::string_view Weapon_Kind, engine::Vector3 _Ragdoll_Start_Pos,
-                       engine::Vector3 _Ragdoll_Target_Pos);
+                       engine::Vector3 _Ragdoll_Target_Pos, bool _Special_Weapon_Check);
     void Boss_Hit_Operation(float Damage, bool Head_Shot_Check);
     void Death_Report(bool Head_Shot_Check);
     void Attack_Cycle();
