@@ -80,6 +80,22 @@ TEST(ClipSynth, PercussiveEnvelopeOnAShortSignalStaysInRange) {
     EXPECT_NEAR(shortOne.back(), 0.0f, 1e-3f);
 }
 
+TEST(ClipSynth, ReleaseWithoutAttackOrHoldStartsAtFullLevel) {
+    ClipSynth synth(1000);
+    ClipSynth::Signal flat(100, 1.0f);
+    synth.ApplyEnvelope(flat, {.attack = 0.0f, .decay = 0.0f, .sustain = 1.0f, .release = 0.1f});
+    EXPECT_FLOAT_EQ(flat.front(), 1.0f);
+    EXPECT_GT(flat[10], 0.5f);
+    EXPECT_NEAR(flat.back(), 0.0f, 1e-3f);
+}
+
+TEST(ClipSynth, PitchesBeyondHalfTheSampleRateAreHeldAtIt) {
+    ClipSynth synth(1000);
+    const auto tone = synth.Sweep(300, 5000, 1.0f, Waveform::Square);
+    // Folded back, 5000 Hz at 1000 samples a second would read as a low pitch near the end.
+    EXPECT_GT(MeasuredHertz(tone, 1000, 900, 1000), 300);
+}
+
 TEST(ClipSynth, NoiseRepeatsForASeedAndDarkensWithLowerBrightness) {
     ClipSynth first(22050, 7);
     ClipSynth second(22050, 7);

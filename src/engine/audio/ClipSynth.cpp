@@ -2,6 +2,7 @@
 #include "engine/audio/ClipSynth.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -12,11 +13,34 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
+// One cycle of sine, sampled finely enough that linear interpolation is exact to about 1e-6: the
+// clip list is made at start-up, and std::sin per sample was most of its cost.
+constexpr int kSineTableSize = 4096;
+
+const std::array<float, kSineTableSize + 1>& SineTable() {
+    static const auto table = [] {
+        std::array<float, kSineTableSize + 1> values{};
+        for (int i = 0; i <= kSineTableSize; ++i) {
+            values[static_cast<size_t>(i)] = static_cast<float>(std::sin(kTwoPi * i / kSineTableSize));
+        }
+        return values;
+    }();
+    return table;
+}
+
+float TableSine(double phase) {
+    const double position = phase * kSineTableSize;
+    const auto index = static_cast<size_t>(position);
+    const auto fraction = static_cast<float>(position - static_cast<double>(index));
+    const auto& table = SineTable();
+    return table[index] + (table[index + 1] - table[index]) * fraction;
+}
+
 // phase is in cycles, [0, 1).
 float Oscillate(Waveform waveform, double phase) {
     switch (waveform) {
         case Waveform::Sine:
-            return static_cast<float>(std::sin(kTwoPi * phase));
+            return TableSine(phase);
         case Waveform::Square:
             return phase < 0.5 ? 1.0f : -1.0f;
         case Waveform::Triangle:
@@ -49,17 +73,40 @@ ClipSynth::Signal ClipSynth::Tone(float hertz, float seconds, Waveform waveform,
 ClipSynth::Signal ClipSynth::Sweep(float fromHertz, float toHertz, float seconds, Waveform waveform,
                                    float amplitude) const {
     Signal signal(static_cast<size_t>(SampleCount(seconds)));
-    const double from = std::max(fromHertz, 1.0f);
-    const double to = std::max(toHertz, 1.0f);
-    const double count = static_cast<double>(signal.size());
-    const double ratio = std::log(to / from);
-    // Integrating the frequency sample by sample keeps the wave continuous while the pitch moves.
-    double phase = 0;
-    for (size_t i = 0; i < signal.size(); ++i) {
-        signal[i] = amplitude * Oscillate(waveform, phase);
-        const double hertz = from * std::exp(ratio * static_cast<double>(i) / count);
-        phase += hertz / sampleRate;
-        phase -= std::floor(phase);
+    // Above half the sample rate a pitch folds back as a lower one; below 1 Hz it is not a tone.
+    const double nyquist = sampleRate / 2.0;
+    const double from = std::clamp<double>(fromHertz, 1.0, nyquist);
+    const double to = std::clamp<double>(toHertz, 1.0, nyquist);
+    // The frequency grows by the same factor each sample; integrating it sample by sample keeps
+    // the wave continuous while the pitch moves.
+    const double step = std::pow(to / from, 1.0 / std::max<double>(static_cast<double>(signal.size()), 1.0));
+    // One loop per waveform, so the choice is made once rather than per sample.
+    auto render = [&](auto oscillate) {
+        double increment = from / sampleRate;
+        double phase = 0;
+        for (float& sample : signal) {
+            sample = amplitude * oscillate(phase);
+            phase += increment;
+            // increment is at most half a cycle, so one subtraction keeps the phase in [0, 1).
+            if (phase >= 1.0) {
+                phase -= 1.0;
+            }
+            increment *= step;
+        }
+    };
+    switch (waveform) {
+        case Waveform::Sine:
+            render([](double phase) { return Oscillate(Waveform::Sine, phase); });
+            break;
+        case Waveform::Square:
+            render([](double phase) { return Oscillate(Waveform::Square, phase); });
+            break;
+        case Waveform::Triangle:
+            render([](double phase) { return Oscillate(Waveform::Triangle, phase); });
+            break;
+        case Waveform::Saw:
+            render([](double phase) { return Oscillate(Waveform::Saw, phase); });
+            break;
     }
     return signal;
 }
@@ -90,21 +137,28 @@ void ClipSynth::ApplyEnvelope(Signal& signal, const Envelope& envelope) const {
     const int decay = SampleCount(envelope.decay);
     const int releaseStart = total - release;
     const float sustain = std::clamp(envelope.sustain, 0.0f, 1.0f);
+    // The falls are products by a constant factor per sample rather than an exp per sample.
+    const float decayFactor = decay > 0 ? std::exp(-kFallRate / static_cast<float>(decay)) : 0.0f;
+    const float releaseFactor = release > 0 ? std::exp(-kFallRate / static_cast<float>(release)) : 0.0f;
+    float fall = 1;
     float level = 0;
-    float releaseFrom = 0;
-    for (int i = 0; i < total; ++i) {
-        if (i < attack) {
-            level = static_cast<float>(i) / static_cast<float>(attack);
-        } else if (i < releaseStart) {
-            const float t = decay > 0 ? static_cast<float>(i - attack) / static_cast<float>(decay) : 1e9f;
-            level = sustain + (1.0f - sustain) * std::exp(-kFallRate * t);
-            releaseFrom = level;
-        } else {
-            const float t = static_cast<float>(i - releaseStart) / static_cast<float>(release);
-            // Ends on exact silence, so a loop or a cut-off never clicks.
-            level = releaseFrom * std::exp(-kFallRate * t) * (1.0f - t);
-        }
+    for (int i = 0; i < attack; ++i) {
+        signal[static_cast<size_t>(i)] *= static_cast<float>(i) / static_cast<float>(attack);
+    }
+    for (int i = attack; i < releaseStart; ++i) {
+        level = sustain + (1.0f - sustain) * fall;
+        fall *= decayFactor;
         signal[static_cast<size_t>(i)] *= level;
+    }
+    if (releaseStart == attack) {
+        level = 1;  // no hold: the release starts from the top of the attack
+    }
+    // Ends on exact silence, so a loop or a cut-off never clicks.
+    float releaseFall = level;
+    for (int i = releaseStart; i < total; ++i) {
+        const float t = static_cast<float>(i - releaseStart) / static_cast<float>(release);
+        signal[static_cast<size_t>(i)] *= releaseFall * (1.0f - t);
+        releaseFall *= releaseFactor;
     }
 }
 
