@@ -2,6 +2,7 @@
 #include "gameplay/HUD_TEXT_Script.h"
 
 #include "common/Link_Script.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 
 void HUD_TEXT_Script::Awake() {

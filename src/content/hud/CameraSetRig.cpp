@@ -1,5 +1,6 @@
 // The "Camera_SET" rig: the aimed rotation object, the play and weapon cameras and the rig's points.
 #include "content/hud/HudContent.h"
+#include "engine/core/Lifecycle.h"
 #include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 
@@ -14,6 +15,8 @@ constexpr float kWeaponFov = 50;
 
 engine::GameObject* BuildCameraSet(engine::Transform* parent, engine::Vector3 position,
                                    engine::Quaternion rotation) {
+    // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
+    const engine::ConstructionScope building;
     engine::GameObject* set = engine::GameObject::Create("Camera_SET", parent);
     set->transform().SetLocalPosition(position);
     set->transform().SetLocalRotation(rotation);

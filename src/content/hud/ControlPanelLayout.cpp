@@ -1,8 +1,10 @@
 // The "Control_Panel" layout: every object CONTROL_Panel_Script refers to, placed for a phone held sideways.
 #include "common/ALLDATA.h"
+#include "common/Button_Script.h"
 #include "common/Link_Script.h"
 #include "content/hud/HudContent.h"
 #include "content/hud/HudLook.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "gameplay/CONTROL_Panel_Script.h"
@@ -217,7 +219,10 @@ private:
     }
 
     void Weapon_Controls() {
-        Button("Shot_Button", {kBottomRight, {1, 0}, {-40, 40}, {190, 190}}, hud::kAccentDim);
+        // The shot makes its own sound, so the fire button clicks silently.
+        engine::GameObject* shot =
+            Button("Shot_Button", {kBottomRight, {1, 0}, {-40, 40}, {190, 190}}, hud::kAccentDim);
+        shot->GetComponent<Button_Script>()->Sound_Button_Type = SOUND_BUTTON_TYPE::NO_SOUND;
 
         panel->Reload_Button_OJ =
             Button("Reload_Button", {kBottomRight, {1, 0}, {-250, 30}, {120, 120}}, hud::kPanel);
@@ -347,6 +352,8 @@ private:
                 found != ALLDATA::WEAPON_DATA.end() ? found->second.Weapon_Name : std::to_string(weapons[i]),
                 20);
             auto* script = entry->AddComponent<SERVIVAL_WEAPON_UI_Script>();
+            // Set here as well as at wake-up: the chooser is built hidden and read before it is shown.
+            script->Index = weapons[i];
             script->Weapon_Img = entry->GetComponent<engine::Image>();
             script->Control_Panel_Script = panel;
             panel->Survival_Weapon_UI_Script.emplace_back(script);
@@ -377,6 +384,8 @@ private:
 }  // namespace
 
 engine::GameObject* BuildHudCanvas() {
+    // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
+    const engine::ConstructionScope building;
     engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
@@ -387,10 +396,14 @@ engine::GameObject* BuildHudCanvas() {
 }
 
 engine::GameObject* BuildControlPanel(engine::Transform* canvas, std::vector<int> survivalWeapons) {
+    // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
+    const engine::ConstructionScope building;
     return ControlPanelBuilder(canvas, std::move(survivalWeapons)).Build();
 }
 
 engine::GameObject* BuildStageHud() {
+    // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
+    const engine::ConstructionScope building;
     engine::GameObject* canvas = BuildHudCanvas();
     BuildControlPanel(&canvas->transform());
     return canvas;

@@ -1,6 +1,7 @@
 // The "GameOption_Panel" layout: the pause box with three sliders, the vibration switch, resume and leave.
 #include "content/hud/HudContent.h"
 #include "content/hud/HudLook.h"
+#include "engine/core/Lifecycle.h"
 #include "gameplay/GAME_OPTION_Script.h"
 
 #include <string>
@@ -28,6 +29,8 @@ engine::Slider* Slider_Row(engine::Transform* box, const std::string& name, int 
 }  // namespace
 
 engine::GameObject* BuildGameOptionPanel(engine::Transform* parent) {
+    // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
+    const engine::ConstructionScope building;
     engine::GameObject* root = hud::MakeStretch("GameOption_Panel", parent);
     // The dimmer takes every touch, so nothing of the HUD beneath can be pressed while paused.
     auto* dimmer = root->AddComponent<engine::Image>();

@@ -1,12 +1,15 @@
 // The floating labels made during play: the damage number and the bullet-purchase label.
 #include "content/hud/HudContent.h"
 #include "content/hud/HudLook.h"
+#include "engine/core/Lifecycle.h"
 #include "gameplay/BULLET_BUY_NUM_Script.h"
 #include "gameplay/DAMAGE_NUM_Script.h"
 
 namespace content {
 
 engine::GameObject* BuildDamageNum(engine::Transform* parent) {
+    // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
+    const engine::ConstructionScope building;
     engine::Text* label =
         hud::MakeLabel("Damage_Num_OJ", parent, {{0, 0}, {0.5f, 0.5f}, {0, 0}, {200, 50}}, "", 36);
     auto* script = label->gameObject().AddComponent<DAMAGE_NUM_Script>();
@@ -15,6 +18,8 @@ engine::GameObject* BuildDamageNum(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildBulletBuyNum(engine::Transform* parent) {
+    // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
+    const engine::ConstructionScope building;
     engine::GameObject* root =
         hud::MakeRect("Bullet_Buy_Num", parent, {{0, 0}, {0.5f, 0.5f}, {0, 0}, {180, 48}});
     auto* script = root->AddComponent<BULLET_BUY_NUM_Script>();

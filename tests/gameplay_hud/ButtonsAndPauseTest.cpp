@@ -1,0 +1,172 @@
+// HUD and pause-panel buttons pressed as a player would: through the button relay and the back key.
+#include "gameplay/GAME_OPTION_Script.h"
+
+#include "HudFixture.h"
+#include "engine/input/Input.h"
+#include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
+
+#include <vector>
+
+namespace {
+
+class HudButtonsTest : public HudFixture {};
+
+TEST_F(HudButtonsTest, FireButtonIsHeldFromPressToRelease) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Frame();
+    driver->Press("Shot_Button");
+    EXPECT_TRUE(controller->Shot_Button_Down_Check);
+    driver->WaitFrames(3);
+    EXPECT_TRUE(controller->Shot_Button_Down_Check);
+    driver->Release("Shot_Button");
+    EXPECT_FALSE(controller->Shot_Button_Down_Check);
+}
+
+TEST_F(HudButtonsTest, ExitButtonAndBackKeyPauseOnlyInPlay) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Frame();
+    driver->Tap("Exit_Button");
+    EXPECT_EQ(controller->GamePlay_State, State::GAME_PAUSE_INIT);
+
+    controller->GamePlay_State = State::GAME_PLAY;
+    driver->Back();
+    EXPECT_EQ(controller->GamePlay_State, State::GAME_PAUSE_INIT);
+
+    // The HUD reads the back key only in play and in the result countdown.
+    controller->GamePlay_State = State::GAME_OVER;
+    driver->Back();
+    EXPECT_EQ(controller->GamePlay_State, State::GAME_OVER);
+}
+
+TEST_F(HudButtonsTest, AnEntryOfTheSurvivalChooserClosesIt) {
+    INVENTORY_Script::Weapon_Dictionary_Add(panel->Survival_Weapon_UI_Script[0]->Index).Lock_State = 2;
+    StartGame(GAMEPLAY_MODE::SURVIVAL);
+    panel->Survival_Weapon_UI_View(true);
+    Frame();
+    driver->Press(panel->Survival_Weapon_UI_Script[0]->gameObject().name());
+    EXPECT_FALSE(Shown("Survival_Weapon_UI_OJ"));
+    // Names that are not weapon indices are not entries.
+    panel->Survival_Weapon_UI_View(true);
+    panel->Button_Down_Event("Survival_Weapon_Title");
+    panel->Button_Down_Event("13000x");
+    EXPECT_TRUE(Shown("Survival_Weapon_UI_OJ"));
+}
+
+class PausePanelTest : public HudFixture {
+protected:
+    GAME_OPTION_Script* Pause() {
+        StartGame(Game().GamePlay_Mode, State::GAME_PAUSE);
+        controller->Game_Option_UI_View(true);
+        Frame();
+        GAME_OPTION_Script* options = controller->Game_Option_Script.Get();
+        EXPECT_NE(options, nullptr);
+        return options;
+    }
+};
+
+TEST_F(PausePanelTest, OpensWithTheOptionsAndTheExitWordingOfTheMode) {
+    Game().Option_Sound = 0.3f;
+    Game().Option_Control = 0.6f;
+    Game().Option_Zoom_Control = 0.9f;
+    Game().Option_Vibration = 1;
+    GAME_OPTION_Script* options = Pause();
+    EXPECT_FLOAT_EQ(options->Sound_Slider->value(), 0.3f);
+    EXPECT_FLOAT_EQ(options->Control_Slider->value(), 0.6f);
+    EXPECT_FLOAT_EQ(options->Zoom_Control_Slider->value(), 0.9f);
+    EXPECT_FALSE(Shown("Vibration_ON_Select_Img"));
+    EXPECT_TRUE(Shown("Vibration_OFF_Select_Img"));
+    EXPECT_EQ(driver->TextOf("Exit_Button_Text"), Game().Text_Data(69));
+
+    Game().GamePlay_Mode = GAMEPLAY_MODE::TRIAL;
+    options->Option_UI_Init();
+    EXPECT_EQ(driver->TextOf("Exit_Button_Text"), Game().Text_Data(67));
+    EXPECT_NE(Game().Text_Data(67), Game().Text_Data(69));
+}
+
+TEST_F(PausePanelTest, ReturnSavesTheSlidersHidesThePanelAndResumes) {
+    // The first load of a fresh store writes the option record, so a later load reads it back.
+    Game().Option_Data_Load();
+    GAME_OPTION_Script* options = Pause();
+    options->Sound_Slider->SetValue(0.25f);
+    options->Control_Slider->SetValue(0.75f);
+    options->Zoom_Control_Slider->SetValue(0.1f);
+    driver->Tap("btn_return");
+    EXPECT_FALSE(Shown("GameOption_Panel"));
+    EXPECT_EQ(controller->GamePlay_State, State::GAME_PLAY);
+    EXPECT_FLOAT_EQ(Game().Option_Sound, 0.25f);
+    EXPECT_FLOAT_EQ(Game().Option_Control, 0.75f);
+    EXPECT_FLOAT_EQ(Game().Option_Zoom_Control, 0.1f);
+    // Written through to the store, as Option_Data_Save does.
+    Game().Option_Sound = 0;
+    Game().Option_Data_Load();
+    EXPECT_FLOAT_EQ(Game().Option_Sound, 0.25f);
+}
+
+TEST_F(PausePanelTest, BackKeyResumesLikeReturn) {
+    Pause();
+    driver->Back();
+    EXPECT_FALSE(Shown("GameOption_Panel"));
+    EXPECT_EQ(controller->GamePlay_State, State::GAME_PLAY);
+}
+
+TEST_F(PausePanelTest, ExitLeavesForTheMenuOrTheWeaponPanelInTrial) {
+    struct Case {
+        GAMEPLAY_MODE mode;
+        int path;
+    };
+    for (const Case c : {Case{GAMEPLAY_MODE::STAGE, 0}, Case{GAMEPLAY_MODE::TRIAL, 4}}) {
+        Game().GamePlay_Mode = c.mode;
+        Game().Stage_Mode_End_Path = 2;
+        Pause();
+        driver->Tap("btn_exit");
+        EXPECT_EQ(Game().Stage_Mode_End_Path, c.path);
+        EXPECT_EQ(controller->GamePlay_State, State::MAINMENU_MOVE_INIT);
+        EXPECT_FALSE(Shown("GameOption_Panel"));
+    }
+}
+
+TEST_F(PausePanelTest, ExitOutsideThePauseWritesThePathButDoesNotLeave) {
+    GAME_OPTION_Script* options = Pause();
+    controller->GamePlay_State = State::GAME_OVER;
+    options->Button_Up_Event("btn_exit");
+    EXPECT_EQ(Game().Stage_Mode_End_Path, 0);
+    EXPECT_EQ(controller->GamePlay_State, State::GAME_OVER);
+}
+
+TEST_F(PausePanelTest, VibrationSwitchConfirmsTurningOnWithAShortBuzz) {
+    Game().Option_Vibration = 0;
+    Pause();
+    driver->Tap("Vibration_Off_Button");
+    EXPECT_EQ(Game().Option_Vibration, 1);
+    EXPECT_FALSE(Shown("Vibration_ON_Select_Img"));
+    EXPECT_TRUE(Shown("Vibration_OFF_Select_Img"));
+    EXPECT_TRUE(device.Vibrations().empty());
+
+    driver->Tap("Vibration_On_Button");
+    EXPECT_EQ(Game().Option_Vibration, 0);
+    EXPECT_TRUE(Shown("Vibration_ON_Select_Img"));
+    EXPECT_EQ(device.Vibrations(), (std::vector<int>{200}));
+    // Already on: no second buzz.
+    driver->Tap("Vibration_On_Button");
+    EXPECT_EQ(device.Vibrations().size(), 1u);
+}
+
+TEST_F(PausePanelTest, VibrationSwitchIgnoredWhileItsRowIsHidden) {
+    GAME_OPTION_Script* options = Pause();
+    options->Vibration_OJ->SetActive(false);
+    options->Button_Up_Event("Vibration_Off_Button");
+    EXPECT_EQ(Game().Option_Vibration, 0);
+}
+
+TEST_F(PausePanelTest, PanelCoversTheHudSoItsButtonsCannotBePressed) {
+    Pause();
+    // The fire button lies under the dimmer.
+    engine::GameObject* shot = automation::Driver::Find("Shot_Button");
+    const auto* rect = static_cast<engine::RectTransform*>(&shot->transform());
+    const engine::Rect area = rect->canvasRect();
+    engine::Input::InjectMouseDown({area.x + area.width / 2, area.y + area.height / 2});
+    Frame();
+    EXPECT_FALSE(controller->Shot_Button_Down_Check);
+}
+
+}  // namespace
