@@ -1,4 +1,5 @@
-// Scene-query cost in a stage-sized world: 200 ray casts and 20 sphere overlaps per frame.
+// Scene-query cost in a stage-sized world: 200 ray casts and 20 sphere overlaps per frame, by the
+// module's own query path and, as the baseline, through Bullet's world queries.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,8 +11,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/physics/internal/PhysicsWorldImpl.h"
 
 namespace {
 
@@ -19,10 +22,13 @@ using namespace engine;
 
 constexpr int kHeadLayer = 9;
 
+enum class Path { Engine, Bullet };
+
 // Ground 60 x 60, 40 walls and props, 30 zombies (kinematic capsule body, head sphere on its own
 // layer), all placed by a fixed seed; the camera post at the south edge looking north.
 struct Stage {
-    Stage() {
+    explicit Stage(Path path = Path::Engine) {
+        context.System<PhysicsWorld>().impl().bulletQueries = path == Path::Bullet;
         RandomGenerator random(7);
         GameObject* ground = GameObject::Create("Ground");
         ground->transform().SetPosition({0, -0.5f, 0});
@@ -65,18 +71,37 @@ struct Stage {
     std::vector<Vector3> blasts;
 };
 
-// One frame's queries: 200 nearest-hit shots (every fourth a through shot) and 20 blasts.
-void BM_FrameQueries(benchmark::State& state) {
-    Stage stage;
+// One frame's shots: 200 casts, every fourth a through shot (RaycastAll), the rest nearest hits.
+size_t Shots(const Stage& stage) {
+    size_t hits = 0;
+    for (size_t i = 0; i < stage.directions.size(); ++i) {
+        if (i % 4 == 0) {
+            hits += Physics::RaycastAll(stage.post, stage.directions[i]).size();
+        } else {
+            hits += Physics::Raycast(stage.post, stage.directions[i]).has_value();
+        }
+    }
+    return hits;
+}
+
+void BM_FrameShots(benchmark::State& state, Path path) {
+    Stage stage(path);
     size_t hits = 0;
     for (auto _ : state) {
-        for (size_t i = 0; i < stage.directions.size(); ++i) {
-            if (i % 4 == 0) {
-                hits += Physics::RaycastAll(stage.post, stage.directions[i]).size();
-            } else {
-                hits += Physics::Raycast(stage.post, stage.directions[i]).has_value();
-            }
-        }
+        hits += Shots(stage);
+    }
+    benchmark::DoNotOptimize(hits);
+    state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK_CAPTURE(BM_FrameShots, engine, Path::Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FrameShots, bullet, Path::Bullet)->Unit(benchmark::kMicrosecond);
+
+// One frame's queries: the 200 shots and 20 blasts.
+void BM_FrameQueries(benchmark::State& state, Path path) {
+    Stage stage(path);
+    size_t hits = 0;
+    for (auto _ : state) {
+        hits += Shots(stage);
         for (const Vector3& blast : stage.blasts) {
             hits += Physics::OverlapSphere(blast, 3.5f).size();
         }
@@ -84,26 +109,40 @@ void BM_FrameQueries(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
     state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_FrameQueries)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FrameQueries, engine, Path::Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_FrameQueries, bullet, Path::Bullet)->Unit(benchmark::kMicrosecond);
 
-void BM_Raycast(benchmark::State& state) {
-    Stage stage;
+void BM_Raycast(benchmark::State& state, Path path) {
+    Stage stage(path);
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(
             Physics::Raycast(stage.post, stage.directions[i++ % stage.directions.size()]));
     }
 }
-BENCHMARK(BM_Raycast)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Raycast, engine, Path::Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_Raycast, bullet, Path::Bullet)->Unit(benchmark::kMicrosecond);
 
-void BM_OverlapSphere(benchmark::State& state) {
-    Stage stage;
+void BM_RaycastAll(benchmark::State& state, Path path) {
+    Stage stage(path);
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            Physics::RaycastAll(stage.post, stage.directions[i++ % stage.directions.size()]));
+    }
+}
+BENCHMARK_CAPTURE(BM_RaycastAll, engine, Path::Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_RaycastAll, bullet, Path::Bullet)->Unit(benchmark::kMicrosecond);
+
+void BM_OverlapSphere(benchmark::State& state, Path path) {
+    Stage stage(path);
     size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(Physics::OverlapSphere(stage.blasts[i++ % stage.blasts.size()], 3.5f));
     }
 }
-BENCHMARK(BM_OverlapSphere)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OverlapSphere, engine, Path::Engine)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_OverlapSphere, bullet, Path::Bullet)->Unit(benchmark::kMicrosecond);
 
 // The step itself with the 30 zombies walking (kinematic bodies moved each frame): the baseline
 // the queries add to.

@@ -144,7 +144,11 @@ std::vector<Candidate> CastRay(Vector3 origin, Vector3 direction, float maxDista
     RayCollector collector(all, layerMask, triggers);
     // Rays leaving a concave mesh from inside should not meet its far wall.
     collector.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
-    world.world().rayTest(from, to, collector);
+    if (world.bulletQueries) {
+        world.world().rayTest(from, to, collector);
+    } else {
+        world.queries().RayTest(from, to, collector);
+    }
     return std::move(collector.hits);
 }
 
@@ -210,7 +214,11 @@ std::vector<Collider*> Physics::OverlapSphere(Vector3 center, float radius, int 
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), ToBullet(center)));
     OverlapCollector collector(probe, layerMask, triggers);
-    world.world().contactTest(&probe, collector);
+    if (world.bulletQueries) {
+        world.world().contactTest(&probe, collector);
+    } else {
+        world.queries().SphereTest(probe, collector);
+    }
     std::sort(collector.found.begin(), collector.found.end(), ColliderBefore);
     return std::move(collector.found);
 }

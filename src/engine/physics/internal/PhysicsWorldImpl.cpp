@@ -99,7 +99,8 @@ PhysicsWorldImpl::PhysicsWorldImpl()
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       filter(std::make_unique<PairFilter>(*this)),
       dynamicsWorld(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
-                                                              solver.get(), configuration.get())) {
+                                                              solver.get(), configuration.get())),
+      sceneQuery(std::make_unique<SceneQuery>(*dynamicsWorld, *broadphase)) {
     dynamicsWorld->setGravity(btVector3(0, -9.81f, 0));
     dynamicsWorld->getPairCache()->setOverlapFilterCallback(filter.get());
     // Static scenery is re-boxed only when it moves (SyncBody does it); awake bodies every step.

@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/physics/internal/ContactTracker.h"
 #include "engine/physics/internal/PhysicsBody.h"
+#include "engine/physics/internal/SceneQuery.h"
 
 namespace engine {
 class Collider;
@@ -51,10 +52,14 @@ public:
     void DeliverEvents() { contacts.Deliver(); }
 
     btDiscreteDynamicsWorld& world() { return *dynamicsWorld; }
+    SceneQuery& queries() { return *sceneQuery; }
     bool ShouldCollide(const PhysicsBody& a, const PhysicsBody& b) const;
 
     std::array<uint32_t, 32> layerIgnores{};
     bool autoSync = false;
+    // Sends scene queries through Bullet's own rayTest and contactTest instead of SceneQuery: the
+    // reference that benchmarks and tests hold the fast path against.
+    bool bulletQueries = false;
     double accumulator = 0;
 
 private:
@@ -90,10 +95,11 @@ private:
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
-    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btDbvtBroadphase> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btOverlapFilterCallback> filter;
     std::unique_ptr<btDiscreteDynamicsWorld> dynamicsWorld;
+    std::unique_ptr<SceneQuery> sceneQuery;
 
     // Registration order, so that Bullet sees bodies in the same order on every run.
     std::vector<std::unique_ptr<Entry>> entries;
