@@ -1,25 +1,22 @@
 // One enemy of a stage: movement, attacks, hits, berserk, armour, deaths, its bar, and the boss cycle.
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshObstacle.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/ui/Image.h"
 
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace engine {
-class Animator;
-class Image;
-class NavMeshAgent;
-class NavMeshObstacle;
-class Rigidbody;
-}  // namespace engine
 
 class ANIMATOR_Script;
 class CONTROL_Panel_Script;
