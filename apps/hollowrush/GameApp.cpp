@@ -15,6 +15,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/DefaultPreferencePath.h"
@@ -57,6 +58,9 @@ void PrintSummary(engine::Context& context) {
 }
 
 int RunHeadless(engine::Context& context, platform::Device& device, const RunOptions& options) {
+    if (!options.screenshotPath.empty()) {
+        std::fprintf(stderr, "hollowrush: no screenshot: a headless run draws no pixels\n");
+    }
     const int frames = options.frames > 0 ? options.frames : kHeadlessDemoFrames;
     context.time.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : kHeadlessFrameTime;
     for (int i = 0; i < frames && !device.QuitRequested(); ++i) {
@@ -93,15 +97,31 @@ int RunWindowed(engine::Context& context, platform::Device& device, engine::Wind
     device.SetKeepScreenAwake(true);
     window.SetKeepScreenAwake(device.KeepScreenAwake());
     context.time.fixedFrameTime = options.fixedDt;
+    auto& renderer = context.System<engine::Renderer>();
+    renderer.AttachWindow(&window);
+    if (!options.screenshotPath.empty() && options.frames == 0) {
+        std::fprintf(stderr, "hollowrush: no screenshot: --screenshot is taken after --frames N frames\n");
+    }
+    int code = 0;
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         if (!window.PumpEvents(nullptr) || device.QuitRequested()) {
             break;
         }
         window.Clear(0.10f, 0.09f, 0.13f);
         context.RunFrame(window.FrameSeconds());
+        // Read back before Present: after the swap the drawn frame is gone.
+        if (!options.screenshotPath.empty() && frame + 1 == options.frames) {
+            std::string error;
+            if (!renderer.SaveScreenshot(options.screenshotPath, &error)) {
+                std::fprintf(stderr, "hollowrush: no screenshot: %s\n", error.c_str());
+                code = 1;
+            }
+        }
         window.Present(device.TargetFrameRate());
     }
-    return 0;
+    // The GL objects go while the window's context still exists.
+    renderer.AttachWindow(nullptr);
+    return code;
 }
 
 }  // namespace

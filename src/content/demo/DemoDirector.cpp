@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "content/demo/DemoLook.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -54,8 +55,10 @@ void DemoDirector::DropBody() {
         body->AddComponent<engine::MeshFilter>(BoxMesh({0.8f, 0.8f, 0.8f}, {0.85f, 0.45f, 0.15f, 1}));
         body->AddComponent<engine::BoxCollider>(engine::Vector3{0.8f, 0.8f, 0.8f});
     } else {
+        body->AddComponent<engine::MeshFilter>(BallMesh(0.4f, {0.70f, 0.72f, 0.78f, 1}));
         body->AddComponent<engine::SphereCollider>(0.4f);
     }
+    AddLook(*body, true);
     auto* rigidbody = body->AddComponent<engine::Rigidbody>();
     rigidbody->SetMass(box ? 2.0f : 1.0f);
     bodies.emplace_back(rigidbody);

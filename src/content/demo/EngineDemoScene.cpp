@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/demo/DemoDirector.h"
+#include "content/demo/DemoLook.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -14,6 +15,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Ragdoll.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -39,6 +41,7 @@ GameObject* MakeBlock(const std::string& name, Vector3 position, Vector3 size, e
     block->AddComponent<engine::MeshFilter>(BoxMesh(size, color));
     block->AddComponent<engine::BoxCollider>(size);
     block->AddComponent<engine::NavMeshSource>(walkable);
+    AddLook(*block, !walkable);
     if (!walkable) {
         block->SetTag("WALL");
     }
@@ -60,6 +63,7 @@ void MakeWorld() {
     gate->AddComponent<engine::BoxCollider>(Vector3{2, 2, 10});
     auto* obstacle = gate->AddComponent<engine::NavMeshObstacle>();
     obstacle->size = {2, 2, 10};
+    AddLook(*gate, true);
 }
 
 void MakeAgents(DemoDirector& director) {
@@ -68,6 +72,11 @@ void MakeAgents(DemoDirector& director) {
         GameObject* object = GameObject::Create("Agent_" + std::to_string(i));
         object->transform().SetPosition({kStartX, 0, z});
         object->AddComponent<engine::CapsuleCollider>(0.35f, 1.7f)->SetCenter({0, 0.85f, 0});
+        object->AddComponent<engine::MeshFilter>(FigureMesh());
+        AddLook(*object, true);
+        // Every other figure a shade paler, so the crowd reads as separate bodies.
+        const float shade = i % 2 == 0 ? 1.0f : 1.25f;
+        object->GetComponent<engine::MeshRenderer>()->material.color = {shade, shade, shade, 1};
         auto* agent = object->AddComponent<engine::NavMeshAgent>();
         agent->radius = 0.35f;
         agent->speed = 5.0f + 0.05f * static_cast<float>(i);
@@ -80,18 +89,24 @@ void MakeAgents(DemoDirector& director) {
 void MakeRagdoll(DemoDirector& director) {
     GameObject* figure = GameObject::Create("Ragdoll");
     figure->transform().SetPosition({8, 1.0f, 9});
-    auto bone = [](const std::string& name, GameObject* parent, Vector3 local) {
+    // Each bone drawn as a box round its collider's centre.
+    auto bone = [](const std::string& name, GameObject* parent, Vector3 local, Vector3 size, Vector3 center,
+                   engine::Color color) {
         GameObject* child = GameObject::Create(name, &parent->transform());
         child->transform().SetLocalPosition(local);
+        child->AddComponent<engine::MeshFilter>(OffsetBoxMesh(size, center, color));
+        AddLook(*child, true);
         return child;
     };
-    GameObject* hips = bone("Hips", figure, {0, 0, 0});
-    GameObject* spine = bone("Spine", hips, {0, 0.25f, 0});
-    bone("Head", spine, {0, 0.45f, 0});
-    bone("Arm_L", spine, {-0.3f, 0.3f, 0});
-    bone("Arm_R", spine, {0.3f, 0.3f, 0});
-    bone("Leg_L", hips, {-0.12f, -0.1f, 0});
-    bone("Leg_R", hips, {0.12f, -0.1f, 0});
+    const engine::Color cloth{0.62f, 0.30f, 0.22f, 1};
+    const engine::Color skin{0.80f, 0.62f, 0.50f, 1};
+    GameObject* hips = bone("Hips", figure, {0, 0, 0}, {0.3f, 0.2f, 0.3f}, {0, 0, 0}, cloth);
+    GameObject* spine = bone("Spine", hips, {0, 0.25f, 0}, {0.3f, 0.45f, 0.25f}, {0, 0.2f, 0}, cloth);
+    bone("Head", spine, {0, 0.45f, 0}, {0.24f, 0.24f, 0.24f}, {0, 0.1f, 0}, skin);
+    bone("Arm_L", spine, {-0.3f, 0.3f, 0}, {0.12f, 0.5f, 0.12f}, {0, -0.25f, 0}, skin);
+    bone("Arm_R", spine, {0.3f, 0.3f, 0}, {0.12f, 0.5f, 0.12f}, {0, -0.25f, 0}, skin);
+    bone("Leg_L", hips, {-0.12f, -0.1f, 0}, {0.16f, 0.8f, 0.16f}, {0, -0.4f, 0}, cloth);
+    bone("Leg_R", hips, {0.12f, -0.1f, 0}, {0.16f, 0.8f, 0.16f}, {0, -0.4f, 0}, cloth);
 
     using Shape = engine::RagdollDefinition::Shape;
     auto limb = [](std::string path, std::string parent, Shape shape, Vector3 center, float radius,
@@ -170,6 +185,7 @@ void RegisterEngineDemoScene() {
         MakeAgents(*director);
         MakeRagdoll(*director);
         MakeHud(*director);
+        MakeDemoView();
         for (int i = 0; i < kFirstBodies; ++i) {
             director->DropBody();
         }

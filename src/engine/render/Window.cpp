@@ -21,8 +21,11 @@ Window::OpenResult Window::Open(const std::string& title, int width, int height)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // The renderer's ground shadows darken each pixel once by marking it in the stencil.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         std::string error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -41,7 +44,10 @@ Window::OpenResult Window::Open(const std::string& title, int width, int height)
 }
 
 Window::Window(SDL_Window* window, void* glContext)
-    : window(window), glContext(glContext), lastCounter(SDL_GetPerformanceCounter()), presentCounter(lastCounter) {}
+    : window(window),
+      glContext(glContext),
+      lastCounter(SDL_GetPerformanceCounter()),
+      presentCounter(lastCounter) {}
 
 Window::~Window() {
     SDL_GL_DeleteContext(glContext);
@@ -88,7 +94,8 @@ void Window::Present(int targetFrameRate) {
 
 float Window::FrameSeconds() {
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double seconds = static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+    const double seconds =
+        static_cast<double>(now - lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
     lastCounter = now;
     return static_cast<float>(seconds);
 }

@@ -1,0 +1,16 @@
+// A pass drawn after every camera, over the finished 3D image: where the UI canvases go.
+#pragma once
+
+namespace engine {
+
+class RenderBackend;
+
+// Overlays run in the order they were added, after the last camera, on whatever backend is in use;
+// an overlay that needs the GPU checks the backend's kind itself.
+class RenderOverlay {
+public:
+    virtual ~RenderOverlay() = default;
+    virtual void DrawOverlay(RenderBackend& backend, int width, int height) = 0;
+};
+
+}  // namespace engine
