@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Screen.h"
 #include "gameplay/CONTROL_Panel_Script.h"
+#include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAME_OPTION_Script.h"
 
 #include <algorithm>
@@ -38,6 +39,12 @@ void Show_In_Front(engine::GameObject& panel, bool View_Check) {
 
 void GAMEPLAY_Script::GameReady_Init() {
     Link_Script& link = Link_Script::i();
+    // A rig made after the controller in the same scene is found here.
+    if (!GameCamera_Script) {
+        if (engine::GameObject* rig = engine::GameObject::Find("Camera_SET")) {
+            GameCamera_Script = rig->GetComponent<::GAMECAMERA_Script>();
+        }
+    }
     Screen_Width = engine::Screen::width();
     Screen_Width_Half = Screen_Width / 2;
     if (!link.Serive_ON || link.GamePlay_Mode == GAMEPLAY_MODE::TRIAL || link.Area_Data_Load(1, 5) >= 1) {
