@@ -113,8 +113,12 @@ void CONTROL_Panel_Script::Panel_Init() {
     Bonus_Coin_0 = Bonus_Coin_1 = 0;
     Bonus_Time = 0;
     Rank_Before = 0;
-    if (Rank_Class_Text) {
-        Rank_Original_FontSize = Rank_Class_Text->fontSize;
+    if (engine::Text* letter = Rank_Class_Text.Get()) {
+        // Taken once: a second set-up (after the in-game tutorial) may find the letter mid-shrink.
+        if (Rank_Original_FontSize <= 0) {
+            Rank_Original_FontSize = letter->fontSize;
+        }
+        letter->fontSize = Rank_Original_FontSize;
     }
     for (const auto& label : {Player_Weapon_Name_Text, Player_Magazine_Info_Text}) {
         if (label) {

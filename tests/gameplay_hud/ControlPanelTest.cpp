@@ -3,9 +3,11 @@
 
 #include "HudFixture.h"
 #include "engine/core/Resources.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "gameplay/BULLET_BUY_NUM_Script.h"
+#include "gameplay/HUD_FADE_Script.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
 
 #include <map>
@@ -145,6 +147,10 @@ TEST_F(ControlPanelTest, ARankChangeMakesTheLetterJumpAndShrinkBack) {
     // A rank past S shows S rather than reading past the letters.
     panel->Game_Rank_View_Update(0, 9, 0);
     EXPECT_EQ(TextOf("Rank_Class_Text"), "S");
+    // A second set-up while the letter is large keeps its normal size.
+    panel->Panel_Init();
+    EXPECT_EQ(panel->Rank_Original_FontSize, normal);
+    EXPECT_EQ(panel->Rank_Class_Text->fontSize, normal);
 }
 
 TEST_F(ControlPanelTest, BonusTimerTurnsRedAtThirtySeconds) {
@@ -352,6 +358,30 @@ TEST_F(ControlPanelTest, KillMarkersAndAimMarks) {
     for (const char* name : {"Aim_Spot", "Aim_UP", "Aim_DOWN", "Aim_LEFT", "Aim_RIGHT"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
+}
+
+TEST_F(ControlPanelTest, MarkersPlayTheirShowAgainOnEveryKillAndThenHide) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    panel->Kill_UI_View(false, 0);
+    auto* show = panel->Kill_UI_OJ->GetComponent<HUD_FADE_Script>();
+    ASSERT_NE(show, nullptr);
+    auto* group = panel->Kill_UI_OJ->GetComponent<engine::CanvasGroup>();
+    EXPECT_GT(panel->Kill_UI_OJ->transform().localScale().x, 1);
+    driver->WaitSeconds(0.6f);
+    EXPECT_EQ(panel->Kill_UI_OJ->transform().localScale().x, 1);
+    EXPECT_LT(group->alpha, 1);
+    EXPECT_GT(group->alpha, 0);
+    // A kill in the middle of the fade starts the show again.
+    panel->Kill_UI_View(false, 0);
+    EXPECT_EQ(group->alpha, 1);
+    driver->WaitSeconds(0.7f);
+    EXPECT_TRUE(Shown("Kill_UI_OJ"));
+    driver->WaitSeconds(0.2f);
+    EXPECT_FALSE(Shown("Kill_UI_OJ"));
+    // The hit overlay never stays over the view.
+    panel->Damage_Effect(DAMAGE_EFFECT_STATE::APPROACH, false);
+    driver->WaitSeconds(0.6f);
+    EXPECT_FALSE(Shown("Damage_Img_OJ"));
 }
 
 TEST_F(ControlPanelTest, SurvivalChooserDimsWeaponsThatCannotBeTaken) {

@@ -8,7 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "gameplay/CONTROL_Panel_Script.h"
+#include "gameplay/HUD_FADE_Script.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
+#include "sound/SoundIndex.h"
 
 #include <string>
 #include <utility>
@@ -23,8 +25,8 @@ using hud::Place;
 constexpr engine::Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
 constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kBottomLeft{0, 0}, kBottomRight{1, 0};
 
-// Clip numbers of the sound manager's list; the HUD's buttons share one click.
-constexpr int kClickSound = 0;
+// The HUD's buttons share one click.
+constexpr int kClickSound = SoundIndex::UI_Click;
 
 // Text-table entries of the HUD's fixed labels.
 namespace text {
@@ -33,6 +35,14 @@ constexpr int Head_Shot = 3000, Kill = 3001, Boss = 3002, Clear = 3003, Time_Up 
 constexpr int No_Coins = 3006, Free_Grenade = 3007, Touch_To_Resume = 3008, Choose_Gun = 3009;
 constexpr int Score = 3010, Time = 3012, Zombies = 3013, Incoming = 3014, Wave = 3102;
 }  // namespace text
+
+// Markers and overlays play a short show each time the panel shows them, then hide themselves.
+void Fades(engine::GameObject* object, float pop, float hold, float fade) {
+    auto* show = object->AddComponent<HUD_FADE_Script>();
+    show->Pop_Scale = pop;
+    show->Hold_Time = hold;
+    show->Fade_Time = fade;
+}
 
 class ControlPanelBuilder {
 public:
@@ -87,6 +97,7 @@ private:
             engine::RectTransform& rect = hud::RectOf(*overlay.Get());
             rect.SetAnchors({0, 0}, {1, 1});
             rect.SetSizeDelta({0, 0});
+            Fades(overlay.Get(), 1, 0.1f, 0.4f);
             overlay->SetActive(false);
         }
     }
@@ -282,6 +293,7 @@ private:
                                                      {kCentre, kCentre, {0, 0}, {240, 44}}, text::Kill, 32);
         killLabel->color = engine::Color::white();
         panel->Kill_UI_OJ = kill;
+        Fades(kill, 1.5f, 0.5f, 0.3f);
         kill->SetActive(false);
 
         engine::GameObject* head =
@@ -294,6 +306,7 @@ private:
             hud::MakeLabel("Head_Shot_Count_Text", &head->transform(),
                            {kCentre, {0, 0.5f}, {50, 0}, {120, 50}}, "0", 40, TextAnchor::MiddleLeft);
         panel->Head_Shot_Text_OJ = head;
+        Fades(head, 1.6f, 0.7f, 0.4f);
         head->SetActive(false);
     }
 
@@ -314,6 +327,7 @@ private:
             "Alret_Label", &alert->transform(), {kCentre, kCentre, {0, -32}, {620, 30}}, text::Incoming, 24);
         incoming->color = hud::kAccent;
         panel->Alret_UI_OJ = alert;
+        Fades(alert, 1.2f, 1.6f, 0.5f);
         alert->SetActive(false);
         panel->Timeup_UI_OJ = Banner("Timeup_UI_OJ", text::Time_Up);
         panel->Clear_UI_OJ = Banner("Clear_UI_OJ", text::Clear);

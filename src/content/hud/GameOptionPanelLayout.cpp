@@ -3,6 +3,7 @@
 #include "content/hud/HudLook.h"
 #include "engine/core/Lifecycle.h"
 #include "gameplay/GAME_OPTION_Script.h"
+#include "sound/SoundIndex.h"
 
 #include <string>
 
@@ -12,7 +13,7 @@ namespace {
 using hud::Place;
 
 constexpr engine::Vector2 kCentre{0.5f, 0.5f}, kTop{0.5f, 1}, kLeft{0, 0.5f};
-constexpr int kClickSound = 0;
+constexpr int kClickSound = SoundIndex::UI_Click;
 
 namespace text {
 constexpr int Aim_Sensitivity = 2802, Zoom_Sensitivity = 2803, Vibration = 2804, On = 2805, Off = 2806;
