@@ -5,6 +5,8 @@
 #include "common/ALLDATA.h"
 #include "common/ALLDATA_Cells.h"
 #include "common/ALLDATA_Schema.h"
+#include "content/stage/StageContract.h"
+#include "content/stage/StageLayout.h"
 
 #include <algorithm>
 #include <map>
@@ -75,6 +77,7 @@ public:
         CheckQuests();
         CheckShop();
         CheckLanguages();
+        CheckStages();
         return std::move(problems);
     }
 
@@ -345,6 +348,44 @@ private:
                     Problem("languages/" + std::string(code) + "/TextData.json: text " +
                             std::to_string(index) + " of English is missing");
                 }
+            }
+        }
+    }
+
+    // A data set without a stages folder (the table fixtures) has no layouts to check; once the
+    // folder is there, every game scene needs its layout.
+    void CheckStages() {
+        std::error_code error;
+        if (!std::filesystem::is_directory(dataDir / "stages", error)) {
+            return;
+        }
+        std::set<std::string> scenes(content::StageContract::Scenes().begin(),
+                                     content::StageContract::Scenes().end());
+        for (const auto& entry : std::filesystem::directory_iterator(dataDir / "stages", error)) {
+            const std::string name = entry.path().stem().string();
+            if (entry.path().extension() == ".json" && !scenes.contains(name)) {
+                Problem("stages/" + entry.path().filename().string() + ": \"" + name +
+                        "\" is not a game scene");
+            }
+        }
+        for (const std::string& scene : content::StageContract::Scenes()) {
+            const std::string label = "stages/" + scene + ".json";
+            auto text = ReadTextFile(dataDir / label);
+            if (!text) {
+                Problem(label + ": missing or unreadable");
+                continue;
+            }
+            std::string parseError;
+            auto layout = content::StageLayout::Parse(*text, label, parseError);
+            if (!layout) {
+                Problem(parseError);
+                continue;
+            }
+            if (layout->scene != scene) {
+                Problem(label + ": \"scene\" is \"" + layout->scene + "\", expected \"" + scene + "\"");
+            }
+            for (const auto& problem : content::StageContract::Check(*layout)) {
+                Problem(label + ": " + problem);
             }
         }
     }

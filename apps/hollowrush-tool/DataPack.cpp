@@ -1,8 +1,9 @@
-// Packing data/ into assets/: every rule table encrypted, every language file copied.
+// Packing data/ into assets/: every rule table encrypted, every language and stage file copied.
 #include "DataPack.h"
 
 #include "common/ALLDATA.h"
 #include "common/ALLDATA_Schema.h"
+#include "content/stage/StageLayout.h"
 #include "library/EncryptionScript.h"
 
 namespace tool {
@@ -99,6 +100,28 @@ bool PackData(const std::filesystem::path& dataDir, const std::filesystem::path&
         const auto target = assetsDir / (ALLDATA_Schema::Language_Path(code) + ".json");
         if (!WriteTextFile(target, *text, error)) {
             problems.push_back(label + ": " + error);
+        }
+    }
+    // Stage layouts are shipped as written; one the stage builder could not read is refused.
+    const auto stagesDir = dataDir / "stages";
+    if (std::filesystem::is_directory(stagesDir, error)) {
+        for (const auto& entry : std::filesystem::directory_iterator(stagesDir, error)) {
+            if (entry.path().extension() != ".json") {
+                continue;
+            }
+            const std::string label = "stages/" + entry.path().filename().string();
+            auto text = ReadTextFile(entry.path());
+            std::string problem;
+            if (!text) {
+                problems.push_back(label + ": missing or unreadable");
+            } else if (!content::StageLayout::Parse(*text, label, problem)) {
+                problems.push_back(problem);
+            } else if (!WriteTextFile(
+                           assetsDir /
+                               (content::StageLayout::ResourcePath(entry.path().stem().string()) + ".json"),
+                           *text, problem)) {
+                problems.push_back(label + ": " + problem);
+            }
         }
     }
     return problems.size() == before;
