@@ -158,6 +158,28 @@ TEST_F(PausePanelTest, VibrationSwitchIgnoredWhileItsRowIsHidden) {
     EXPECT_EQ(Game().Option_Vibration, 0);
 }
 
+TEST_F(PausePanelTest, PauseAndResumeWithTheRunningController) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    controller->SetEnabled(true);
+    Frame();
+    driver->Tap("Exit_Button");
+    driver->WaitState("game", "GAME_PAUSE", 5);
+    driver->WaitShown("GameOption_Panel", 5);
+    // The view turned just before the pause is held until play goes on.
+    rig->Play_Camera_Rotation_OJ_Quaternion(engine::Quaternion::Euler(0, 20, 0));
+    Frames(5);
+    EXPECT_GT(engine::Quaternion::Angle(rig->Play_Camera_OJ->transform().rotation(),
+                                        rig->Play_Camera_Rotation_OJ->transform().rotation()),
+              19.9f);
+    driver->Tap("btn_return");
+    EXPECT_EQ(driver->State("game"), "GAME_PLAY");
+    EXPECT_FALSE(Shown("GameOption_Panel"));
+    Frames(20);
+    EXPECT_NEAR(engine::Quaternion::Angle(rig->Play_Camera_OJ->transform().rotation(),
+                                          rig->Play_Camera_Rotation_OJ->transform().rotation()),
+                0, 1e-2f);
+}
+
 TEST_F(PausePanelTest, PanelCoversTheHudSoItsButtonsCannotBePressed) {
     Pause();
     // The fire button lies under the dimmer.

@@ -8,6 +8,7 @@
 #include "content/hud/HudContent.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Screen.h"
 #include "gameplay/CONTROL_Panel_Script.h"
@@ -62,6 +63,24 @@ protected:
         content::BuildStageHud();
         panel = engine::GameObject::Find("Control_Panel")->GetComponent<CONTROL_Panel_Script>();
         driver = std::make_unique<automation::Driver>([this] { Frame(); }, &store);
+        driver->AddStateProbe("game", [this] {
+            static const char* const names[] = {"IDLE",
+                                                "GAME_READY_INIT",
+                                                "GAME_READY",
+                                                "GAME_PLAY",
+                                                "GAME_PAUSE_INIT",
+                                                "GAME_PAUSE",
+                                                "GAME_OVER_INIT",
+                                                "GAME_OVER",
+                                                "GAME_RESULT_INIT",
+                                                "GAME_RESULT",
+                                                "MAINMENU_MOVE_INIT",
+                                                "MAINMENU_MOVE",
+                                                "AD_INIT",
+                                                "AD_VIEW",
+                                                "AD_VIEW_END"};
+            return std::string(names[static_cast<int>(controller->GamePlay_State)]);
+        });
         Frame();
     }
 
