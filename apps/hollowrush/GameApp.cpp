@@ -9,14 +9,21 @@
 
 #include "automation/Driver.h"
 #include "automation/ScriptRunner.h"
+#include "common/ALLDATA.h"
+#include "common/GameServices.h"
+#include "common/Link_Script.h"
+#include "common/SoundManagerHooks.h"
 #include "content/ContentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/desktop/WindowEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
+#include "engine/ui/Screen.h"
+#include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/DefaultPreferencePath.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -49,6 +56,22 @@ uint64_t SeedFor(const RunOptions& options) {
         return options.seed;
     }
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// What the first scene will do at a start until the main menu exists: load the rule tables and
+// the language files, give the game manager its services and run the start-up record loads, so a
+// game scene started with --scene finds a complete profile.
+void StartGameManager(platform::PreferenceStore& store, const platform::Clock& clock,
+                      platform::Device& device, const std::string& assetRoot) {
+    ALLDATA::SetAssetRoot(assetRoot);
+    ALLDATA::Load_All();
+    GameServices services;
+    services.prefs = &store;
+    services.clock = &clock;
+    services.device = &device;
+    InstallSoundManagerHooks(services);
+    Link_Script::Install(services);
+    Link_Script::i().Start_Up_Data_Load();
 }
 
 void PrintSummary(engine::Context& context) {
@@ -97,6 +120,7 @@ int RunWindowed(engine::Context& context, platform::Device& device, engine::Wind
     device.SetKeepScreenAwake(true);
     window.SetKeepScreenAwake(device.KeepScreenAwake());
     context.time.fixedFrameTime = options.fixedDt;
+    engine::Screen::SetResolution(window.width(), window.height());
     auto& renderer = context.System<engine::Renderer>();
     renderer.AttachWindow(&window);
     if (!options.screenshotPath.empty() && options.frames == 0) {
@@ -104,7 +128,10 @@ int RunWindowed(engine::Context& context, platform::Device& device, engine::Wind
     }
     int code = 0;
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
-        if (!window.PumpEvents(nullptr) || device.QuitRequested()) {
+        const auto feed = [&](const SDL_Event& event) {
+            engine::WindowEvents::Feed(event, window.width(), window.height());
+        };
+        if (!window.PumpEvents(feed) || device.QuitRequested()) {
             break;
         }
         window.Clear(0.10f, 0.09f, 0.13f);
@@ -148,6 +175,8 @@ int RunGame(const RunOptions& options) {
     if (!engine::SceneManager::IsRegistered(scene)) {
         return Fail("no scene named \"" + scene + "\"");
     }
+    platform::SystemClock clock;
+    StartGameManager(*opened.store, clock, device, assetRoot);
     engine::SceneManager::LoadScene(scene);
 
     int code = 0;
@@ -169,5 +198,6 @@ int RunGame(const RunOptions& options) {
         code = code == 0 ? 1 : code;
     }
     PrintSummary(context);
+    Link_Script::Reset();
     return code;
 }

@@ -1,10 +1,20 @@
 // Everything an editor would hold: the scenes and templates of the game, registered by name.
 #include "content/ContentRegistry.h"
 
+#include "content/common/SoundManagerPrefab.h"
 #include "content/demo/EngineDemoScene.h"
+#include "content/hud/HudContent.h"
+#include "content/stage_scenes/StageScenes.h"
+#include "content/zombies/ZombieTemplates.h"
 
 namespace content {
 
-void RegisterAll() { RegisterEngineDemoScene(); }
+void RegisterAll() {
+    RegisterSoundManagerPrefab();
+    RegisterHudTemplates();
+    RegisterZombieTemplates();
+    RegisterStageScenes();
+    RegisterEngineDemoScene();
+}
 
 }  // namespace content
