@@ -6,13 +6,14 @@
 #include "engine/math/Vector2.h"
 #include "engine/ui/Text.h"
 
-// Lives under the HUD root, so positions are canvas units (the screen point of the hit divided by
-// the canvas scale). The label is its own object's Text unless the template set another.
+// Lives under the HUD root. The motion is worked out in screen pixels, as the hit point arrives,
+// and the label placed in canvas units through the root canvas's scale. The label is its own
+// object's Text unless the template set another.
 class DAMAGE_NUM_Script : public engine::Behaviour {
 public:
     engine::Ref<engine::Text> Damage_Num;
     bool Operation_Check = false;
-    // Screen points in pixels; the label's canvas position follows Now_Pos.
+    // Screen points in pixels; the label follows Now_Pos.
     engine::Vector2 Now_Pos;
     engine::Vector2 Target_Pos;
     float Color_Alpha = 1;
