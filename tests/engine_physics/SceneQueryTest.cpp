@@ -164,8 +164,7 @@ TEST_F(SceneQueryTest, RaysAndOverlapsMatchBulletsOwnQueriesOverAMovingCrowd) {
         }
         Run(1);
         if (frame % 2 == 1) {
-            // Moved again and synced without a step: the broadphase still holds the old boxes,
-            // and both paths must read the same stale tree.
+            // Moved again and synced without a step: the sync, not the step, re-boxes them.
             for (GameObject* zombie : zombies) {
                 zombie->transform().Translate({0.05f, 0, 0.05f}, Space::World);
             }
@@ -323,6 +322,46 @@ TEST_F(SceneQueryTest, EdgesAreWhereTheShapesAre) {
             ASSERT_EQ(found.size(), 1u) << "radius " << b.radius;
             EXPECT_EQ(found[0]->gameObject().name(), b.touches);
         }
+    }
+}
+
+TEST_F(SceneQueryTest, BodiesMovedAndSyncedAreFoundWhereTheyNowAre) {
+    // A kinematic zombie with a carried head, and a dynamic crate, each moved 5 m aside by game
+    // code between steps.
+    GameObject* zombie = Box("Zombie", {0, 0, 10});
+    zombie->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    GameObject* head = GameObject::Create("Head", &zombie->transform());
+    head->transform().SetLocalPosition({0, 1, 0});
+    head->AddComponent<SphereCollider>(0.3f);
+    GameObject* crate = Box("Crate", {0, 0, -10});
+    crate->AddComponent<Rigidbody>()->SetUseGravity(false);
+    Run(1);
+
+    for (const bool autoSync : {false, true}) {
+        SCOPED_TRACE(autoSync ? "automatic sync" : "explicit sync");
+        const float x = autoSync ? 0.0f : 5.0f;
+        zombie->transform().SetPosition({x, 0, 10});
+        crate->transform().SetPosition({x, 0, -10});
+        Physics::SetAutoSyncTransforms(autoSync);
+        if (!autoSync) {
+            Physics::SyncTransforms();
+        }
+        const auto body = Physics::Raycast({x, 0, 0}, Vector3::forward());
+        ASSERT_TRUE(body.has_value());
+        EXPECT_EQ(body->collider->gameObject().name(), "Zombie");
+        EXPECT_NEAR(body->distance, 9.5f, 1e-4f);
+        const auto top = Physics::Raycast({x, 1, 0}, Vector3::forward());
+        ASSERT_TRUE(top.has_value());
+        EXPECT_EQ(top->collider->gameObject().name(), "Head");
+        const auto behind = Physics::Raycast({x, 0, 0}, Vector3::back());
+        ASSERT_TRUE(behind.has_value());
+        EXPECT_EQ(behind->collider->gameObject().name(), "Crate");
+        EXPECT_FALSE(Physics::Raycast({5 - x, 0, 0}, Vector3::forward()).has_value())
+            << "nothing at the old place";
+
+        const auto blast = Physics::OverlapSphere({x, 0.5f, 10}, 0.8f);
+        EXPECT_EQ(blast.size(), 2u) << "the zombie and its head";
+        EXPECT_EQ(Physics::OverlapSphere({x, 0, -10}, 0.6f).size(), 1u);
     }
 }
 

@@ -566,7 +566,7 @@ void PhysicsWorldImpl::RefreshDynamicOrder() {
     dynamicOrderStale = false;
 }
 
-void PhysicsWorldImpl::SyncBody(PhysicsBody& body) {
+void PhysicsWorldImpl::SyncBody(PhysicsBody& body, bool refreshBounds) {
     const Transform& transform = body.object->transform();
     if (ScaleDiffers(transform.lossyScale(), body.builtScale)) {
         MarkChanged(*body.object);
@@ -586,23 +586,28 @@ void PhysicsWorldImpl::SyncBody(PhysicsBody& body) {
         // Game code placed the body: a teleport, not a motion to integrate.
         object.setInterpolationWorldTransform(pose);
         object.activate(true);
-    } else if (body.role == BodyRole::Static) {
+    }
+    // Queries find candidates by their broadphase boxes: a body moved without its box would be
+    // missed at its new place and at its old one alike.
+    if (refreshBounds || body.role == BodyRole::Static) {
         dynamicsWorld->updateSingleAabb(&object);
     }
 }
 
-void PhysicsWorldImpl::SyncTransforms() {
+void PhysicsWorldImpl::SyncTransforms(bool refreshBounds) {
     Flush();
     for (const auto& entry : entries) {
         for (const auto& body : entry->bodies) {
-            SyncBody(*body);
+            SyncBody(*body, refreshBounds);
         }
     }
     Flush();
 }
 
 void PhysicsWorldImpl::Step(float seconds) {
-    SyncTransforms();
+    // The step boxes every awake body again before it looks for contacts; only sleeping scenery
+    // needs its box moved here.
+    SyncTransforms(false);
     RefreshDynamicOrder();
     for (PhysicsBody* body : dynamicBodies) {
         body->preStepVelocity = body->rigid()->getLinearVelocity();

@@ -46,8 +46,9 @@ public:
     // Builds whatever registration or change has left pending. Cheap when nothing is.
     void Flush();
     // Moves static and kinematic bodies to their transforms, and teleports dynamic bodies whose
-    // transform game code has moved.
-    void SyncTransforms();
+    // transform game code has moved. Their broadphase boxes move with them unless refreshBounds is
+    // off (the step re-boxes awake bodies itself); sleeping scenery's boxes always do.
+    void SyncTransforms(bool refreshBounds = true);
     void Step(float seconds);
     void DeliverEvents() { contacts.Deliver(); }
 
@@ -89,7 +90,7 @@ private:
     void CreateJoints();
     void DestroyConstraint(JointRecord& record);
     void RefreshDynamicOrder();
-    void SyncBody(PhysicsBody& body);
+    void SyncBody(PhysicsBody& body, bool refreshBounds);
     void RefreshPairs(PhysicsBody& body);
     void WriteBack();
 
