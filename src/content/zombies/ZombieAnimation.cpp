@@ -116,7 +116,9 @@ std::shared_ptr<const engine::AnimatorController> Assemble(const std::vector<std
             }
             engine::AnimatorStateTransition transition;
             transition.destination = to.name;
-            transition.duration = 0.1f;
+            // No blend: a blend takes no other transition until it ends, which would put off
+            // an attack asked for just after an idle request and shift its hit moment.
+            transition.duration = 0;
             transition.conditions.push_back(
                 to.boolRequest ? engine::AnimatorCondition{AnimatorConditionMode::If, to.requestParameter, 0}
                                : engine::AnimatorCondition{AnimatorConditionMode::Equals, to.requestParameter,
