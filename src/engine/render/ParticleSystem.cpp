@@ -55,6 +55,10 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float deltaTime) {
+    if (burstPending) {
+        burstPending = false;
+        Play();
+    }
     if (deltaTime <= 0 || live.empty()) {
         return;
     }
@@ -72,9 +76,7 @@ void ParticleSystem::Simulate(float deltaTime) {
 
 void ParticleSystem::OnEnable() {
     Context::Current().System<Renderer>().Register(this);
-    if (playOnAwake) {
-        Play();
-    }
+    burstPending = playOnAwake;
 }
 
 void ParticleSystem::OnDisable() {

@@ -14,7 +14,8 @@ namespace engine {
 // replays the same bursts; they age in scaled game time and pause with the game.
 class ParticleSystem : public Component {
 public:
-    // Emitted by Play(), and on enable when playOnAwake is set.
+    // Emitted by Play(), and when playOnAwake is set at the first simulation after each enable: by
+    // then the code that made or re-activated the effect has set its fields and moved it into place.
     int burstCount = 20;
     bool playOnAwake = true;
     // Seconds; each particle's own lifetime is drawn within lifetime * (1 -/+ lifetimeVariation).
@@ -44,7 +45,8 @@ public:
     void Play() { Emit(burstCount); }
     void Emit(int count);
     void Clear() { live.clear(); }
-    // Ages, moves and retires particles; the renderer calls it each frame with scaled game time.
+    // Emits a pending burst, then ages, moves and retires particles; the renderer calls it each
+    // frame with scaled game time.
     void Simulate(float deltaTime);
 
     int particleCount() const { return static_cast<int>(live.size()); }
@@ -61,6 +63,7 @@ protected:
 
 private:
     std::vector<Particle> live;
+    bool burstPending = false;
     bool isEnabled = true;
 };
 
