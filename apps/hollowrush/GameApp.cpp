@@ -14,6 +14,8 @@
 #include "common/Link_Script.h"
 #include "common/SoundManagerHooks.h"
 #include "content/ContentRegistry.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -121,6 +123,12 @@ int RunWindowed(engine::Context& context, platform::Device& device, engine::Wind
     window.SetKeepScreenAwake(device.KeepScreenAwake());
     context.time.fixedFrameTime = options.fixedDt;
     engine::Screen::SetResolution(window.width(), window.height());
+    // Sound on the real device when there is one; the silent backend stays otherwise.
+    if (auto mixer = engine::MixerAudioBackend::Open(); mixer.backend) {
+        context.System<engine::AudioSystem>().SetBackend(std::move(mixer.backend));
+    } else {
+        engine::Log::Warning("no sound: " + mixer.error);
+    }
     auto& renderer = context.System<engine::Renderer>();
     renderer.AttachWindow(&window);
     if (!options.screenshotPath.empty() && options.frames == 0) {
