@@ -3,14 +3,19 @@
 
 #include "common/GameEnums.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
+#include "gameplay/AD_CALL_BACK_STATE.h"
 #include "gameplay/DAMAGE_EFFECT_STATE.h"
+#include "gameplay/RewardAdService.h"
+#include "gameplay/ScreenRay.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +124,16 @@ public:
     static constexpr int GRENADE_AD_MAX_COUNT = 3;
     engine::RaycastHit Targeting_RaycastHit;
     engine::RaycastHit Shot_RaycastHit;
+    // The advertisement layer for the grenade offer; without one the offer resumes play at once.
+    std::shared_ptr<RewardAdService> Reward_Ad_Service;
+
+    // Pellets of one shotgun shot; tracer and projectile speeds.
+    static constexpr int Shotgun_Pellet_Count = 8;
+    static constexpr float Shot_Laser_Speed = 0.2f;
+    static constexpr float Launcher_Shell_Speed = 200;
+    // A uniform 0-99 draw at or below this makes a shot pass through.
+    static constexpr int Through_Shot_Chance = 10;
+    static constexpr float Head_Shot_Factor = 2;
 
     // ---- Score, rank and results ----
     float Game_Score = 0;
@@ -204,11 +219,68 @@ public:
     // Every live zombie frozen (true) or released (false).
     void Zombie_Stop_All(bool Stop_Check);
 
+    // ---- Aiming ----
+    // Aiming, targeting, firing and spread recovery, in that order: the GAME_PLAY frame's weapon
+    // handling.
+    void Weapon_Handling_Operation();
+    void Screen_Touch_Operation();
+    void Touch_Init();
+    void GameCamera_Rotation_Operation(float Now_Point_X, float Now_Point_Y);
+    void Targeting_Operation();
+    void Aim_Move_Operation();
+    // A ray from the play camera through a point drawn around the aim centre within the spread.
+    ScreenRay Screen_Camera_Ray();
+    // The play camera's ray through the aim centre, without scatter.
+    ScreenRay Aim_Center_Ray();
+
+    // ---- Shooting, reloading, zoom and weapon change ----
+    void Shot_Operation();
+    void Shot_Button_Event(bool Down_Check);
+    bool MiniGun_Ready_Check();
+    void Shot_Hit_Check_Operation(THROUGH_SHOT_STATE _Through_Shot_State);
+    void Shot_Laser_Make(engine::Vector3 Start_Pos, engine::Vector3 Target_Pos);
+    void Launcher_Shell_Make();
+    void Rocket_Bullet_Make();
+    void Reload_Button_Event();
+    void Reload_Init_Check();
+    void Reload_Start();
+    void Bullet_Buy_Button_Event();
+    void ZoomIn_Button_Event();
+    void Weapon_Change_Button_Event();
+    void Survival_Change_Button_Event(int Index);
+    int Player_Magazine_NOW();
+    int Player_Totoal_Bullet();
+    // The registered weapon actor of Player_Gun_Index; null when it has none.
+    WEAPON_Script* Player_Weapon();
+    // The muzzle of the weapon in hand: Shot_Hit_Start_Transform, or the weapon's own muzzle
+    // point while set-up has not taken it.
+    engine::Transform* Shot_Start();
+
+    // ---- Hits and damage ----
+    void Hit_Check_Operation(const engine::RaycastHit& _RaycastHit);
+    float Player_ATK(bool& Critical_Check);
+    void Zombie_Hit_Operation(ZOMBIE_Script* _Zombie_Script, const engine::RaycastHit& _RaycastHit);
+    void Zombie_ALL_Damage(float Damage);
+    void Zombie_Damage_Num_Make(int Damage_Num, bool Critical_Check, engine::Vector3 _Shot_Hit_Target_Pos);
+    void Bullet_Mark_Make(engine::Vector3 _Shot_Hit_Target_Pos, engine::Vector3 _Shot_Hit_Target_Dir);
+    void Grenade_Explosion_Make(engine::Vector3 Pos);
+
+    // ---- Grenades ----
+    void Grenade_Button_Event();
+    void Grenade_Ad_Button_Event();
+    void Grenade_Ad_Start();
+    void Grenade_Ad_Resume();
+    void Grenade_Ad_Receive_Delegate(AD_CALL_BACK_STATE CallBack_State);
+    void Grenade_Ad_TouchToStart_Event();
+
 protected:
     void Awake() override;
     void Update() override;
 
 private:
+    void Spark_Make(engine::Vector3 Pos);
+    void Fire_One_Shot(WEAPON_Script& weapon);
+    engine::Coroutine Grenade_Shot_IEnumerator();
     void Enter_Result(bool Slow_Motion);
     void Result_Countdown_Operation();
     void Game_Over_Init_Operation();
