@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/WEAPON_Script.h"
 
 #include <charconv>
 
@@ -47,9 +48,14 @@ bool CONTROL_Panel_Script::Grenade_Ad_Allowed() const {
 }
 
 bool CONTROL_Panel_Script::Weapon_Has_Bullet(int Weapon_Index) const {
-    // Magazine_NOW + Totoal_Bullet > 0 of the controller's Weapon_Script[Weapon_Index] (weapon actor)
-    // decides this once the weapon actor exists; until then an owned weapon counts as loaded.
-    return true;
+    // A weapon this scene has no actor for cannot be taken in hand, so it reads as empty.
+    GAMEPLAY_Script* controller = GamePlay_Script.Get();
+    if (!controller) {
+        return false;
+    }
+    const auto found = controller->Weapon_Script.find(Weapon_Index);
+    const WEAPON_Script* weapon = found != controller->Weapon_Script.end() ? found->second.Get() : nullptr;
+    return weapon && (weapon->Magazine_NOW > 0 || weapon->Totoal_Bullet > 0);
 }
 
 void CONTROL_Panel_Script::Button_Down_Event(const std::string& Button_OJ_Name) {

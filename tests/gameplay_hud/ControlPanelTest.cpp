@@ -9,6 +9,7 @@
 #include "gameplay/BULLET_BUY_NUM_Script.h"
 #include "gameplay/HUD_FADE_Script.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
+#include "gameplay/WEAPON_Script.h"
 
 #include <map>
 #include <vector>
@@ -385,17 +386,37 @@ TEST_F(ControlPanelTest, MarkersPlayTheirShowAgainOnEveryKillAndThenHide) {
 }
 
 TEST_F(ControlPanelTest, SurvivalChooserDimsWeaponsThatCannotBeTaken) {
-    ASSERT_GE(panel->Survival_Weapon_UI_Script.size(), 2u);
-    SERVIVAL_WEAPON_UI_Script* owned = panel->Survival_Weapon_UI_Script[0].Get();
-    SERVIVAL_WEAPON_UI_Script* locked = panel->Survival_Weapon_UI_Script[1].Get();
-    EXPECT_EQ(std::to_string(owned->Index), owned->gameObject().name());
-    INVENTORY_Script::Weapon_Dictionary_Add(owned->Index).Lock_State = 2;
-    INVENTORY_Script::Weapon_Dictionary_Add(locked->Index).Lock_State = 1;
+    ASSERT_GE(panel->Survival_Weapon_UI_Script.size(), 4u);
+    std::vector<SERVIVAL_WEAPON_UI_Script*> entries;
+    for (int i = 0; i < 4; ++i) {
+        entries.push_back(panel->Survival_Weapon_UI_Script[i].Get());
+        EXPECT_EQ(std::to_string(entries[i]->Index), entries[i]->gameObject().name());
+    }
+    struct Case {
+        int lockState;
+        int magazine;
+        int reserve;
+        bool usable;
+    };
+    const Case cases[] = {{2, 0, 30, true}, {2, 5, 0, true}, {2, 0, 0, false}, {1, 10, 90, false}};
+    for (int i = 0; i < 4; ++i) {
+        INVENTORY_Script::Weapon_Dictionary_Add(entries[i]->Index).Lock_State = cases[i].lockState;
+        engine::GameObject* model = engine::GameObject::Create(std::to_string(entries[i]->Index));
+        auto* weapon = model->AddComponent<WEAPON_Script>();
+        weapon->Magazine_NOW = cases[i].magazine;
+        weapon->Totoal_Bullet = cases[i].reserve;
+        controller->Weapon_Script[entries[i]->Index] = weapon;
+    }
     StartGame(GAMEPLAY_MODE::SURVIVAL);
     panel->Survival_Weapon_UI_View(true);
     EXPECT_TRUE(Shown("Survival_Weapon_UI_OJ"));
-    EXPECT_FLOAT_EQ(owned->Weapon_Img->color.a, 1);
-    EXPECT_FLOAT_EQ(locked->Weapon_Img->color.a, 0.2f);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(entries[i]->Weapon_Img->color.a, cases[i].usable ? 1.0f : 0.2f) << i;
+    }
+    // An owned weapon without an actor in this scene cannot be taken either.
+    controller->Weapon_Script.erase(entries[0]->Index);
+    panel->Survival_Weapon_UI_View(true);
+    EXPECT_FLOAT_EQ(entries[0]->Weapon_Img->color.a, 0.2f);
     panel->Survival_Weapon_UI_View(false);
     EXPECT_FALSE(Shown("Survival_Weapon_UI_OJ"));
 }
