@@ -53,6 +53,10 @@ struct Candidate {
     btVector3 normal;
 };
 
+bool Nearer(const Candidate& a, const Candidate& b) {
+    return a.fraction != b.fraction ? a.fraction < b.fraction : ColliderBefore(a.collider, b.collider);
+}
+
 class RayCollector final : public btCollisionWorld::RayResultCallback {
 public:
     RayCollector(bool all, int layerMask, QueryTriggerInteraction triggers)
@@ -80,15 +84,22 @@ public:
             normalInWorldSpace
                 ? result.m_hitNormalLocal
                 : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        hits.push_back({collider, result.m_hitFraction, normal.normalized()});
-        if (!all) {
+        const Candidate candidate{collider, result.m_hitFraction, normal.normalized()};
+        if (all) {
+            hits.push_back(candidate);
+        } else {
+            // Only the nearest is wanted, so a shot keeps no list (and allocates nothing).
+            if (!nearest || Nearer(candidate, *nearest)) {
+                nearest = candidate;
+            }
             m_closestHitFraction = result.m_hitFraction;
             m_collisionObject = result.m_collisionObject;
         }
         return m_closestHitFraction;
     }
 
-    std::vector<Candidate> hits;
+    std::vector<Candidate> hits;       // every hit, when all are wanted
+    std::optional<Candidate> nearest;  // otherwise
 
 private:
     bool all;
@@ -131,17 +142,16 @@ private:
     QueryTriggerInteraction triggers;
 };
 
-std::vector<Candidate> CastRay(Vector3 origin, Vector3 direction, float maxDistance, int layerMask,
-                               QueryTriggerInteraction triggers, bool all, float& length) {
+// The ray's length goes to length, its hits to the collector.
+void CastRay(Vector3 origin, Vector3 direction, float maxDistance, RayCollector& collector, float& length) {
     const Vector3 unit = direction.normalized();
     length = std::min(maxDistance, Physics::kMaxRayDistance);
     if (unit == Vector3::zero() || !(length > 0)) {
-        return {};
+        return;
     }
     detail::PhysicsWorldImpl& world = QueryWorld();
     const btVector3 from = ToBullet(origin);
     const btVector3 to = ToBullet(origin + unit * length);
-    RayCollector collector(all, layerMask, triggers);
     // Rays leaving a concave mesh from inside should not meet its far wall.
     collector.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     if (world.bulletQueries) {
@@ -149,7 +159,6 @@ std::vector<Candidate> CastRay(Vector3 origin, Vector3 direction, float maxDista
     } else {
         world.queries().RayTest(from, to, collector);
     }
-    return std::move(collector.hits);
 }
 
 RaycastHit MakeHit(const Candidate& candidate, Vector3 origin, Vector3 direction, float length) {
@@ -166,34 +175,31 @@ RaycastHit MakeHit(const Candidate& candidate, Vector3 origin, Vector3 direction
 std::optional<RaycastHit> Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
                                            int layerMask, QueryTriggerInteraction triggers) {
     float length = 0;
-    const auto hits = CastRay(origin, direction, maxDistance, layerMask, triggers, false, length);
-    if (hits.empty()) {
+    RayCollector collector(false, layerMask, triggers);
+    CastRay(origin, direction, maxDistance, collector, length);
+    if (!collector.nearest) {
         return std::nullopt;
     }
-    const auto nearest =
-        std::min_element(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) {
-            return a.fraction != b.fraction ? a.fraction < b.fraction
-                                            : ColliderBefore(a.collider, b.collider);
-        });
-    return MakeHit(*nearest, origin, direction, length);
+    return MakeHit(*collector.nearest, origin, direction, length);
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             int layerMask, QueryTriggerInteraction triggers) {
     float length = 0;
-    auto hits = CastRay(origin, direction, maxDistance, layerMask, triggers, true, length);
-    std::sort(hits.begin(), hits.end(), [](const Candidate& a, const Candidate& b) {
-        return a.fraction != b.fraction ? a.fraction < b.fraction : ColliderBefore(a.collider, b.collider);
-    });
+    RayCollector collector(true, layerMask, triggers);
+    CastRay(origin, direction, maxDistance, collector, length);
+    std::vector<Candidate>& hits = collector.hits;
+    std::sort(hits.begin(), hits.end(), Nearer);
     std::vector<RaycastHit> result;
-    std::vector<const Collider*> seen;
+    result.reserve(hits.size());
     for (const Candidate& candidate : hits) {
         // A mesh can be crossed several times; each collider counts once, at its nearest hit.
-        if (std::find(seen.begin(), seen.end(), candidate.collider) != seen.end()) {
-            continue;
+        const bool seen = std::any_of(result.begin(), result.end(), [&](const RaycastHit& hit) {
+            return hit.collider == candidate.collider;
+        });
+        if (!seen) {
+            result.push_back(MakeHit(candidate, origin, direction, length));
         }
-        seen.push_back(candidate.collider);
-        result.push_back(MakeHit(candidate, origin, direction, length));
     }
     return result;
 }
