@@ -39,11 +39,10 @@ Vec IntoBasis(const btMatrix3x3& basis, Vec v) {
 }
 
 btVector3 OutOfBasis(const btMatrix3x3& basis, Vec v) {
-    btVector3 world;
-    for (int i = 0; i < 3; ++i) {
-        world[i] = static_cast<btScalar>(basis[i][0] * v.x + basis[i][1] * v.y + basis[i][2] * v.z);
-    }
-    return world;
+    const auto row = [&](int i) {
+        return static_cast<btScalar>(basis[i][0] * v.x + basis[i][1] * v.y + basis[i][2] * v.z);
+    };
+    return {row(0), row(1), row(2)};
 }
 
 Vec ToLocal(const btTransform& pose, const btVector3& point) {

@@ -24,7 +24,8 @@ public:
 private:
     btCollisionWorld& world;
     btDbvtBroadphase& broadphase;
-    // Reused by every query so that a query allocates nothing once the stacks have grown.
+    // Reused by every query so that a query allocates nothing once the stacks have grown; a query
+    // must therefore not start another from inside its callback (ours never do).
     btAlignedObjectArray<const btDbvtNode*> rayStack;
     btNodeStack overlapStack;
 };
