@@ -1,0 +1,130 @@
+// Builds the weapon models from their looks, rigs and clips, registers them, and makes the stage's set.
+#include "content/weapons/WeaponTemplates.h"
+
+#include "common/ALLDATA.h"
+#include "content/meshes/PrimitiveMeshes.h"
+#include "content/weapons/SpentCase.h"
+#include "content/weapons/WeaponClips.h"
+#include "content/weapons/WeaponLook.h"
+#include "content/weapons/WeaponRig.h"
+#include "engine/animation/ClipPlayer.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/Log.h"
+#include "engine/core/Mesh.h"
+#include "engine/core/Resources.h"
+#include "engine/math/Quaternion.h"
+#include "gameplay/WEAPON_Script.h"
+
+#include <map>
+
+namespace content {
+namespace {
+
+constexpr engine::Color kBrass{0.85f, 0.66f, 0.25f, 1};
+
+bool HasSize(engine::Vector3 size) {
+    return size.x > 0 && size.y > 0 && size.z > 0;
+}
+
+void BuildParts(engine::GameObject& root, const WeaponRig& rig) {
+    // Parts come parent first, so every parent exists by the time its children are made.
+    std::map<std::string, engine::Transform*, std::less<>> made;
+    for (const WeaponRig::Part& part : rig.parts) {
+        engine::Transform* parent = &root.transform();
+        if (!part.parent.empty()) {
+            auto found = made.find(part.parent);
+            if (found == made.end()) {
+                engine::Log::Error("weapon \"" + root.name() + "\": part \"" + part.name +
+                                   "\" comes before its parent");
+                continue;
+            }
+            parent = found->second;
+        }
+        engine::GameObject* object = engine::GameObject::Create(part.name, parent);
+        object->transform().SetLocalPosition(part.rest);
+        object->transform().SetLocalRotation(engine::Quaternion::Euler(part.restAngles));
+        if (HasSize(part.size)) {
+            object->AddComponent<engine::MeshFilter>(BoxMesh(part.size, part.colour));
+        }
+        made[part.name] = &object->transform();
+    }
+}
+
+}  // namespace
+
+std::vector<int> WeaponModelKeys() {
+    std::vector<int> keys;
+    for (const WeaponLook& look : WeaponLooks()) {
+        keys.push_back(look.key);
+    }
+    return keys;
+}
+
+std::string WeaponTemplatePath(int key) {
+    return std::string(kWeaponTemplateFolder) + std::to_string(key);
+}
+
+engine::GameObject* BuildWeaponModel(int key, engine::Transform* parent) {
+    const std::optional<WeaponLook> look = FindWeaponLook(key);
+    if (!look) {
+        engine::Log::Error("no weapon model for key " + std::to_string(key));
+        return nullptr;
+    }
+    // Awake runs once the whole model is built.
+    const engine::ConstructionScope building;
+    engine::GameObject* root = engine::GameObject::Create(std::to_string(key), parent);
+    const WeaponRig rig = MakeWeaponRig(*look);
+    BuildParts(*root, rig);
+    auto* clips = root->AddComponent<engine::ClipPlayer>();
+    AddWeaponClips(*clips, *look, rig);
+    auto* weapon = root->AddComponent<WEAPON_Script>();
+    if (look->body == WeaponLook::Body::Revolver) {
+        weapon->Revolver_Shell = std::string(kRevolverShellTemplate);
+    }
+    weapon->Find_Parts();
+    return root;
+}
+
+engine::GameObject* BuildRevolverShell(engine::Transform* parent) {
+    const engine::ConstructionScope building;
+    engine::GameObject* shell = engine::GameObject::Create("Revolver_Shell", parent);
+    shell->AddComponent<engine::MeshFilter>(BoxMesh({0.009f, 0.009f, 0.022f}, kBrass));
+    shell->AddComponent<SpentCase>();
+    return shell;
+}
+
+void RegisterWeaponTemplates() {
+    for (const int key : WeaponModelKeys()) {
+        engine::Resources::RegisterTemplate(WeaponTemplatePath(key), [key](engine::Transform* parent) {
+            return BuildWeaponModel(key, parent);
+        });
+    }
+    engine::Resources::RegisterTemplate(std::string(kRevolverShellTemplate), &BuildRevolverShell);
+}
+
+WeaponSet BuildWeaponSet(engine::GameObject* cameraSet, const std::vector<int>& keys) {
+    const engine::ConstructionScope building;
+    engine::Transform* holder = nullptr;
+    if (cameraSet != nullptr) {
+        holder = cameraSet->transform().Find("Play_Camera_OJ/Weapon_Camera");
+        if (holder == nullptr) {
+            holder = &cameraSet->transform();
+        }
+    }
+    WeaponSet set;
+    set.root = engine::GameObject::Create("Weapon_SET", holder);
+    for (const int key : keys.empty() ? WeaponModelKeys() : keys) {
+        engine::GameObject* weapon = BuildWeaponModel(key, &set.root->transform());
+        if (weapon == nullptr) {
+            continue;
+        }
+        if (auto record = ALLDATA::WEAPON_DATA.find(key); record != ALLDATA::WEAPON_DATA.end()) {
+            weapon->transform().SetLocalPosition(record->second.Normal_Position);
+        }
+        weapon->SetActive(false);
+        set.weapons.push_back(weapon);
+    }
+    return set;
+}
+
+}  // namespace content
