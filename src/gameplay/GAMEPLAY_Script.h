@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/RaycastHit.h"
 #include "gameplay/AD_CALL_BACK_STATE.h"
@@ -232,6 +233,9 @@ public:
     ScreenRay Screen_Camera_Ray();
     // The play camera's ray through the aim centre, without scatter.
     ScreenRay Aim_Center_Ray();
+    // The play camera's ray through a screen pixel, and the pixel a world point is drawn at.
+    ScreenRay Play_Camera_Ray(engine::Vector2 Screen_Point);
+    engine::Vector2 Play_Camera_Screen_Point(engine::Vector3 World_Pos);
 
     // ---- Shooting, reloading, zoom and weapon change ----
     void Shot_Operation();
@@ -278,6 +282,9 @@ protected:
     void Update() override;
 
 private:
+    // An effect template the build does not hold is skipped: effects are looks, never rules.
+    static engine::GameObject* Effect_Make(std::string_view Path, engine::Vector3 Pos,
+                                           engine::Quaternion Rotation);
     void Spark_Make(engine::Vector3 Pos);
     void Fire_One_Shot(WEAPON_Script& weapon);
     engine::Coroutine Grenade_Shot_IEnumerator();

@@ -1,0 +1,40 @@
+// A rewarded-advertisement layer for tests: readiness as set, requests recorded, outcomes reported
+// when the test says.
+#pragma once
+
+#include "gameplay/RewardAdService.h"
+
+#include <utility>
+#include <vector>
+
+class ScriptedRewardAdService : public RewardAdService {
+public:
+    bool loaded = true;
+    std::vector<AD_WATCH_TYPE> offers;
+    int shows = 0;
+    int failPanels = 0;
+
+    bool Reward_Request_IsLoad() override { return loaded; }
+    void Reward_Show(AD_ReceiveDelegate AD_Receive_Delegate) override {
+        ++shows;
+        handler = std::move(AD_Receive_Delegate);
+    }
+    void Ad_Watch_Panel_View(AD_WATCH_TYPE Ad_Watch_Type) override { offers.push_back(Ad_Watch_Type); }
+    void AD_FAIL_Panel_View() override { ++failPanels; }
+
+    // Reports an outcome to the handler of the last show; false when nothing was shown.
+    bool Report(AD_CALL_BACK_STATE outcome) {
+        if (!handler) {
+            return false;
+        }
+        handler(outcome);
+        return true;
+    }
+    // What a watched advertisement reports: the reward, then the close.
+    bool Watch_To_End() {
+        return Report(AD_CALL_BACK_STATE::REWORD_OK) && Report(AD_CALL_BACK_STATE::AD_END);
+    }
+
+private:
+    AD_ReceiveDelegate handler;
+};
