@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "gameplay/CONTROL_Panel_Script.h"
@@ -47,6 +48,7 @@ protected:
         ALLDATA::Load_All();
         INVENTORY_Script::Clear();
         context = std::make_unique<engine::Context>();
+        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
         context->time.fixedFrameTime = kStep;
         engine::Random::InitState(7);
         GameServices services;

@@ -1,11 +1,16 @@
 // The registered game scenes load and reach play with the controller wired to the rig and the HUD.
 #include "ControllerFixture.h"
 
+#include <algorithm>
+
 #include "content/hud/HudContent.h"
 #include "content/stage_scenes/StageScenes.h"
+#include "content/zombies/ZombieTemplates.h"
+#include "engine/navigation/NavigationSystem.h"
 
 TEST_F(ControllerFixture, EveryGameSceneReachesPlayWithItsRigAndHud) {
     content::RegisterHudTemplates();
+    content::RegisterZombieTemplates();
     content::RegisterStageScenes();
     const std::pair<std::string_view, GAMEPLAY_MODE> scenes[] = {{"1_1", GAMEPLAY_MODE::STAGE},
                                                                  {"1_4", GAMEPLAY_MODE::STAGE},
@@ -28,6 +33,15 @@ TEST_F(ControllerFixture, EveryGameSceneReachesPlayWithItsRigAndHud) {
         EXPECT_EQ(game->GamePlay_State, GAMEPLAY_Script::GAMEPLAY_STATE::GAME_PLAY);
         EXPECT_TRUE(game->GameCamera_Script);
         EXPECT_TRUE(game->Control_Panel_Script);
+        // The stage world of the scene's layout, its barrels handed to the controller, one rig.
+        EXPECT_NE(engine::GameObject::Find("Zombie_Navi_Start_Pos_0"), nullptr);
+        EXPECT_NE(engine::GameObject::Find("Zombie_Navi_End_Pos_0"), nullptr);
+        EXPECT_GE(game->Barrel_OJ.size(), 4u);
+        const auto& objects = engine::SceneManager::GetActiveScene().objects();
+        EXPECT_EQ(std::count_if(objects.begin(), objects.end(),
+                                [](const auto& object) { return object->name() == "Camera_SET"; }),
+                  1);
+        EXPECT_TRUE(engine::Context::Current().System<engine::NavigationSystem>().hasNavMesh());
     }
     for (std::string_view name : content::kStageSceneNames) {
         EXPECT_TRUE(engine::SceneManager::IsRegistered(name)) << name;

@@ -2,32 +2,44 @@
 #include "content/stage_scenes/StageScenes.h"
 
 #include "content/hud/HudContent.h"
+#include "content/stage/StageWorldBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/GAMEPLAY_Script.h"
 
+#include <optional>
 #include <string>
 
 namespace content {
 
 namespace {
 
-void BuildGameScene(std::string_view sceneName) {
-    // The stage world of the scene's layout (ground, walls, props, barrels, the named spawn and
-    // goal points and the navigation mesh) is built here with BuildStageWorld once the stage
-    // builder is in; it also places "Ground_Pos_OJ" and the camera rig at the post.
-    engine::GameObject::Create("Ground_Pos_OJ");
-    BuildCameraSet();
+void BuildGameScene(engine::Scene& scene, std::string_view sceneName) {
+    // The layout of the same name gives the ground, walls, props, barrels, the named spawn and
+    // goal points (the navigation mesh is baked from them when the scene activates) and the post,
+    // whose "Camera_SET" becomes the camera rig.
+    std::optional<StageWorld> world = BuildStageWorld(scene, sceneName);
+    if (world) {
+        BuildCameraRig(*world->cameraSet);
+    } else {
+        // The error is in the log; the scene still has what the controller needs to run.
+        engine::GameObject::Create("Ground_Pos_OJ");
+        BuildCameraSet();
+    }
     BuildStageHud();
     // Made last, so that it finds the rig and the HUD when it wakes.
-    engine::GameObject::Create("GamePlay_Script_OJ")->AddComponent<GAMEPLAY_Script>();
+    auto* game = engine::GameObject::Create("GamePlay_Script_OJ")->AddComponent<GAMEPLAY_Script>();
+    if (world) {
+        game->Barrel_OJ.assign(world->barrels.begin(), world->barrels.end());
+    }
 }
 
 }  // namespace
 
 void RegisterStageScenes() {
     for (std::string_view name : kStageSceneNames) {
-        engine::SceneManager::Register(std::string(name), [name](engine::Scene&) { BuildGameScene(name); });
+        engine::SceneManager::Register(std::string(name),
+                                       [name](engine::Scene& scene) { BuildGameScene(scene, name); });
     }
 }
 
