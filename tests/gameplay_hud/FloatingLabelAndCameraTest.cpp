@@ -147,6 +147,22 @@ TEST_F(CameraRigTest, ShakeIsBoundedCountsDownAndLeavesTheCameraOnTheRig) {
     EXPECT_NEAR(Gap(), 0, 1e-2f);
 }
 
+TEST_F(CameraRigTest, TheStagePostPointIsEquippedInPlace) {
+    engine::GameObject* post = engine::GameObject::Create("Post_Point");
+    post->transform().SetPosition({3, 1.6f, -2});
+    post->transform().SetRotation(engine::Quaternion::Euler(10, 90, 0));
+    GAMECAMERA_Script* equipped = content::BuildCameraRig(*post);
+    EXPECT_EQ(&equipped->gameObject(), post);
+    engine::Transform& view = equipped->Play_Camera_OJ->transform();
+    EXPECT_NEAR((view.position() - post->transform().position()).magnitude(), 0, 1e-4f);
+    EXPECT_NEAR(engine::Quaternion::Angle(view.rotation(), post->transform().rotation()), 0, 1e-3f);
+    // Aiming turns the rig relative to the post's rest direction.
+    equipped->Play_Camera_Rotation_OJ_Quaternion(engine::Quaternion::Euler(0, 15, 0));
+    EXPECT_NEAR(engine::Quaternion::Angle(equipped->Play_Camera_Rotation_OJ->transform().rotation(),
+                                          post->transform().rotation()),
+                15, 1e-2f);
+}
+
 TEST_F(CameraRigTest, FieldsOfViewLiveOnTheTwoCamerasAndBlurIsSwitchedOff) {
     rig->Play_Camera_FOV(42);
     rig->Weapon_Camera_FOV(35);

@@ -13,13 +13,10 @@ constexpr float kWeaponFov = 50;
 
 }  // namespace
 
-engine::GameObject* BuildCameraSet(engine::Transform* parent, engine::Vector3 position,
-                                   engine::Quaternion rotation) {
+GAMECAMERA_Script* BuildCameraRig(engine::GameObject& cameraSet) {
     // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
     const engine::ConstructionScope building;
-    engine::GameObject* set = engine::GameObject::Create("Camera_SET", parent);
-    set->transform().SetLocalPosition(position);
-    set->transform().SetLocalRotation(rotation);
+    engine::GameObject* set = &cameraSet;
     auto* rig = set->AddComponent<GAMECAMERA_Script>();
 
     // Aiming turns this object; the camera object is its sibling so it can lag behind smoothly.
@@ -45,6 +42,16 @@ engine::GameObject* BuildCameraSet(engine::Transform* parent, engine::Vector3 po
     rig->Weapon_Camera = weaponLens;
     rig->Grenade_Explosion_Pos = grenade;
     rig->Zombie_LookAt_OJ = lookAt;
+    return rig;
+}
+
+engine::GameObject* BuildCameraSet(engine::Transform* parent, engine::Vector3 position,
+                                   engine::Quaternion rotation) {
+    const engine::ConstructionScope building;
+    engine::GameObject* set = engine::GameObject::Create("Camera_SET", parent);
+    set->transform().SetLocalPosition(position);
+    set->transform().SetLocalRotation(rotation);
+    BuildCameraRig(*set);
     return set;
 }
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+class GAMECAMERA_Script;
+
 namespace content {
 
 inline constexpr std::string_view kGameOptionPanelTemplate = "1_GamePlay_Prefab/GameOption_Panel";
@@ -30,8 +32,11 @@ engine::GameObject* BuildStageHud();
 engine::GameObject* BuildGameOptionPanel(engine::Transform* parent);
 engine::GameObject* BuildBulletBuyNum(engine::Transform* parent);
 engine::GameObject* BuildDamageNum(engine::Transform* parent);
-// "Camera_SET" with the aimed rig, the play camera following it, the weapon camera, the grenade
-// point and the point zombies look at, placed at the stage layout's camera point.
+// Equips an existing "Camera_SET" (the stage world's post point) as the camera rig: the aimed
+// object, the play camera following it, the weapon camera, the grenade point and the point zombies
+// look at, and GAMECAMERA_Script on the set itself. Returns the rig script.
+GAMECAMERA_Script* BuildCameraRig(engine::GameObject& cameraSet);
+// A new "Camera_SET" placed at position and rotation, equipped as above.
 engine::GameObject* BuildCameraSet(engine::Transform* parent = nullptr, engine::Vector3 position = {},
                                    engine::Quaternion rotation = engine::Quaternion::identity());
 
