@@ -172,3 +172,25 @@ TEST_F(WeaponFixture, MachineGunBeltShowsWhatIsLeftAndFeedsTheNextCartridgeWhile
         EXPECT_TRUE(bullet->activeSelf());
     }
 }
+
+TEST_F(WeaponFixture, GrenadeThrowClipPlaysAtItsOwnLengthEvenWithQuickReloads) {
+    Game().User_Item_Count[2] = 3;
+    WEAPON_Script* grenade = Weapon(Link_Script::Grenade_Index, 1, 0);
+    grenade->Weapon_View(false);
+    // As the throw does it: shown (without "Ready"), then the throw clip, then hidden after its length.
+    grenade->Weapon_View(true);
+    EXPECT_FALSE(grenade->Animation_isPlaying());
+    grenade->Animation_Play(WEAPON_Script::Ani_Grenade_Shot);
+    EXPECT_TRUE(grenade->Animation_isPlaying(WEAPON_Script::Ani_Grenade_Shot));
+    EXPECT_EQ(grenade->Now_Play_Ani_Name, "Grenade_Shot");
+    const float length = grenade->Animation_Length(WEAPON_Script::Ani_Grenade_Shot);
+    EXPECT_FLOAT_EQ(length,
+                    Clips(grenade)["Grenade_Shot"].length / Record(Link_Script::Grenade_Index).Speed_Reload);
+    const float seconds = RunUntil([&] { return !grenade->Animation_isPlaying(); }, 3);
+    EXPECT_NEAR(seconds, length, 2 * step);
+    // A second request while a clip plays is ignored.
+    grenade->Animation_Play(WEAPON_Script::Ani_Grenade_Shot);
+    Frames(10);
+    grenade->Animation_Play("Ready");
+    EXPECT_TRUE(grenade->Animation_isPlaying(WEAPON_Script::Ani_Grenade_Shot));
+}
