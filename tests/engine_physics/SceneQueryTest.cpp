@@ -235,8 +235,9 @@ TEST_F(SceneQueryTest, RaysAndOverlapsMatchBulletsOwnQueriesOverAMovingCrowd) {
 }
 
 TEST_F(SceneQueryTest, ShotsPastACrateMissItAtAnyLength) {
-    // Long rays are where Bullet's iterative ray test loses its footing: with a 100 km ray it
-    // reported this crate for shots that pass a metre above it, tens of metres beyond it.
+    // Long rays are where Bullet's iterative ray test loses its footing: for shots that pass
+    // above this crate it reported a hit on it tens of metres (1 km ray) or kilometres (unlimited
+    // ray) beyond it.
     GameObject* crate = Box("Crate", {2, 1.08f, 14}, {5, 2.17f, 1.7f});
     crate->transform().SetEulerAngles({0, 210.35f, 0});
     const Vector3 post{0, 1.6f, 0};
