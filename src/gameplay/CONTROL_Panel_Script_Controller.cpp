@@ -6,6 +6,8 @@
 #include "gameplay/WEAPON_Script.h"
 
 #include <charconv>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -15,6 +17,19 @@ bool Read_Index(const std::string& name, int& index) {
     const auto [stop, error] = std::from_chars(name.data(), end, index);
     return error == std::errc() && stop == end && !name.empty();
 }
+
+// The HUD's buttons and the controller operation each one presses.
+using Press = void (GAMEPLAY_Script::*)();
+const std::pair<std::string_view, Press> Presses[] = {
+    {"Reload_Button", &GAMEPLAY_Script::Reload_Button_Event},
+    {"Grenade_Button", &GAMEPLAY_Script::Grenade_Button_Event},
+    {"Grenade_Ad_Button", &GAMEPLAY_Script::Grenade_Ad_Button_Event},
+    {"Grenade_Ad_TouchToStart", &GAMEPLAY_Script::Grenade_Ad_TouchToStart_Event},
+    {"Weapon_Change_Button", &GAMEPLAY_Script::Weapon_Change_Button_Event},
+    {"Bullet_Buy_Button", &GAMEPLAY_Script::Bullet_Buy_Button_Event},
+    {"Zoom_Button", &GAMEPLAY_Script::ZoomIn_Button_Event},
+    {"Exit_Button", &GAMEPLAY_Script::Exit_Button_Event},
+};
 
 }  // namespace
 
@@ -38,8 +53,10 @@ bool CONTROL_Panel_Script::Refresh_State() const {
 }
 
 void CONTROL_Panel_Script::Magazine_Text_Operation() {
-    // Player_Magazine_NOW() and Player_Totoal_Bullet() of the controller (aiming and shooting) fill
-    // Player_Magazine_Info_Text as "<magazine>/<reserve>" here once they exist.
+    if (GAMEPLAY_Script* controller = GamePlay_Script.Get(); controller && Player_Magazine_Info_Text) {
+        Player_Magazine_Info_Text->text = std::to_string(controller->Player_Magazine_NOW()) + "/" +
+                                          std::to_string(controller->Player_Totoal_Bullet());
+    }
 }
 
 bool CONTROL_Panel_Script::Grenade_Ad_Allowed() const {
@@ -66,29 +83,19 @@ void CONTROL_Panel_Script::Button_Down_Event(const std::string& Button_OJ_Name) 
     }
     if (Button_OJ_Name == "Shot_Button") {
         controller->Shot_Button_Down_Check = true;
-    } else if (Button_OJ_Name == "Reload_Button") {
-        // Reload_Button_Event of the controller (shooting).
-    } else if (Button_OJ_Name == "Grenade_Button") {
-        // Grenade_Button_Event of the controller (grenades).
-    } else if (Button_OJ_Name == "Grenade_Ad_Button") {
-        // Grenade_Ad_Button_Event of the controller (grenades).
-    } else if (Button_OJ_Name == "Grenade_Ad_TouchToStart") {
-        // Grenade_Ad_TouchToStart_Event of the controller (grenades).
-    } else if (Button_OJ_Name == "Weapon_Change_Button") {
-        // Weapon_Change_Button_Event of the controller (shooting).
-    } else if (Button_OJ_Name == "Bullet_Buy_Button") {
-        // Bullet_Buy_Button_Event of the controller (shooting).
-    } else if (Button_OJ_Name == "Zoom_Button") {
-        // ZoomIn_Button_Event of the controller (shooting).
-    } else if (Button_OJ_Name == "Exit_Button") {
-        controller->Exit_Button_Event();
-    } else if (Survival_Weapon_UI_OJ && Survival_Weapon_UI_OJ->activeInHierarchy()) {
-        int index = 0;
-        if (Read_Index(Button_OJ_Name, index)) {
-            // Survival_Change_Button_Event(index) of the controller (shooting) takes the weapon and
-            // closes the chooser; until it exists the chooser closes here.
-            Survival_Weapon_UI_View(false);
+        return;
+    }
+    for (const auto& [name, press] : Presses) {
+        if (Button_OJ_Name == name) {
+            (controller->*press)();
+            return;
         }
+    }
+    int index = 0;
+    if (Survival_Weapon_UI_OJ && Survival_Weapon_UI_OJ->activeInHierarchy() &&
+        Read_Index(Button_OJ_Name, index)) {
+        // Takes the weapon when it can and closes the chooser in every case.
+        controller->Survival_Change_Button_Event(index);
     }
 }
 

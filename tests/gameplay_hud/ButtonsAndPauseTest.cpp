@@ -4,6 +4,7 @@
 #include "HudFixture.h"
 #include "engine/input/Input.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
+#include "gameplay/WEAPON_Script.h"
 
 #include <vector>
 
@@ -36,6 +37,50 @@ TEST_F(HudButtonsTest, ExitButtonAndBackKeyPauseOnlyInPlay) {
     controller->GamePlay_State = State::GAME_OVER;
     driver->Back();
     EXPECT_EQ(controller->GamePlay_State, State::GAME_OVER);
+}
+
+TEST_F(HudButtonsTest, MagazineTextFollowsTheWeaponInHand) {
+    engine::GameObject* model = engine::GameObject::Create("13000");
+    auto* weapon = model->AddComponent<WEAPON_Script>();
+    weapon->Magazine_NOW = 12;
+    weapon->Totoal_Bullet = 90;
+    controller->Weapon_Script[13000] = weapon;
+    controller->Player_Gun_Index = 13000;
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Frame();
+    EXPECT_EQ(TextOf("Player_Magazine_Info_Text"), "12/90");
+    weapon->Magazine_NOW = 11;
+    Frame();
+    EXPECT_EQ(TextOf("Player_Magazine_Info_Text"), "11/90");
+}
+
+TEST_F(HudButtonsTest, WeaponChangeSwapsSlotsOrOpensTheSurvivalChooser) {
+    Game().User_Weapon_Slot_1_Index = 13000;
+    Game().User_Weapon_Slot_2_Index = 10000;
+    controller->Player_Gun_Index = 13000;
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Frame();
+    driver->Tap("Weapon_Change_Button");
+    EXPECT_EQ(controller->Player_Gun_Index, 10000);
+    EXPECT_EQ(TextOf("Player_Weapon_Name_Text"), ALLDATA::WEAPON_DATA.at(10000).Weapon_Name);
+    driver->Tap("Weapon_Change_Button");
+    EXPECT_EQ(controller->Player_Gun_Index, 13000);
+
+    // In survival the button opens the chooser, and an entry takes its weapon.
+    SERVIVAL_WEAPON_UI_Script* entry = panel->Survival_Weapon_UI_Script[2].Get();
+    INVENTORY_Script::Weapon_Dictionary_Add(entry->Index).Lock_State = 2;
+    // Named apart from the chooser entry, which the tap finds by the weapon index.
+    engine::GameObject* model = engine::GameObject::Create("Model_" + std::to_string(entry->Index));
+    auto* weapon = model->AddComponent<WEAPON_Script>();
+    weapon->Totoal_Bullet = 40;
+    controller->Weapon_Script[entry->Index] = weapon;
+    StartGame(GAMEPLAY_MODE::SURVIVAL);
+    driver->Tap("Weapon_Change_Button");
+    EXPECT_TRUE(Shown("Survival_Weapon_UI_OJ"));
+    // The press alone takes it, and the chooser closes under the finger.
+    driver->Press(entry->gameObject().name());
+    EXPECT_EQ(controller->Player_Gun_Index, entry->Index);
+    EXPECT_FALSE(Shown("Survival_Weapon_UI_OJ"));
 }
 
 TEST_F(HudButtonsTest, AnEntryOfTheSurvivalChooserClosesIt) {
