@@ -1,4 +1,4 @@
-// The backend of headless runs: draws nothing, owns no GPU state, and remembers what it was given.
+// The backend of headless runs: draws nothing, owns no GPU state, and counts the frames it was given.
 #pragma once
 
 #include "engine/render/RenderBackend.h"

@@ -6,7 +6,7 @@ namespace engine {
 class RenderBackend;
 
 // Overlays run in the order they were added, after the last camera, on whatever backend is in use;
-// an overlay that needs the GPU checks the backend's kind itself.
+// an overlay that needs the GPU does nothing on a NullRenderBackend.
 class RenderOverlay {
 public:
     virtual ~RenderOverlay() = default;

@@ -22,8 +22,9 @@ struct RenderSettings {
     Color skyZenithColor = {0.10f, 0.11f, 0.24f, 1};
     Color skyHorizonColor = {0.78f, 0.45f, 0.32f, 1};
     Color skyGroundColor = {0.16f, 0.14f, 0.17f, 1};
-    // Used when no Light is enabled; the way the light travels.
+    // Used when no Light is enabled: the way the light travels, and its colour.
     Vector3 defaultSunDirection = {0.55f, -0.30f, 0.78f};
+    Color defaultSunColor = {1.0f, 0.72f, 0.50f, 1};
 
     // Shadows are flattened onto this height.
     float shadowPlaneHeight = 0;

@@ -144,7 +144,7 @@ void Renderer::BuildFrame() {
     frame.width = activeBackend->width();
     frame.height = activeBackend->height();
     frame.sunDirection = settings.defaultSunDirection.normalized();
-    frame.sunColor = {1.0f, 0.72f, 0.50f, 1};
+    frame.sunColor = settings.defaultSunColor;
     for (const Light* light : lights) {
         if (light->enabled()) {
             frame.sunDirection = light->direction();

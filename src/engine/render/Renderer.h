@@ -28,8 +28,8 @@ public:
     Renderer();
     ~Renderer() override;
 
-    // Ages particles and fading lines in scaled game time, after the animation phase has posed
-    // everything, so bursts emitted during Update move from their first frame.
+    // Ages particles and fading lines in scaled game time. It runs in the animation phase, after
+    // Update and the coroutines, so a burst emitted there moves from its first frame.
     void Animate(float deltaTime) override;
     void Render() override;
 
@@ -43,6 +43,7 @@ public:
     // window presents it. False with a reason in error (headless, unwritable path).
     bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
 
+    // Overlays are not owned; one must be removed before it is destroyed.
     void AddOverlay(RenderOverlay* overlay);
     void RemoveOverlay(RenderOverlay* overlay);
 
