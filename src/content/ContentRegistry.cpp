@@ -5,6 +5,7 @@
 #include "content/demo/EngineDemoScene.h"
 #include "content/hud/HudContent.h"
 #include "content/stage_scenes/StageScenes.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "content/zombies/ZombieTemplates.h"
 
 namespace content {
@@ -13,6 +14,7 @@ void RegisterAll() {
     RegisterSoundManagerPrefab();
     RegisterHudTemplates();
     RegisterZombieTemplates();
+    RegisterWeaponTemplates();
     RegisterStageScenes();
     RegisterEngineDemoScene();
 }

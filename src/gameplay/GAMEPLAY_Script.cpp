@@ -1,6 +1,8 @@
 // The game controller's state machine: start, ready, play, pause, game over, result and leaving.
 #include "gameplay/GAMEPLAY_Script.h"
 
+#include "gameplay/WEAPON_Script.h"
+
 #include "common/ALLDATA.h"
 #include "common/GameServices.h"
 #include "common/Link_Script.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/WEAPON_Script.h"
 
 namespace {
 
@@ -51,9 +54,8 @@ void GAMEPLAY_Script::GamePlay_Operation() {
             }
             break;
         case GAMEPLAY_STATE::GAME_PLAY:
-            // Aiming, targeting, firing and spread recovery (Screen_Touch_Operation,
-            // Targeting_Operation, Shot_Operation, Aim_Move_Operation) run here first, once the
-            // weapon actor exists.
+            // Aiming, targeting, firing and spread recovery come first.
+            Weapon_Handling_Operation();
             Make_Enemy_Operation();
             Bonus_Time_Operation();
             Tutorial_Operation();
@@ -119,7 +121,9 @@ void GAMEPLAY_Script::Exit_Button_Event() {
 void GAMEPLAY_Script::Pause_Init_Operation() {
     Stop_Looping_Sound();
     Zombie_Stop_All(true);
-    // The weapon in hand's Animation_Pause is called here once the weapon actor exists.
+    if (WEAPON_Script* weapon = Player_Weapon()) {
+        weapon->Animation_Pause();
+    }
     Game_Option_UI_View(true);
     GamePlay_State = GAMEPLAY_STATE::GAME_PAUSE;
 }
@@ -129,7 +133,9 @@ void GAMEPLAY_Script::PlayBack_Button_Event() {
         return;
     }
     Zombie_Stop_All(false);
-    // The weapon in hand's Animation_Resume is called here once the weapon actor exists.
+    if (WEAPON_Script* weapon = Player_Weapon()) {
+        weapon->Animation_Resume();
+    }
     GamePlay_State = GAMEPLAY_STATE::GAME_PLAY;
 }
 
@@ -290,8 +296,12 @@ void GAMEPLAY_Script::Tutorial_Operation() {
 
 void GAMEPLAY_Script::Tutorial_InGame_End_Init() {
     Link_Script& link = Link_Script::i();
-    // The weapon in hand gets its record's Totoal_Bullet less one magazine and a full magazine
-    // here, once the weapon actor exists.
+    const auto record = ALLDATA::WEAPON_DATA.find(Player_Gun_Index);
+    WEAPON_Script* weapon = Player_Weapon();
+    if (weapon != nullptr && record != ALLDATA::WEAPON_DATA.end()) {
+        weapon->Totoal_Bullet = record->second.Totoal_Bullet - weapon->Magazine_MAX;
+        weapon->Magazine_NOW = weapon->Magazine_MAX;
+    }
     for (int step = 0; step <= 4; ++step) {
         link.Tutorial_Check[step] = 1;
     }

@@ -190,6 +190,14 @@ public:
     void Tutorial_Operation();
     void Tutorial_InGame_End_Init();
 
+    // ---- Game over, continues and results ----
+    // The gold of the next continue after _Continue_Count paid ones; trial games pay stage prices.
+    static int GameOver_Continue_Price(GAMEPLAY_MODE Mode, int _Continue_Count);
+    void GameOver_Continue_Operation();
+    void GameOver_Ad_Revive();
+    // True while the shop panel made by Shop_UI_View is shown.
+    bool Shop_UI_Panel_View_Check() const;
+
     // ---- Waves and spawning ----
     void Wave_Zombie_Init(int _Wave_NOW);
     void Survival_Wave_Zombie_Init(int _Wave_NOW);
@@ -296,8 +304,19 @@ private:
     void AD_View_End_Operation();
     void Stop_Looping_Sound();
     void Save_Missions();
+    // The revive shared by the paid continue and the advertisement revive, and the aiming reset
+    // both end with.
+    void GameOver_Revive();
+    void GameOver_Aim_Reset();
+    // The mode's rewards and records, run once when the result countdown ends.
+    void Result_Settlement();
+    void Stage_Result_Settlement();
+    void Survival_Result_Settlement();
+    void Bonus_Result_Settlement();
+    void Trial_Result_Settlement();
     void Wave_Setup();
     void Select_Weapon_In_Hand();
+    void Register_Weapons();
     void Place_Barrels();
     void Rank_View_Update();
     void Kill_Counters(bool Head_Shot_Check);

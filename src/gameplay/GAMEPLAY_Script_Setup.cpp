@@ -11,8 +11,10 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAME_OPTION_Script.h"
+#include "gameplay/WEAPON_Script.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -89,8 +91,7 @@ void GAMEPLAY_Script::GamePlay_Init() {
 
     Control_Panel_View(true);
 
-    // The weapon objects of Weapon_OJ are registered here from WEAPON_DATA and the weapon cards
-    // (once per weapon, so a second set-up leaves them as they are) once the weapon actor exists.
+    Register_Weapons();
 
     Item_Grenade_Count = std::min(link.User_Item_Count[0], Item_Use_MAX);
     Item_Shield_Count = std::min(link.User_Item_Count[1], Item_Use_MAX);
@@ -230,10 +231,52 @@ void GAMEPLAY_Script::Place_Barrels() {
     }
 }
 
+// Each object of Weapon_OJ takes the first record of the weapon table (in row order) whose key is
+// its name and that is not registered yet. Set-up runs again after the in-game tutorial; weapons
+// registered the first time keep their bullets and state.
+void GAMEPLAY_Script::Register_Weapons() {
+    const Link_Script& link = Link_Script::i();
+    const std::vector<int> rows = ALLDATA::Row_Order(ALLDATA::WEAPON_DATA);
+    for (const engine::Ref<engine::GameObject>& object : Weapon_OJ) {
+        if (!object) {
+            continue;
+        }
+        for (int key : rows) {
+            if (std::to_string(key) != object->name() || Weapon_Script.contains(key)) {
+                continue;
+            }
+            WEAPON_Script* weapon = object->GetComponent<WEAPON_Script>();
+            if (weapon == nullptr) {
+                break;
+            }
+            weapon->Weapon_Data_Copy(ALLDATA::WEAPON_DATA.at(key));
+            weapon->Magazine_NOW = 0;
+            if (key == Link_Script::RPG_Index || key == Link_Script::Bonus_Weapon_Index) {
+                weapon->Totoal_Bullet = 99;
+            } else if (key != Link_Script::Grenade_Index) {
+                const INVENTORY_Script::WEAPON_CARD_CLASS* card = INVENTORY_Script::W.find(key);
+                weapon->Level = card != nullptr ? card->Level : 1;
+                weapon->Totoal_Bullet = link.GamePlay_Mode == GAMEPLAY_MODE::SURVIVAL || card == nullptr
+                                            ? ALLDATA::WEAPON_DATA.at(key).Totoal_Bullet
+                                            : card->Totoal_Bullet;
+            }
+            Weapon_Script[key] = engine::Ref<WEAPON_Script>(weapon);
+            weapon->Weapon_Init();
+            break;
+        }
+    }
+}
+
 void GAMEPLAY_Script::Player_Weapon_Init() {
-    // Each registered weapon is shown when it is the one in hand and hidden otherwise
-    // (Weapon_View), and Shot_Hit_Start_Transform takes its muzzle, once the weapon actor exists.
-    // The name and the starting spread are the weapon record's, which registration copies as is.
+    // The name and the starting spread are the weapon record's, which registration copied as is.
+    for (const auto& [key, weapon] : Weapon_Script) {
+        if (weapon) {
+            weapon->Weapon_View(key == Player_Gun_Index);
+        }
+    }
+    if (WEAPON_Script* inHand = Player_Weapon()) {
+        Shot_Hit_Start_Transform = inHand->Shot_Start_Transform;
+    }
     Shooting_State = SHOOTING_STATE::IDLE;
     Shot_Button_Down_Check = false;
     Shot_Hit_Target_Pos = engine::Vector3::zero();
@@ -253,8 +296,14 @@ void GAMEPLAY_Script::Weapon_Bullet_Save() {
     if (link.GamePlay_Mode != GAMEPLAY_MODE::STAGE || link.Tutorial_Check[2] == 0) {
         return;
     }
-    // The cards of slot 1 and then slot 2 take the weapon's Totoal_Bullet plus its Magazine_NOW
-    // (the loaded magazine goes back to the reserve) here, once the weapon actor exists.
+    // The loaded magazine goes back into the reserve.
+    for (int slot : {link.User_Weapon_Slot_1_Index, link.User_Weapon_Slot_2_Index}) {
+        const auto weapon = Weapon_Script.find(slot);
+        INVENTORY_Script::WEAPON_CARD_CLASS* card = INVENTORY_Script::W.find(slot);
+        if (weapon != Weapon_Script.end() && weapon->second && card != nullptr) {
+            card->Totoal_Bullet = weapon->second->Totoal_Bullet + weapon->second->Magazine_NOW;
+        }
+    }
     link.Weapon_Data_Save();
 }
 

@@ -3,6 +3,7 @@
 
 #include "content/hud/HudContent.h"
 #include "content/stage/StageWorldBuilder.h"
+#include "content/weapons/WeaponTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/GAMEPLAY_Script.h"
@@ -19,16 +20,22 @@ void BuildGameScene(engine::Scene& scene, std::string_view sceneName) {
     // goal points (the navigation mesh is baked from them when the scene activates) and the post,
     // whose "Camera_SET" becomes the camera rig.
     std::optional<StageWorld> world = BuildStageWorld(scene, sceneName);
+    engine::GameObject* cameraSet = nullptr;
     if (world) {
-        BuildCameraRig(*world->cameraSet);
+        cameraSet = world->cameraSet;
+        BuildCameraRig(*cameraSet);
     } else {
         // The error is in the log; the scene still has what the controller needs to run.
         engine::GameObject::Create("Ground_Pos_OJ");
-        BuildCameraSet();
+        cameraSet = BuildCameraSet();
     }
+    // One first-person model per weapon row under the weapon camera; the controller shows the one
+    // in hand.
+    const WeaponSet weapons = BuildWeaponSet(cameraSet);
     BuildStageHud();
     // Made last, so that it finds the rig and the HUD when it wakes.
     auto* game = engine::GameObject::Create("GamePlay_Script_OJ")->AddComponent<GAMEPLAY_Script>();
+    game->Weapon_OJ.assign(weapons.weapons.begin(), weapons.weapons.end());
     if (world) {
         game->Barrel_OJ.assign(world->barrels.begin(), world->barrels.end());
     }
