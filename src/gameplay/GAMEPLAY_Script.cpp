@@ -1,8 +1,6 @@
 // The game controller's state machine: start, ready, play, pause, game over, result and leaving.
 #include "gameplay/GAMEPLAY_Script.h"
 
-#include "gameplay/WEAPON_Script.h"
-
 #include "common/ALLDATA.h"
 #include "common/GameServices.h"
 #include "common/Link_Script.h"
