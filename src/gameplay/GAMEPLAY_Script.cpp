@@ -192,8 +192,7 @@ void GAMEPLAY_Script::Result_Countdown_Operation() {
         return;
     }
     Result_View_Time = 0;
-    // The mode's settlement (coins, experience, area progress and counters) runs here once the
-    // result panel's module exists.
+    Result_Settlement();
     Zombie_Stop_All(true);
     Weapon_Bullet_Save();
     link.Player_Data_Save();

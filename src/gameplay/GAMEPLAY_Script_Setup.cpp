@@ -10,7 +10,9 @@
 #include "engine/ui/Screen.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/GAMEOVER_Panel_Script.h"
 #include "gameplay/GAME_OPTION_Script.h"
+#include "gameplay/RESULT_Panel_Script.h"
 #include "gameplay/WEAPON_Script.h"
 
 #include <algorithm>
@@ -334,9 +336,17 @@ void GAMEPLAY_Script::GameOver_UI_View(bool View_Check) {
     if (!GameOver_Panel_OJ) {
         GameOver_Panel_OJ = Make_Panel(kGamePlayPrefab, "GameOver_Panel");
     }
-    if (GameOver_Panel_OJ) {
+    if (GameOver_Panel_OJ && !GameOver_Panel_Script) {
+        GameOver_Panel_Script = GameOver_Panel_OJ->GetComponent<::GAMEOVER_Panel_Script>();
+    }
+    if (::GAMEOVER_Panel_Script* panel = GameOver_Panel_Script.Get()) {
+        panel->Panel_View(View_Check);
+        if (View_Check) {
+            panel->Panel_View_SetAsLastSibling();
+            panel->GameOver_UI_Init();
+        }
+    } else if (GameOver_Panel_OJ) {
         GameOver_Panel_OJ->SetActive(View_Check);
-        // The panel's GameOver_UI_Init runs here once the game-over panel module exists.
     }
 }
 
@@ -344,9 +354,17 @@ void GAMEPLAY_Script::Result_UI_View(bool View_Check) {
     if (!Result_Panel_OJ) {
         Result_Panel_OJ = Make_Panel(kGamePlayPrefab, "Result_Panel");
     }
-    if (Result_Panel_OJ) {
+    if (Result_Panel_OJ && !Result_Panel_Script) {
+        Result_Panel_Script = Result_Panel_OJ->GetComponent<::RESULT_Panel_Script>();
+    }
+    if (::RESULT_Panel_Script* panel = Result_Panel_Script.Get()) {
+        panel->Panel_View(View_Check);
+        if (View_Check) {
+            panel->Panel_View_SetAsLastSibling();
+            panel->Result_UI_Init();
+        }
+    } else if (Result_Panel_OJ) {
         Result_Panel_OJ->SetActive(View_Check);
-        // The panel's Result_UI_Init runs here once the result panel module exists.
     }
 }
 
