@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/DAMAGE_NUM_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/THROW_ITEM_Script.h"
 #include "gameplay/WEAPON_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
 
@@ -76,8 +77,10 @@ void GAMEPLAY_Script::Hit_Check_Operation(const engine::RaycastHit& _RaycastHit)
         }
         Link_Script::i().Quest_Count_Check(kBarrelQuest, 1, false);
     } else if (hitObject.CompareTag("Throw_Item")) {
-        // The item's THROW_ITEM_Script::Minus_HP(Player_ATK) runs here once the projectile module
-        // exists; the critical flag is not shown for items.
+        // The critical flag is not shown for items.
+        if (THROW_ITEM_Script* item = hitObject.GetComponentInParent<THROW_ITEM_Script>()) {
+            item->Minus_HP(Player_ATK(critical));
+        }
         Spark_Make(point);
     } else if (hitObject.CompareTag("Helmet") || hitObject.CompareTag("Shield")) {
         if (ZOMBIE_Script* zombie = Zombie_Of(part)) {

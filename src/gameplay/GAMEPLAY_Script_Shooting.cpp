@@ -10,6 +10,8 @@
 #include "engine/physics/Physics.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/LASERSHOT_Script.h"
+#include "gameplay/LAUNCHER_SHELL_Script.h"
 #include "gameplay/WEAPON_Script.h"
 
 #include <algorithm>
@@ -206,12 +208,9 @@ void GAMEPLAY_Script::Shot_Hit_Check_Operation(THROUGH_SHOT_STATE _Through_Shot_
 
 void GAMEPLAY_Script::Shot_Laser_Make(engine::Vector3 Start_Pos, engine::Vector3 Target_Pos) {
     engine::GameObject* tracer = Effect_Make(kShotLaser, Start_Pos, engine::Quaternion::identity());
-    if (tracer == nullptr) {
-        return;
+    if (auto* laser = tracer != nullptr ? tracer->GetComponent<LASERSHOT_Script>() : nullptr) {
+        laser->Laser_Shot_Init(Start_Pos, Target_Pos, Shot_Laser_Speed);
     }
-    // The tracer's LASERSHOT_Script::Laser_Shot_Init(Start_Pos, Target_Pos, Shot_Laser_Speed) runs
-    // here once the projectile module exists.
-    (void)Target_Pos;
 }
 
 void GAMEPLAY_Script::Launcher_Shell_Make() {
@@ -219,9 +218,11 @@ void GAMEPLAY_Script::Launcher_Shell_Make() {
     if (start == nullptr) {
         return;
     }
-    // The shell's LAUNCHER_SHELL_Script::Launcher_Shell_Init(LAUNCHER, position, rotation,
-    // Launcher_Shell_Speed) runs here once the projectile module exists.
-    Effect_Make(kLauncherShell, start->position(), start->rotation());
+    engine::GameObject* shell = Effect_Make(kLauncherShell, start->position(), start->rotation());
+    if (auto* script = shell != nullptr ? shell->GetComponent<LAUNCHER_SHELL_Script>() : nullptr) {
+        script->Launcher_Shell_Init(SHELL_KIND_STATE::LAUNCHER, start->position(), start->rotation(),
+                                    Launcher_Shell_Speed);
+    }
 }
 
 void GAMEPLAY_Script::Rocket_Bullet_Make() {
@@ -229,9 +230,11 @@ void GAMEPLAY_Script::Rocket_Bullet_Make() {
     if (start == nullptr) {
         return;
     }
-    // The rocket's LAUNCHER_SHELL_Script::Launcher_Shell_Init(ROCKET, position, rotation,
-    // Launcher_Shell_Speed) runs here once the projectile module exists.
-    Effect_Make(kRocket, start->position(), start->rotation());
+    engine::GameObject* rocket = Effect_Make(kRocket, start->position(), start->rotation());
+    if (auto* script = rocket != nullptr ? rocket->GetComponent<LAUNCHER_SHELL_Script>() : nullptr) {
+        script->Launcher_Shell_Init(SHELL_KIND_STATE::ROCKET, start->position(), start->rotation(),
+                                    Launcher_Shell_Speed);
+    }
 }
 
 // ---- Reloading and bullets ----

@@ -3,6 +3,7 @@
 #include "ShootingFixture.h"
 
 #include "gameplay/DAMAGE_NUM_Script.h"
+#include "gameplay/THROW_ITEM_Script.h"
 
 class HitsTest : public ShootingFixture {
 protected:
@@ -196,4 +197,16 @@ TEST_F(HitsTest, DamageToAllHitsEveryLivingZombieOnceAsAGrenade) {
     EXPECT_FLOAT_EQ(strong->Zombie_NOW_HP, 850);
     EXPECT_EQ(dead->Zombie_NOW_HP, 0);
     EXPECT_EQ(controller->Result_Kill_Count, 2);
+}
+
+TEST_F(HitsTest, AShotThrownItemLosesTheHitsDamage) {
+    BuildScene();
+    WEAPON_Script* rifle = Give(13000, 30, 30);
+    Hold(13000);
+    rifle->Critical = -1;
+    engine::GameObject* rock = Box("Emeny_Throw_0", {0, 0, 6}, {0.4f, 0.4f, 0.4f}, "Throw_Item");
+    auto* item = rock->AddComponent<THROW_ITEM_Script>();
+    item->Thow_Item_Init({0, 0, 6}, {0, 0, 0}, engine::Quaternion::identity(), 10, 100);
+    controller->Shot_Hit_Check_Operation(GAMEPLAY_Script::THROUGH_SHOT_STATE::NORMAL);
+    EXPECT_FLOAT_EQ(item->Now_HP, 100 - rifle->ATK);
 }
