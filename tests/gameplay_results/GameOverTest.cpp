@@ -1,0 +1,181 @@
+// Game over: continue prices, paying for a continue, too little gold, and the daily advertisement revive.
+#include "ResultsFixture.h"
+
+namespace {
+
+using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
+
+TEST(ContinuePrice, RisesWithEachContinueByMode) {
+    struct Case {
+        GAMEPLAY_MODE mode;
+        int continues;
+        int price;
+    } cases[] = {
+        {GAMEPLAY_MODE::STAGE, 0, 200},    {GAMEPLAY_MODE::STAGE, 1, 300},
+        {GAMEPLAY_MODE::STAGE, 5, 300},    {GAMEPLAY_MODE::TRIAL, 0, 200},
+        {GAMEPLAY_MODE::TRIAL, 1, 300},    {GAMEPLAY_MODE::SURVIVAL, 0, 300},
+        {GAMEPLAY_MODE::SURVIVAL, 1, 400}, {GAMEPLAY_MODE::SURVIVAL, 2, 500},
+        {GAMEPLAY_MODE::SURVIVAL, 7, 500},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GAMEPLAY_Script::GameOver_Continue_Price(c.mode, c.continues), c.price)
+            << "mode " << static_cast<int>(c.mode) << " after " << c.continues << " continues";
+    }
+}
+
+class GameOverTest : public ResultsFixture {};
+
+TEST_F(GameOverTest, EachContinueChargesThePriceShownAndRevivesWithFullHealth) {
+    StartGame(GAMEPLAY_MODE::SURVIVAL);
+    Game().User_Gold = 1000;
+    controller->Wave_NOW = 4;
+    controller->Game_Score = 1234.9f;
+    const int prices[] = {300, 400, 500, 500};
+    int gold = 1000;
+    for (int price : prices) {
+        Die();
+        EXPECT_TRUE(Shown("Survival_GameOver_Text_OJ"));
+        EXPECT_FALSE(Shown("GameOver_Text_OJ"));
+        EXPECT_EQ(TextOf("Survival_Wave_Text"), "4");
+        EXPECT_EQ(TextOf("Survival_Score_Text"), "1,234");
+        ASSERT_EQ(TextOf("Continue_Price_Text"), std::to_string(price));
+        if (gold < price) {
+            break;
+        }
+        engine::LogCapture log;
+        driver->Tap("Continue_Button");
+        EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PLAY);
+        EXPECT_FALSE(GameOverPanel()->gameObject().activeSelf());
+        EXPECT_EQ(controller->Player_HP, controller->Player_HP_MAX);
+        gold -= price;
+        EXPECT_EQ(Game().User_Gold, gold);
+        EXPECT_TRUE(log.Contains("Analytics_LogEvent spend_virtual_currency survival_game_continue gold " +
+                                 std::to_string(price)));
+    }
+    // 1000 gold pays 300 and 400; the third continue at 500 is more than the 300 left.
+    EXPECT_EQ(controller->Continue_Count, 2);
+    EXPECT_EQ(Game().User_Gold, 300);
+}
+
+TEST_F(GameOverTest, TooLittleGoldLeavesTheGameOverAsItIs) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Game().User_Gold = 199;
+    Die();
+    EXPECT_EQ(TextOf("Continue_Price_Text"), "200");
+    driver->Tap("Continue_Button");
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_OVER);
+    EXPECT_EQ(Game().User_Gold, 199);
+    EXPECT_EQ(controller->Continue_Count, 0);
+    EXPECT_EQ(controller->Player_HP, 0);
+    EXPECT_TRUE(GameOverPanel()->gameObject().activeSelf());
+}
+
+TEST_F(GameOverTest, APressAfterTheReviveDoesNotPayAgain) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Game().User_Gold = 1000;
+    Die();
+    GameOverPanel()->Button_Up_Event("Continue_Button");
+    GameOverPanel()->Button_Up_Event("Continue_Button");
+    EXPECT_EQ(Game().User_Gold, 800);
+    EXPECT_EQ(controller->Continue_Count, 1);
+}
+
+TEST_F(GameOverTest, AContinueAfterTheLastWaveWasClearedStartsTheResult) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Game().User_Gold = 1000;
+    Die();
+    // The last zombie fell while the player was down: the countdown could not start then.
+    controller->Wave_Zombie_Remain_Kill = 0;
+    controller->Wave_NOW = controller->Wave_MAX + 1;
+    GameOverPanel()->Button_Up_Event("Continue_Button");
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT_INIT);
+    EXPECT_FLOAT_EQ(controller->Result_View_Time, 3);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
+    EXPECT_EQ(Game().User_Gold, 800);
+}
+
+TEST_F(GameOverTest, TrialGamesOfferNoContinue) {
+    StartGame(GAMEPLAY_MODE::TRIAL);
+    Die();
+    EXPECT_TRUE(Shown("GameOver_Text_OJ"));
+    EXPECT_FALSE(Shown("Continue_Button"));
+    EXPECT_FALSE(Shown("Ad_Revive_Button"));
+}
+
+TEST_F(GameOverTest, ExitLeavesAStageAndSettlesASurvivalRun) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Die();
+    driver->Back();
+    // The move to the menu has begun (and runs on in the frames the key press took).
+    EXPECT_EQ(controller->GamePlay_State, STATE::AD_VIEW_END);
+    Frames(1);
+    EXPECT_EQ(controller->GamePlay_State, STATE::MAINMENU_MOVE);
+    LeaveGame();
+
+    StartGame(GAMEPLAY_MODE::SURVIVAL);
+    Die();
+    driver->Back();
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT);
+    EXPECT_TRUE(ResultPanel()->gameObject().activeSelf());
+}
+
+TEST_F(GameOverTest, TheAdvertisementReviveIsFreeAndOncePerLocalDay) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Game().User_Gold = 50;
+    Die();
+    ASSERT_TRUE(Shown("Ad_Revive_Button"));
+    driver->Tap("Ad_Revive_Button");
+    ASSERT_EQ(ads->shows, 1);
+    engine::LogCapture log;
+    ASSERT_TRUE(ads->Watch_To_End());
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PLAY);
+    EXPECT_EQ(controller->Player_HP, controller->Player_HP_MAX);
+    EXPECT_FALSE(controller->Interstitial_Show_Check);
+    EXPECT_EQ(controller->Continue_Count, 0);
+    EXPECT_EQ(Game().User_Gold, 50);
+    EXPECT_TRUE(log.Contains("Analytics_LogEvent rewarded_ad ad_revive continue 1"));
+    EXPECT_EQ(SAVE_Script::i().Load_INT_Data("AdRevive_Used_Day"), 14);
+    EXPECT_EQ(SAVE_Script::i().Load_INT_Data("AdRevive_Used_Month"), 3);
+    EXPECT_EQ(SAVE_Script::i().Load_INT_Data("AdRevive_Used_Year"), 2026);
+
+    // The same day, in this game and in the next, the revive is gone.
+    Die();
+    EXPECT_FALSE(Shown("Ad_Revive_Button"));
+    GameOverPanel()->Button_Up_Event("Ad_Revive_Button");
+    EXPECT_EQ(ads->shows, 1);
+    LeaveGame();
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Die();
+    EXPECT_FALSE(Shown("Ad_Revive_Button"));
+
+    // The same day of another month is another day.
+    LeaveGame();
+    clock.SetLocal({.year = 2026, .month = 4, .day = 14, .hour = 10});
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Die();
+    EXPECT_TRUE(Shown("Ad_Revive_Button"));
+}
+
+TEST_F(GameOverTest, TheReviveNeedsANetworkALoadedAdvertisementAndTheReward) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Die();
+    device.SetInternetReachability(platform::NetworkReachability::NotReachable);
+    driver->Tap("Ad_Revive_Button");
+    device.SetInternetReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
+    ads->loaded = false;
+    driver->Tap("Ad_Revive_Button");
+    EXPECT_EQ(ads->shows, 0);
+
+    ads->loaded = true;
+    driver->Tap("Ad_Revive_Button");
+    ASSERT_EQ(ads->shows, 1);
+    // Closed early or failed: no revive, and the day is not used up.
+    ads->Report(AD_CALL_BACK_STATE::AD_FAIL);
+    ads->Report(AD_CALL_BACK_STATE::AD_END);
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_OVER);
+    EXPECT_FALSE(GameOverPanel()->_adReviveUsed);
+    EXPECT_FALSE(SAVE_Script::i().Has_Key("AdRevive_Used_Day"));
+    EXPECT_TRUE(Shown("Ad_Revive_Button"));
+}
+
+}  // namespace
