@@ -32,6 +32,7 @@ void LAUNCHER_SHELL_Script::Awake() {
     if (!Rigid_Body) {
         engine::Log::Warning("LAUNCHER_SHELL_Script on " + name() + ": the object has no rigid body");
     }
+    Last_Pos = transform().position();
     engine::Destroy(&gameObject(), Life_Time);
 }
 
@@ -41,6 +42,10 @@ void LAUNCHER_SHELL_Script::Launcher_Shell_Init(SHELL_KIND_STATE _Shell_Kind_Sta
     transform().SetPosition(Start_Pos);
     transform().SetRotation(Start_Rotation);
     Move_Speed = _Move_Speed;
+    Last_Pos = Start_Pos;
+    // The push of the frame that fires it: the shell is under thrust from its first physics step,
+    // not left to fall for one step before its own first update.
+    Thrust();
 }
 
 float LAUNCHER_SHELL_Script::Blast_Radius() const {
@@ -48,6 +53,30 @@ float LAUNCHER_SHELL_Script::Blast_Radius() const {
 }
 
 void LAUNCHER_SHELL_Script::Update() {
+    Sweep_Throw_Items();
+    Thrust();
+}
+
+void LAUNCHER_SHELL_Script::Sweep_Throw_Items() {
+    // Triggers are not swept by the physics step, and a shell at full speed covers more than a
+    // thrown item's depth in one step; the path since the last frame is checked for them here.
+    const engine::Vector3 now = transform().position();
+    const engine::Vector3 path = now - Last_Pos;
+    const float length = path.magnitude();
+    const engine::Vector3 from = Last_Pos;
+    Last_Pos = now;
+    if (Exploded_Check || length <= 0) {
+        return;
+    }
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, path / length, length)) {
+        if (hit.collider != nullptr && hit.collider->isTrigger() && hit.collider->CompareTag("Throw_Item")) {
+            Throw_Item_Touch(*hit.collider);
+            return;
+        }
+    }
+}
+
+void LAUNCHER_SHELL_Script::Thrust() {
     if (Move_Speed == 0 || Exploded_Check) {
         return;
     }
@@ -61,9 +90,12 @@ void LAUNCHER_SHELL_Script::Update() {
 }
 
 void LAUNCHER_SHELL_Script::OnTriggerEnter(engine::Collider& other) {
-    if (Exploded_Check || !other.CompareTag("Throw_Item")) {
-        return;
+    if (!Exploded_Check && other.CompareTag("Throw_Item")) {
+        Throw_Item_Touch(other);
     }
+}
+
+void LAUNCHER_SHELL_Script::Throw_Item_Touch(engine::Collider& other) {
     Exploded_Check = true;
     if (THROW_ITEM_Script* item = Root_Of(other).GetComponent<THROW_ITEM_Script>()) {
         bool critical = false;

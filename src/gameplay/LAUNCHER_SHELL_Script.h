@@ -60,6 +60,9 @@ protected:
     void OnCollisionEnter(const engine::Collision& collision) override;
 
 private:
+    void Thrust();
+    void Sweep_Throw_Items();
+    void Throw_Item_Touch(engine::Collider& other);
     void Blast(engine::Vector3 Contact_Pos);
     void Blast_Hit(engine::Collider& hit);
     void Enemy_Hit(engine::Collider& hit);
@@ -68,4 +71,6 @@ private:
     static void Explosion_Make(engine::Vector3 Pos);
 
     bool Exploded_Check = false;
+    // Where the shell was at the last update, for the sweep of its path.
+    engine::Vector3 Last_Pos;
 };
