@@ -1,6 +1,7 @@
 // Everything an editor would hold: the scenes and templates of the game, registered by name.
 #include "content/ContentRegistry.h"
 
+#include "content/ads/AdTemplates.h"
 #include "content/common/SoundManagerPrefab.h"
 #include "content/demo/EngineDemoScene.h"
 #include "content/hud/HudContent.h"
@@ -13,6 +14,7 @@ namespace content {
 void RegisterAll() {
     RegisterSoundManagerPrefab();
     RegisterHudTemplates();
+    RegisterAdTemplates();
     RegisterZombieTemplates();
     RegisterWeaponTemplates();
     RegisterStageScenes();
