@@ -15,6 +15,7 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/THROW_ITEM_Script.h"
 
 #include <string>
 
@@ -468,11 +469,11 @@ void ZOMBIE_Script::Throw_Item_Make(int Index, Vector3 Start_Vec, Vector3 Target
     }
     item->transform().SetPosition(Start_Vec);
     item->transform().SetRotation(Rotation);
-    // Start the thrown-object behaviour here: its init with Start_Vec, Target_Vec, Rotation,
-    // Damage and HP.
-    static_cast<void>(Target_Vec);
-    static_cast<void>(Damage);
-    static_cast<void>(HP);
+    if (auto* thrown = item->GetComponent<THROW_ITEM_Script>()) {
+        thrown->Thow_Item_Init(Start_Vec, Target_Vec, Rotation, Damage, HP);
+    } else {
+        engine::Log::Warning("Thrown-object template \"" + resource + "\" has no THROW_ITEM_Script");
+    }
 }
 
 GameObject* ZOMBIE_Script::Navi_Point(const std::string& Name) const {
