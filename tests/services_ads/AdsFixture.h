@@ -1,12 +1,15 @@
 // A fresh engine, game manager and scripted ad manager per test, with a canvas and a spinner.
 #pragma once
 
+#include "common/ALLDATA.h"
 #include "common/Link_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/ads/AdManagerSystem.h"
 #include "platform/ads/ScriptedAdManager.h"
@@ -19,6 +22,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 class AdsFixture : public ::testing::Test {
@@ -38,6 +43,19 @@ protected:
     platform::ScriptedAdManager* ads = nullptr;
 
     void SetUp() override {
+        // The few English texts the ad panels show, as the shipped language file has them.
+        ALLDATA::Clear();
+        ALLDATA::TextTable english;
+        for (const auto& [index, text] : std::vector<std::pair<int, std::string>>{
+                 {81, "Grenade"},
+                 {2000, "OK"},
+                 {2020, "WATCH AD"},
+                 {2021, "NO THANKS"},
+                 {3402, "The ad couldn't be played.\nPlease try again later."},
+                 {500019, "Watch a short ad to get a reward?"}}) {
+            english[index] = {index, text};
+        }
+        ALLDATA::TEXT_DATA[0] = std::move(english);
         context = std::make_unique<engine::Context>();
         context->time.fixedFrameTime = kStep;
         GameServices services;
@@ -46,7 +64,9 @@ protected:
         services.device = &device;
         Link_Script::Install(services);
         UseAds({});
-        engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
+        canvas->AddComponent<engine::Canvas>();
         engine::Resources::RegisterTemplate(
             "100_Common_Prefab/Loading_Rotation_UI_Panel", [](engine::Transform* parent) {
                 engine::GameObject* panel = engine::GameObject::CreateWith<engine::RectTransform>(
@@ -59,6 +79,7 @@ protected:
     void TearDown() override {
         Link_Script::Reset();
         context.reset();
+        ALLDATA::Clear();
     }
 
     // Replaces the run's ad manager; call before the ads are initialised.
