@@ -11,6 +11,9 @@ class RenderOverlay {
 public:
     virtual ~RenderOverlay() = default;
     virtual void DrawOverlay(RenderBackend& backend, int width, int height) = 0;
+    // Called before the renderer lets go of the GPU backend (a window detached), while its context
+    // is still current: an overlay frees its own GL objects here.
+    virtual void ReleaseGpuResources() {}
 };
 
 }  // namespace engine

@@ -93,7 +93,12 @@ void Renderer::RemoveOverlay(RenderOverlay* overlay) {
 }
 
 void Renderer::AttachWindow(Window* window) {
-    // The GL objects die first, while the window's context is still current.
+    // The GL objects die first, while the window's context is still current; the overlays' too.
+    if (glBackend) {
+        for (RenderOverlay* overlay : overlays) {
+            overlay->ReleaseGpuResources();
+        }
+    }
     glBackend.reset();
     attachedWindow = nullptr;
     activeBackend = nullBackend.get();
