@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Draws the five-language canvas in a window under xvfb-run and checks that every text has ink.
+set -euo pipefail
+probe=$1
+work=$2
+if ! command -v xvfb-run >/dev/null 2>&1; then
+  echo "skipped: xvfb-run is not installed, so no window can be opened here"
+  exit 77
+fi
+# Mesa's and X's own allocations outlive the process on purpose.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+unset SDL_VIDEODRIVER
+xvfb-run -a -s "-screen 0 1280x720x24" "$probe" "$work/ui_languages.png"
