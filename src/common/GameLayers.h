@@ -8,5 +8,8 @@ namespace GameLayers {
 inline constexpr int Ragdoll = 8;
 inline constexpr int Ragdoll_Die = 9;
 inline constexpr int Head_Shot_Target = 10;
+// The first-person weapon in hand: drawn only by the weapon camera, over the world, so it never
+// cuts into a wall the player stands against. Its parts have no colliders, so no ray meets it.
+inline constexpr int First_Person_Weapon = 11;
 
 }  // namespace GameLayers

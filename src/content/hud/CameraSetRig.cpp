@@ -1,6 +1,10 @@
 // The "Camera_SET" rig: the aimed rotation object, the play and weapon cameras and the rig's points.
 #include "content/hud/HudContent.h"
+
+#include "common/GameLayers.h"
+#include "content/hud/CameraLensDriver.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/render/Camera.h"
 #include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 
@@ -10,6 +14,29 @@ namespace {
 // The first weapon's normal fields of view; the weapon sets its own when it is taken in hand.
 constexpr float kPlayFov = 60;
 constexpr float kWeaponFov = 50;
+
+// The weapon models sit 0.1-0.3 units in front of the eye; the world needs no more than the far
+// end of the thickest fog and the tallest skyline behind it.
+constexpr float kPlayNear = 0.2f;
+constexpr float kPlayFar = 250;
+constexpr float kWeaponNear = 0.01f;
+constexpr float kWeaponFar = 5;
+
+// The play camera draws the world and clears to the sky; the weapon camera then draws only the
+// weapon in hand over it, clearing depth alone, so the gun never sinks into a wall or a zombie.
+void AddRenderCamera(engine::GameObject& object, CameraLens& lens, bool weapon) {
+    auto* camera = object.AddComponent<engine::Camera>();
+    const int weaponBit = 1 << GameLayers::First_Person_Weapon;
+    camera->clearFlags = weapon ? engine::CameraClearFlags::Depth : engine::CameraClearFlags::Skybox;
+    camera->depth = weapon ? 1.0f : 0.0f;
+    camera->cullingMask = weapon ? weaponBit : engine::Camera::kEverything & ~weaponBit;
+    camera->nearClipPlane = weapon ? kWeaponNear : kPlayNear;
+    camera->farClipPlane = weapon ? kWeaponFar : kPlayFar;
+    auto* driver = object.AddComponent<CameraLensDriver>();
+    driver->lens = &lens;
+    driver->camera = camera;
+    driver->Apply();
+}
 
 }  // namespace
 
@@ -29,6 +56,8 @@ GAMECAMERA_Script* BuildCameraRig(engine::GameObject& cameraSet) {
     auto* weaponLens = weapon->AddComponent<CameraLens>();
     weaponLens->fieldOfView = kWeaponFov;
     weaponLens->motionBlur = false;
+    AddRenderCamera(*play, *playLens, false);
+    AddRenderCamera(*weapon, *weaponLens, true);
 
     // Grenades and revives burst a few metres ahead of the post, zombies look at head height.
     engine::GameObject* grenade = engine::GameObject::Create("Grenade_Explosion_Pos", &aimed->transform());

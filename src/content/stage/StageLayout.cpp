@@ -25,8 +25,8 @@ constexpr std::size_t kMaxElements = 2000;
 
 // Objects the builder makes itself; a layout element of the same name would make lookups by name
 // ambiguous.
-constexpr std::array<std::string_view, 5> kReservedNames = {"Stage_World", "Stage_Ground", "Stage_Points",
-                                                            "Ground_Pos_OJ", "Camera_SET"};
+constexpr std::array<std::string_view, 6> kReservedNames = {"Stage_World", "Stage_Ground",  "Stage_Points",
+                                                            "Stage_Sun",   "Ground_Pos_OJ", "Camera_SET"};
 
 constexpr std::array<std::pair<std::string_view, StageLayout::Kind>, 4> kKinds = {{
     {"stage", StageLayout::Kind::Stage},

@@ -5,6 +5,7 @@
 #include "content/stage/BarrelMesh.h"
 #include "content/stage/StageAtmosphere.h"
 #include "content/stage/StageContract.h"
+#include "content/stage/StageLighting.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mesh.h"
@@ -14,6 +15,8 @@
 #include "engine/navigation/NavMeshSource.h"
 #include "engine/navigation/NavMeshSurface.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShadowCaster.h"
 
 namespace content {
 namespace {
@@ -26,13 +29,18 @@ using engine::Vector3;
 constexpr int kSceneryLayer = 0;
 
 GameObject* MakeSolid(const std::string& name, engine::Transform* parent, Vector3 centre, Quaternion rotation,
-                      Vector3 size, engine::Color colour, const std::string& tag, bool walkable) {
+                      Vector3 size, engine::Color colour, const std::string& tag, bool walkable,
+                      bool castsShadow) {
     GameObject* object = GameObject::Create(name, parent);
     object->transform().SetPosition(centre);
     object->transform().SetRotation(rotation);
     object->SetTag(tag);
     object->SetLayer(kSceneryLayer);
     object->AddComponent<engine::MeshFilter>(BoxMesh(size, colour));
+    object->AddComponent<engine::MeshRenderer>();
+    if (castsShadow) {
+        object->AddComponent<engine::ShadowCaster>();
+    }
     object->AddComponent<engine::BoxCollider>(size);
     // Props go into the bake as blocking geometry, so lanes are cut round them once, at load.
     object->AddComponent<engine::NavMeshSource>(walkable);
@@ -50,6 +58,7 @@ std::optional<StageWorld> StageWorldBuilder::Build(engine::Scene& scene, std::st
     StageWorld world;
     world.root = GameObject::Create("Stage_World");
     world.root->AddComponent<StageAtmosphere>(layout.look);
+    ApplyStageLook(layout.look, layout.groundHeight(), world.root);
     // The layouts' lanes are sized for the default agent (radius 0.5, the human zombies').
     world.root->AddComponent<engine::NavMeshSurface>();
     MakeGround(world);
@@ -69,14 +78,18 @@ void StageWorldBuilder::MakeGround(StageWorld& world) const {
     const Vector3 size{ground.size.x, ground.thickness, ground.size.y};
     const Vector3 centre = ground.centre - Vector3{0, ground.thickness * 0.5f, 0};
     world.ground = MakeSolid("Stage_Ground", &world.root->transform(), centre, Quaternion::identity(), size,
-                             ground.colour, ground.tag, true);
+                             ground.colour, ground.tag, true, false);
 }
 
 void StageWorldBuilder::MakeBox(StageWorld& world, const StageLayout::Box& box) const {
     const Quaternion rotation = Quaternion::Euler(box.rotation);
     const Vector3 centre = box.base + rotation * Vector3{0, box.size.y * 0.5f, 0};
+    // Walls and floors cast none: the sun is low, and the shadow of a block of flats would lie over
+    // the whole street and hide the figures' own shadows, which tell where they stand.
+    const bool castsShadow =
+        box.kind == StageLayout::BoxKind::Prop || box.kind == StageLayout::BoxKind::Cover;
     MakeSolid(box.name, &world.root->transform(), centre, rotation, box.size, box.colour, box.tag,
-              box.kind == StageLayout::BoxKind::Floor);
+              box.kind == StageLayout::BoxKind::Floor, castsShadow);
 }
 
 void StageWorldBuilder::MakeBarrel(StageWorld& world, const StageLayout::Barrel& barrel) const {
@@ -86,6 +99,8 @@ void StageWorldBuilder::MakeBarrel(StageWorld& world, const StageLayout::Barrel&
     object->SetTag(barrel.tag);
     object->SetLayer(kSceneryLayer);
     object->AddComponent<engine::MeshFilter>(BarrelMesh(barrel.diameter, barrel.height, barrel.colour));
+    object->AddComponent<engine::MeshRenderer>();
+    object->AddComponent<engine::ShadowCaster>();
     object->AddComponent<engine::BoxCollider>(Vector3{barrel.diameter, barrel.height, barrel.diameter});
     // Not baked: the set-up hides the barrels and shows at most one, and only a shown barrel should
     // turn zombies aside, so each one cuts the mesh only while it is active.

@@ -17,6 +17,13 @@ constexpr Color kBrass{0.85f, 0.66f, 0.25f, 1};
 constexpr Color kShellRed{0.70f, 0.12f, 0.10f, 1};
 constexpr Color kSkin{0.78f, 0.60f, 0.48f, 1};
 constexpr Color kWarhead{0.36f, 0.40f, 0.24f, 1};
+// Where a gun's pivot rests from the weapon object, which the weapon table places a hand's width
+// below and in front of the eye. Lifted and pushed out by this much the receiver shows in the lower
+// right of the weapon camera's view instead of below its bottom edge; clips key the pivot as
+// offsets from here, and the zoomed hold brings the sight up to the middle.
+constexpr Vector3 kHold{0, 0.11f, 0.24f};
+// The table carries the minigun at the hip, lower and nearer the middle than the other guns.
+constexpr Vector3 kHipHold{0.09f, 0.3f, 0.2f};
 
 // Darker or lighter without touching the opacity, which would make the part translucent.
 Color Shade(Color colour, float factor) {
@@ -43,7 +50,7 @@ public:
 
     // Receiver, barrel, grip, stock, sight and muzzle: what every gun has.
     void Frame() {
-        Point("Body", "", Vector3::zero());
+        Point("Body", "", kHold);
         Add("Receiver", "Body", {0, 0, centre}, {w, h, look.receiverLength}, look.metal);
         if (look.barrelLength > 0) {
             Add("Barrel", "Body", {0, h * 0.2f, front + look.barrelLength * 0.5f},
@@ -149,7 +156,7 @@ public:
                 }
                 break;
             case Body::Minigun:
-                Point("Body", "", Vector3::zero());
+                Point("Body", "", kHipHold);
                 Add("Receiver", "Body", {0, 0, centre}, {0.08f, h, look.receiverLength}, look.metal);
                 Add("Handle", "Body", {0, h * 0.5f + 0.03f, centre}, {0.02f, 0.04f, 0.12f}, look.furniture);
                 Add("Grip", "Body", {0, -h * 0.5f - 0.035f, back + 0.05f}, {0.03f, 0.075f, 0.035f},
@@ -167,7 +174,7 @@ public:
                 Point("Shot_Start_Pos", "Body", {0, 0, front + look.barrelLength + 0.01f});
                 break;
             case Body::GrenadeLauncher:
-                Point("Body", "", Vector3::zero());
+                Point("Body", "", kHold);
                 Add("Receiver", "Body", {0, 0, centre}, {0.05f, h, look.receiverLength}, look.metal);
                 Add("Grip", "Body", {0, -h * 0.5f - 0.035f, back + 0.04f}, {0.03f, 0.075f, 0.035f},
                     look.furniture, {15, 0, 0});
@@ -192,7 +199,7 @@ public:
                 Point("Shot_Start_Pos", "Grenade", Vector3::zero());
                 break;
             case Body::RocketLauncher:
-                Point("Body", "", Vector3::zero());
+                Point("Body", "", kHold);
                 Add("Receiver", "Body", {0, 0, 0.1f}, {0.08f, 0.08f, look.receiverLength}, look.metal);
                 Add("Grip", "Body", {0, -0.075f, 0.05f}, {0.03f, 0.075f, 0.035f}, look.furniture, {15, 0, 0});
                 Add("Grip_Front", "Body", {0, -0.07f, 0.2f}, {0.03f, 0.06f, 0.03f}, look.furniture);

@@ -2,6 +2,7 @@
 #include "content/weapons/WeaponTemplates.h"
 
 #include "common/ALLDATA.h"
+#include "common/GameLayers.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "content/weapons/SpentCase.h"
 #include "content/weapons/WeaponClips.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Mesh.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/MeshRenderer.h"
 #include "gameplay/WEAPON_Script.h"
 
 #include <map>
@@ -21,6 +23,9 @@ namespace content {
 namespace {
 
 constexpr engine::Color kBrass{0.85f, 0.66f, 0.25f, 1};
+// The gun in hand is lit as brightly as the world a few metres out, though the dusk sun barely
+// reaches it: gunmetal at arm's length would otherwise read as a black hole in the lower right.
+constexpr float kHandFill = 1.6f;
 
 bool HasSize(engine::Vector3 size) {
     return size.x > 0 && size.y > 0 && size.z > 0;
@@ -41,10 +46,18 @@ void BuildParts(engine::GameObject& root, const WeaponRig& rig) {
             parent = found->second;
         }
         engine::GameObject* object = engine::GameObject::Create(part.name, parent);
+        object->SetLayer(GameLayers::First_Person_Weapon);
         object->transform().SetLocalPosition(part.rest);
         object->transform().SetLocalRotation(engine::Quaternion::Euler(part.restAngles));
         if (HasSize(part.size)) {
-            object->AddComponent<engine::MeshFilter>(BoxMesh(part.size, part.colour));
+            // The renderer takes a part as see-through by its material; the vertices stay opaque so
+            // the alpha is not applied twice. No shadow: shadows fall on the ground, far below.
+            engine::Color colour = part.colour;
+            engine::Material material;
+            material.color = {kHandFill, kHandFill, kHandFill, colour.a};
+            colour.a = 1;
+            object->AddComponent<engine::MeshFilter>(BoxMesh(part.size, colour));
+            object->AddComponent<engine::MeshRenderer>(material);
         }
         made[part.name] = &object->transform();
     }
@@ -73,6 +86,7 @@ engine::GameObject* BuildWeaponModel(int key, engine::Transform* parent) {
     // Awake runs once the whole model is built.
     const engine::ConstructionScope building;
     engine::GameObject* root = engine::GameObject::Create(std::to_string(key), parent);
+    root->SetLayer(GameLayers::First_Person_Weapon);
     const WeaponRig rig = MakeWeaponRig(*look);
     BuildParts(*root, rig);
     auto* clips = root->AddComponent<engine::ClipPlayer>();
@@ -88,7 +102,10 @@ engine::GameObject* BuildWeaponModel(int key, engine::Transform* parent) {
 engine::GameObject* BuildRevolverShell(engine::Transform* parent) {
     const engine::ConstructionScope building;
     engine::GameObject* shell = engine::GameObject::Create("Revolver_Shell", parent);
+    // It leaves the cylinder a hand's width from the eye, inside the play camera's near plane.
+    shell->SetLayer(GameLayers::First_Person_Weapon);
     shell->AddComponent<engine::MeshFilter>(BoxMesh({0.009f, 0.009f, 0.022f}, kBrass));
+    shell->AddComponent<engine::MeshRenderer>();
     shell->AddComponent<SpentCase>();
     return shell;
 }

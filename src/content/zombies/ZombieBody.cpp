@@ -12,6 +12,8 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Ragdoll.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ShadowCaster.h"
 #include "gameplay/ZOMBIE_Script.h"
 
 #include <map>
@@ -32,10 +34,26 @@ Color Shade(Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
 }
 
-void Box(GameObject* bone, const char* name, Vector3 centre, Vector3 size, Color color) {
+// Eyes glow so that a figure in the fog still shows which way it is facing.
+enum class Finish { Solid, Glow };
+
+void Box(GameObject* bone, const char* name, Vector3 centre, Vector3 size, Color color,
+         Finish finish = Finish::Solid) {
     GameObject* part = GameObject::Create(name, &bone->transform());
     part->transform().SetLocalPosition(centre);
+    // The renderer sorts by the material's opacity, not the vertices', so a see-through part
+    // (shield, berserk glow) carries its alpha on the material; kept on both it would be squared.
+    engine::Material material;
+    material.color.a = color.a;
+    color.a = 1;
+    if (finish == Finish::Glow) {
+        material.lit = false;
+    }
     part->AddComponent<engine::MeshFilter>(BoxMesh(size, color));
+    part->AddComponent<engine::MeshRenderer>(material);
+    if (!material.transparent() && finish == Finish::Solid) {
+        part->AddComponent<engine::ShadowCaster>();
+    }
 }
 
 // A box collider on its own object: armour and the head-shot box are hit by tag and layer, which
@@ -123,7 +141,8 @@ void HumanBody(const ZombieLook& look, const ZombieRig& rig, GameObject* root, B
     Box(b["Spine"], "Torso_Mesh", {0, 0.3f * h, 0}, {0.5f * g, 0.6f * h, 0.28f * g}, look.shirt);
     Box(b["Head"], "Head_Mesh", {0, 0.15f * h, 0}, {0.27f, 0.3f * h, 0.27f}, look.skin);
     Box(b["Head"], "Jaw_Mesh", {0, 0.02f * h, 0.06f}, {0.2f, 0.08f * h, 0.18f}, Shade(look.skin, 0.75f));
-    Box(b["Head"], "Eyes_Mesh", {0, 0.2f * h, 0.137f}, {0.18f, 0.04f, 0.01f}, {0.85f, 0.85f, 0.30f, 1});
+    Box(b["Head"], "Eyes_Mesh", {0, 0.2f * h, 0.137f}, {0.18f, 0.04f, 0.01f}, {0.85f, 0.85f, 0.30f, 1},
+        Finish::Glow);
     for (const char* arm : {"Arm_L", "Arm_R"}) {
         Box(b[arm], "Sleeve_Mesh", {0, -0.17f * h, 0}, {0.14f * g, 0.35f * h, 0.14f * g}, look.shirt);
         Box(b[arm], "Forearm_Mesh", {0, -0.47f * h, 0}, {0.11f * g, 0.3f * h, 0.11f * g}, look.skin);
@@ -181,8 +200,8 @@ void DogBody(const ZombieLook& look, const ZombieRig& rig, GameObject* root, Bui
     Box(b["Head"], "Head_Mesh", {0, 0.05f * s, 0.1f * s}, {0.24f * s, 0.24f * s, 0.3f * s}, look.skin);
     Box(b["Head"], "Snout_Mesh", {0, -0.02f * s, 0.3f * s}, {0.14f * s, 0.12f * s, 0.16f * s},
         Shade(look.skin, 0.7f));
-    Box(b["Head"], "Eyes_Mesh", {0, 0.1f * s, 0.25f * s}, {0.18f * s, 0.03f, 0.01f},
-        {0.95f, 0.30f, 0.10f, 1});
+    Box(b["Head"], "Eyes_Mesh", {0, 0.1f * s, 0.25f * s}, {0.18f * s, 0.03f, 0.01f}, {0.95f, 0.30f, 0.10f, 1},
+        Finish::Glow);
     Box(b["Head"], "Ear_L_Mesh", {-0.08f * s, 0.2f * s, 0.05f * s}, {0.05f, 0.1f * s, 0.05f}, look.skin);
     Box(b["Head"], "Ear_R_Mesh", {0.08f * s, 0.2f * s, 0.05f * s}, {0.05f, 0.1f * s, 0.05f}, look.skin);
     for (const char* leg : {"Leg_FL", "Leg_FR", "Leg_BL", "Leg_BR"}) {
@@ -220,7 +239,8 @@ void BatBody(const ZombieLook& look, const ZombieRig& rig, GameObject* root, Bui
     Box(b["Head"], "Head_Mesh", {0, 0, 0.04f}, {0.15f, 0.13f, 0.13f}, look.skin);
     Box(b["Head"], "Ear_L_Mesh", {-0.05f, 0.1f, 0.02f}, {0.03f, 0.08f, 0.03f}, look.shirt);
     Box(b["Head"], "Ear_R_Mesh", {0.05f, 0.1f, 0.02f}, {0.03f, 0.08f, 0.03f}, look.shirt);
-    Box(b["Head"], "Eyes_Mesh", {0, 0.02f, 0.105f}, {0.1f, 0.025f, 0.01f}, {1.0f, 0.15f, 0.10f, 1});
+    Box(b["Head"], "Eyes_Mesh", {0, 0.02f, 0.105f}, {0.1f, 0.025f, 0.01f}, {1.0f, 0.15f, 0.10f, 1},
+        Finish::Glow);
     Box(b["Wing_L"], "Wing_Mesh", {-0.27f, 0, 0}, {0.5f, 0.025f, 0.3f}, look.shirt);
     Box(b["Wing_R"], "Wing_Mesh", {0.27f, 0, 0}, {0.5f, 0.025f, 0.3f}, look.shirt);
 
