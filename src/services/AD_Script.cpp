@@ -134,6 +134,19 @@ void AD_Script::Reward_Show() {
 }
 
 void AD_Script::Interstitial_Show() {
+    // The manager shows nothing and reports nothing without a connection, and the stage waits for
+    // the close before it moves on; so the end is reported here, from the next frame's callbacks
+    // as an ad's events come, once the caller has set up its wait.
+    if (!Link_Script::i().Network_Connect_Check()) {
+        engine::Log::Info("AD_Script: no network; no interstitial, its end is reported");
+        engine::Ref<AD_Script> self(this);
+        engine::Context::Current().callbacks.Post([self] {
+            if (AD_Script* ads = self.Get()) {
+                ads->OnInterAdFullScreenContentClosed();
+            }
+        });
+        return;
+    }
     if (platform::AdManager* manager = Manager()) {
         manager->ShowInterstitial("");
     }

@@ -38,6 +38,7 @@ public:
     void Reward_Show();
     bool Interstitial_Request_IsLoad() const;
     void Interstitial_Request_Loading() {}
+    // Without a connection no interstitial is asked for, and AD_END follows in the next frame.
     void Interstitial_Show();
 
     void OnRewardAdDisplayed();

@@ -201,6 +201,22 @@ TEST_F(AdScriptTest, InterstitialsReportOnlyTheEnd) {
     }
 }
 
+TEST_F(AdScriptTest, AnInterstitialWithoutNetworkEndsInTheNextFrame) {
+    UseAds(With(ScriptedAdOutcome::WatchedToEnd));
+    InitAndLoad();
+    ASSERT_TRUE(AD_Script::i().Interstitial_Request_IsLoad()) << "loaded before the connection went";
+    device.SetInternetReachability(platform::NetworkReachability::NotReachable);
+    std::vector<Outcome> told;
+    AD_Script::i().AD_Receive_Delegate = Recorder(told);
+    AD_Script::i().Interstitial_Show();
+    EXPECT_TRUE(told.empty()) << "not from inside the call: the caller sets its wait after it";
+    Frame();
+    EXPECT_EQ(States(told), std::vector<State>{State::AD_END});
+    EXPECT_EQ(ads->Calls(), std::vector<std::string>{"Initialize consent=true"});
+    RunFor(3);
+    EXPECT_EQ(told.size(), 1u);
+}
+
 TEST_F(AdScriptTest, TheManagerIsInitialisedOncePerRunWithTheConsentFlag) {
     EXPECT_FALSE(AD_Script::i().Reward_Request_IsLoad());
     AD_Script::Init_Ad_Manager(false);
