@@ -25,6 +25,20 @@ bool InputSystem::AnyKeyDown() const {
     return std::any_of(keyDown.begin() + 1, keyDown.end(), [](bool down) { return down; });
 }
 
+void InputSystem::Enqueue(const PointerEvent& event) {
+    if (observe) {
+        observe(QueuedEvent(event));
+    }
+    pending.emplace_back(event);
+}
+
+void InputSystem::Enqueue(const KeyEvent& event) {
+    if (observe) {
+        observe(QueuedEvent(event));
+    }
+    pending.emplace_back(event);
+}
+
 Touch* InputSystem::FindTouch(int fingerId) {
     for (Touch& touch : current) {
         if (touch.fingerId == fingerId) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -21,8 +22,14 @@ class InputSystem : public FrameSystem {
 public:
     static constexpr int kMouseButtons = 3;
 
-    void Enqueue(const PointerEvent& event) { pending.emplace_back(event); }
-    void Enqueue(const KeyEvent& event) { pending.emplace_back(event); }
+    using QueuedEvent = std::variant<PointerEvent, KeyEvent>;
+    // Sees every pointer and key event as it is queued, whoever queued it (a run recorder keeps
+    // them for a replay); an empty function removes it.
+    using Observer = std::function<void(const QueuedEvent&)>;
+
+    void Enqueue(const PointerEvent& event);
+    void Enqueue(const KeyEvent& event);
+    void SetObserver(Observer observer) { observe = std::move(observer); }
     // Ends every touch as Canceled and releases every key in the next frame (focus lost).
     void CancelAll() { pending.emplace_back(CancelMarker{}); }
 
@@ -60,6 +67,7 @@ private:
     Touch* FindTouch(int fingerId);
 
     std::deque<Event> pending;
+    Observer observe;
     std::vector<Touch> current;
     // Where each finger was at the end of the last frame, for deltas and the Moved phase.
     std::vector<std::pair<int, Vector2>> previousPositions;
