@@ -1,14 +1,14 @@
 // The notice that an advertisement could not be shown; OK (or the back key) closes it.
 #include "services/AD_FAIL_Panel_Script.h"
 
-#include <string>
-
 #include "common/Button_Script.h"
 #include "common/Link_Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+
+#include <string>
 
 AD_FAIL_Panel_Script* AD_FAIL_Panel_Script::AD_FAIL_Panel_Panel_View() {
     engine::Transform* made = Link_Script::i().Prefab_Load(Template_Path, Template_Name);

@@ -1,11 +1,11 @@
 // The notice that an advertisement could not be shown; OK (or the back key) closes it.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
+
+#include <string_view>
 
 // Made from "100_Common_Prefab/AD_FAIL_Panel", whose wording is set in the template. Its button
 // reports through the relay's "Button_Up_Event".

@@ -1,11 +1,11 @@
 // The stage's rewarded-advertisement seam served by the ad wrapper and its panels.
 #include "services/AD_Reward_Ad_Service.h"
 
-#include <utility>
-
 #include "services/AD_FAIL_Panel_Script.h"
 #include "services/AD_Script.h"
 #include "services/AD_WATCH_Panel_Script.h"
+
+#include <utility>
 
 bool AD_Reward_Ad_Service::Reward_Request_IsLoad() {
     return AD_Script::i().Reward_Request_IsLoad();

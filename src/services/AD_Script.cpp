@@ -1,9 +1,6 @@
 // The advertisement wrapper: the single instance, the forwarding calls and the outcome reports.
 #include "services/AD_Script.h"
 
-#include <memory>
-#include <utility>
-
 #include "common/Link_Script.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -14,6 +11,9 @@
 #include "platform/ads/AdManager.h"
 #include "platform/ads/AdManagerSystem.h"
 #include "services/AD_Event_Listener.h"
+
+#include <memory>
+#include <utility>
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The advertisement wrapper: every ad the game shows goes through it and reports to one callback.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "engine/core/Behaviour.h"
 #include "gameplay/AD_CALL_BACK_STATE.h"
+
+#include <functional>
+#include <string>
 
 namespace platform {
 class AdManager;

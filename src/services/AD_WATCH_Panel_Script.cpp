@@ -1,8 +1,6 @@
 // The watch-an-advertisement confirmation panel: what the ad is for, and Yes or No.
 #include "services/AD_WATCH_Panel_Script.h"
 
-#include <string>
-
 #include "common/Button_Script.h"
 #include "common/Link_Script.h"
 #include "engine/core/Context.h"
@@ -10,6 +8,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
+
+#include <string>
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The watch-an-advertisement confirmation panel: what the ad is for, and Yes or No.
 #pragma once
 
-#include <string_view>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "gameplay/AD_WATCH_TYPE.h"
+
+#include <string_view>
 
 class GAMEPLAY_Script;
 

@@ -2,7 +2,6 @@
 // answers by touch and back key, the grenade paid by a watched ad, the failure notice, and the
 // templates' wiring.
 #include "AdsFixture.h"
-
 #include "common/Button_Script.h"
 #include "content/ads/AdTemplates.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,6 @@
 // The ad wrapper: one instance, the single callback slot, the reward report and its timing in
 // game time, what each failure reports, nothing without a network, interstitials and the button.
 #include "AdsFixture.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "services/AdsButtonActive.h"

@@ -1,10 +1,10 @@
 // The advertisement SDK as the game uses it: initialise, ready queries, show calls, listener events.
 #pragma once
 
+#include "platform/ads/AdListener.h"
+
 #include <memory>
 #include <string>
-
-#include "platform/ads/AdListener.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // Holds the run's ad manager in the engine context and advances it at the start of every frame.
 #pragma once
 
-#include <memory>
-
 #include "engine/core/FrameSystem.h"
 #include "platform/ads/AdManager.h"
+
+#include <memory>
 
 namespace platform {
 

@@ -1,14 +1,14 @@
 // The desktop stand-in's full-screen "advertisement": a canvas over everything with a countdown.
 #include "platform/ads/AdOverlay.h"
 
-#include <cmath>
-
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+
+#include <cmath>
 
 namespace platform {
 namespace {

@@ -1,13 +1,13 @@
 // The desktop stand-in's full-screen "advertisement": a canvas over everything with a countdown.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
 #include "platform/ads/AdFormat.h"
+
+#include <string>
 
 namespace platform {
 

@@ -1,10 +1,10 @@
 // An ad manager for tests: loads, plays and ends its ads the way the test configured it.
 #pragma once
 
+#include "platform/ads/StandInAdManager.h"
+
 #include <string>
 #include <vector>
-
-#include "platform/ads/StandInAdManager.h"
 
 namespace platform {
 

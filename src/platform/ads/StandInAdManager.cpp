@@ -1,9 +1,9 @@
 // The part both ad manager stand-ins share: initialisation, timed loads, show gating and events.
 #include "platform/ads/StandInAdManager.h"
 
-#include <utility>
-
 #include "engine/core/Log.h"
+
+#include <utility>
 
 namespace platform {
 namespace {

@@ -1,15 +1,15 @@
 // The part both ad manager stand-ins share: initialisation, timed loads, show gating and events.
 #pragma once
 
-#include <array>
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "engine/core/MainThreadQueue.h"
 #include "platform/ads/AdFormat.h"
 #include "platform/ads/AdManager.h"
 #include "platform/device/Device.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
 
 namespace platform {
 
