@@ -1,0 +1,101 @@
+// A player made of code: aims at zombie heads by dragging, fires, reloads, throws grenades, leaves the
+// result.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/math/Vector2.h"
+
+class GAMEPLAY_Script;
+
+namespace automation {
+
+// Each frame the bot looks at what a player would see on the screen (the heads of the zombies
+// through the play camera, the aim mark, the HUD's counts and which buttons are shown) and answers
+// with touches only: one finger dragging on the left half to aim, one holding the fire button, one
+// tapping the other buttons at their screen rectangles. It draws no random numbers, so a seeded
+// game plays the same way every time.
+//
+// Use: after each frame the game ran, call Act(); it injects the input the next frame reads.
+class Bot {
+public:
+    enum class ResultChoice { NextStage, MainMenu };
+
+    struct Settings {
+        // The stage result's button to leave by; the other modes leave by touching the result.
+        ResultChoice result = ResultChoice::NextStage;
+        // Zombies this close (scene units from the camera) count towards being overrun.
+        float overrunDistance = 5.5f;
+        // This many close zombies at once, or a boss this close, and a grenade is thrown.
+        int overrunCount = 3;
+        // Seconds of game time between two grenades, so one blast is seen before the next.
+        float grenadeInterval = 2.5f;
+        // A lost game is left by the game-over panel's exit; with this set a paid continue is
+        // pressed instead while it is offered.
+        bool continueOnGameOver = false;
+    };
+
+    // What the bot has done, for the summary of a run.
+    struct Tally {
+        int framesActed = 0;
+        int framesFiring = 0;
+        int reloads = 0;
+        int grenades = 0;
+        int weaponChanges = 0;
+        bool resultLeft = false;
+        bool gameOverLeft = false;
+    };
+
+    Bot();
+    explicit Bot(Settings settings);
+
+    // Reads the frame that has just run and injects the input of the next one.
+    void Act();
+    // Lifts every finger the bot holds down (the run ends or the scene goes).
+    void LiftAll();
+
+    const Tally& tally() const { return counts; }
+    const Settings& settings() const { return config; }
+
+private:
+    struct Target {
+        engine::Vector2 screen;
+        float distance = 0;
+        // Pixels across the head on screen, for how close the aim has to be before firing.
+        float screenSize = 0;
+    };
+
+    void Play(GAMEPLAY_Script& game);
+    void Result(GAMEPLAY_Script& game);
+    void GameOver(GAMEPLAY_Script& game);
+    std::optional<Target> Nearest_Head(GAMEPLAY_Script& game, int& closeCount, bool& bossClose) const;
+    void Aim(GAMEPLAY_Script& game, const Target& target);
+    void Hold_Fire(bool down);
+    void Lift_Aim();
+    // A press this frame and the release on the next; false while another tap is under way or
+    // the object is not shown on a canvas.
+    bool Tap(const std::string& name);
+    void Finish_Tap();
+
+    Settings config;
+    Tally counts;
+
+    // The aiming finger: down and where it is.
+    bool aimDown = false;
+    engine::Vector2 aimAt;
+    // The fire button's finger.
+    bool fireDown = false;
+    engine::Vector2 fireAt;
+    // The tap in flight: the finger goes up where it went down, a frame later.
+    bool tapDown = false;
+    engine::Vector2 tapAt;
+    std::string tapName;
+
+    int largestMagazine = 0;
+    float lastGrenadeTime = -1000;
+    int chooserEntry = 0;
+    bool resultSkipped = false;
+};
+
+}  // namespace automation
