@@ -2,13 +2,23 @@
 #include "GameApp.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <type_traits>
+#include <variant>
 
 #include "automation/Driver.h"
+#include "automation/ReplayFile.h"
+#include "automation/ReplayPlayer.h"
+#include "automation/RunRecorder.h"
 #include "automation/ScriptRunner.h"
+#include "automation/StateHasher.h"
+#include "automation/game/GameStateContributors.h"
 #include "common/ALLDATA.h"
 #include "common/GameServices.h"
 #include "common/Link_Script.h"
@@ -25,9 +35,11 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Screen.h"
+#include "platform/clock/FixedClock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/DefaultPreferencePath.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
 namespace {
@@ -82,24 +94,22 @@ void PrintSummary(engine::Context& context) {
                 context.time.time, context.objects.LiveCount());
 }
 
-int RunHeadless(engine::Context& context, platform::Device& device, const RunOptions& options) {
+int RunHeadless(platform::Device& device, const RunOptions& options, const std::function<void()>& frame) {
     if (!options.screenshotPath.empty()) {
         std::fprintf(stderr, "hollowrush: no screenshot: a headless run draws no pixels\n");
     }
     const int frames = options.frames > 0 ? options.frames : kHeadlessDemoFrames;
-    context.time.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : kHeadlessFrameTime;
     for (int i = 0; i < frames && !device.QuitRequested(); ++i) {
-        context.RunFrame(context.time.fixedFrameTime);
+        frame();
     }
     return 0;
 }
 
 // A script run is headless: the script's own waits decide how many frames run. Its first step
 // sees the first scene already active, as a player sees it on screen.
-int RunScript(engine::Context& context, platform::PreferenceStore& store, const RunOptions& options,
-              const std::string& scene) {
-    context.time.fixedFrameTime = options.fixedDt > 0 ? options.fixedDt : kHeadlessFrameTime;
-    automation::Driver driver([&] { context.RunFrame(context.time.fixedFrameTime); }, &store);
+int RunScript(platform::PreferenceStore& store, const RunOptions& options, const std::string& scene,
+              const std::function<void()>& frame) {
+    automation::Driver driver(frame, &store);
     constexpr int kSceneLoadFrames = 60;
     try {
         driver.WaitUntil([&] { return engine::SceneManager::GetActiveScene().name() == scene; },
@@ -114,6 +124,38 @@ int RunScript(engine::Context& context, platform::PreferenceStore& store, const 
         return 1;
     }
     return 0;
+}
+
+// The recorded events go in before each frame; the first frame whose state hash differs ends the
+// run with one line.
+int RunReplay(const automation::ReplayFile& file, const automation::StateHasher& hasher,
+              const std::function<void()>& frame) {
+    automation::ReplayPlayer player(file, hasher);
+    if (const auto divergence = player.RunToEnd(frame)) {
+        std::fprintf(stderr, "hollowrush: %s\n", divergence->Line().c_str());
+        return 1;
+    }
+    return 0;
+}
+
+std::unique_ptr<platform::PreferenceStore> StoreFrom(const automation::ReplayHeader& header) {
+    auto store = std::make_unique<platform::MemoryPreferenceStore>();
+    for (const auto& entry : header.prefs) {
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::int32_t>) {
+                    store->SetInt(entry.key, value);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    store->SetFloat(entry.key, value);
+                } else {
+                    store->SetString(entry.key, value);
+                }
+            },
+            entry.value);
+    }
+    store->Save();
+    return store;
 }
 
 int RunWindowed(engine::Context& context, platform::Device& device, engine::Window& window,
@@ -166,32 +208,98 @@ int RunGame(const RunOptions& options) {
     if (!std::filesystem::is_directory(assetRoot)) {
         return Fail("asset root \"" + assetRoot + "\" does not exist or is not a directory");
     }
-    const std::string prefsPath =
-        options.prefsPath.empty() ? platform::DefaultPreferencePath() : options.prefsPath;
-    auto opened = platform::SqlitePreferenceStore::Open(prefsPath);
-    if (!opened.store) {
-        return 2;  // the store has written its one error line
+    std::optional<automation::ReplayFile> replay;
+    if (!options.replayPath.empty()) {
+        std::string error;
+        replay = automation::ReplayFile::Load(options.replayPath, &error);
+        if (!replay) {
+            return Fail(error);
+        }
+    }
+    const bool recording = !options.recordPath.empty();
+    // A replay never touches a store file: it starts from the store the recording started from.
+    std::unique_ptr<platform::PreferenceStore> store;
+    if (replay) {
+        store = StoreFrom(replay->header);
+    } else {
+        const std::string prefsPath =
+            options.prefsPath.empty() ? platform::DefaultPreferencePath() : options.prefsPath;
+        auto opened = platform::SqlitePreferenceStore::Open(prefsPath);
+        if (!opened.store) {
+            return 2;  // the store has written its one error line
+        }
+        store = std::move(opened.store);
     }
     platform::DesktopDevice device;
 
     engine::Context context;
     engine::Resources::SetAssetRoot(assetRoot);
-    engine::Random::InitState(SeedFor(options));
+    const uint64_t seed = replay ? replay->header.seed : SeedFor(options);
+    engine::Random::InitState(seed);
     content::RegisterAll();
 
-    const std::string scene = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
+    std::string scene = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
+    if (replay) {
+        scene = replay->header.scene;
+    }
     if (!engine::SceneManager::IsRegistered(scene)) {
         return Fail("no scene named \"" + scene + "\"");
     }
-    platform::SystemClock clock;
-    StartGameManager(*opened.store, clock, device, assetRoot);
+
+    // Recorded and replayed runs read a clock that starts where the recording started and moves
+    // by the fixed step a frame, so date rules see the same times in both.
+    platform::SystemClock systemClock;
+    platform::FixedClock runClock;
+    const bool fixedRun = recording || replay.has_value();
+    automation::ReplayHeader header;
+    if (replay) {
+        header = replay->header;
+    } else if (recording) {
+        header.seed = seed;
+        header.fixedDt = options.fixedDt > 0 ? options.fixedDt : kHeadlessFrameTime;
+        header.scene = scene;
+        header.clockUtcTicks = systemClock.UtcTicksNow();
+        header.clockUtcOffsetMinutes = systemClock.LocalNow().utcOffsetMinutes;
+        // Before the start-up loads, which write into the store and are replayed too.
+        header.prefs = store->Entries();
+    }
+    runClock.SetUtcTicks(header.clockUtcTicks);
+    runClock.SetUtcOffsetMinutes(header.clockUtcOffsetMinutes);
+    const platform::Clock& clock = fixedRun ? static_cast<const platform::Clock&>(runClock) : systemClock;
+
+    StartGameManager(*store, clock, device, assetRoot);
     engine::SceneManager::LoadScene(scene);
 
+    const float step =
+        fixedRun ? header.fixedDt : (options.fixedDt > 0 ? options.fixedDt : kHeadlessFrameTime);
+    const auto clockStep = platform::Ticks(std::llround(static_cast<double>(step) * 1e7));
+    const auto runFrame = [&] {
+        context.RunFrame(step);
+        if (fixedRun) {
+            runClock.Advance(clockStep);
+        }
+    };
+    automation::StateHasher hasher;
+    automation::AddGameStateContributors(hasher);
+    hasher.Add("store", automation::StateHasher::StoreContributor(*store));
+    std::unique_ptr<automation::RunRecorder> recorder;
+    if (recording) {
+        recorder = std::make_unique<automation::RunRecorder>(header, hasher);
+    }
+    const std::function<void()> frame = recorder
+                                            ? std::function<void()>([&] { recorder->RunFrame(runFrame); })
+                                            : std::function<void()>(runFrame);
+
     int code = 0;
-    if (!options.scriptPath.empty()) {
-        code = RunScript(context, *opened.store, options, scene);
-    } else if (options.headless) {
-        code = RunHeadless(context, device, options);
+    if (replay) {
+        context.time.fixedFrameTime = step;
+        code = RunReplay(*replay, hasher, frame);
+    } else if (!options.scriptPath.empty()) {
+        context.time.fixedFrameTime = step;
+        code = RunScript(*store, options, scene, frame);
+    } else if (options.headless || recording) {
+        context.time.fixedFrameTime = step;
+        code = RunHeadless(device, options, frame);
     } else {
         auto window = engine::Window::Open("Hollow Rush", 1280, 720);
         if (window.window) {
@@ -199,10 +307,18 @@ int RunGame(const RunOptions& options) {
         } else {
             std::printf("hollowrush: %s; running the headless demo instead\n", window.error.c_str());
             std::fflush(stdout);  // before the scene's log lines on stderr
-            code = RunHeadless(context, device, options);
+            context.time.fixedFrameTime = step;
+            code = RunHeadless(device, options, frame);
         }
     }
-    if (!opened.store->Save()) {
+    if (recorder) {
+        std::string error;
+        if (!recorder->Finish().Save(options.recordPath, &error)) {
+            std::fprintf(stderr, "hollowrush: %s\n", error.c_str());
+            code = code == 0 ? 2 : code;
+        }
+    }
+    if (!store->Save()) {
         code = code == 0 ? 1 : code;
     }
     PrintSummary(context);

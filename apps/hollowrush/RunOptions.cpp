@@ -18,7 +18,8 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* RunUsage() {
     return "usage: hollowrush [--headless] [--scene NAME] [--seed N] [--fixed-dt SECONDS] [--frames N]\n"
-           "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE]\n";
+           "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE]\n"
+           "                  [--record FILE | --replay FILE]\n";
 }
 
 ParsedOptions ParseRunOptions(int argc, char** argv) {
@@ -74,8 +75,25 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
         } else if (arg == "--screenshot") {
             if (!value(v)) return parsed;
             options.screenshotPath = v;
+        } else if (arg == "--record") {
+            if (!value(v)) return parsed;
+            options.recordPath = v;
+        } else if (arg == "--replay") {
+            if (!value(v)) return parsed;
+            options.replayPath = v;
         } else {
             parsed.error = "unknown option \"" + std::string(arg) + "\"";
+            return parsed;
+        }
+    }
+    if (!options.replayPath.empty()) {
+        // The file decides these; a second source would only hide which one the run used.
+        const bool conflicting = !options.recordPath.empty() || !options.scriptPath.empty() ||
+                                 !options.scene.empty() || options.seeded || options.fixedDt > 0 ||
+                                 options.frames > 0 || !options.prefsPath.empty();
+        if (conflicting) {
+            parsed.error = "--replay takes the scene, seed, step, frames and store from its file; it goes "
+                           "with --assets only";
             return parsed;
         }
     }

@@ -16,6 +16,9 @@ struct RunOptions {
     std::string assetRoot;
     std::string scriptPath;
     std::string screenshotPath;
+    // A run that records is headless; a replay takes its seed, scene, step and store from the file.
+    std::string recordPath;
+    std::string replayPath;
 };
 
 struct ParsedOptions {
