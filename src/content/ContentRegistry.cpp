@@ -4,7 +4,9 @@
 #include "content/ads/AdTemplates.h"
 #include "content/common/SoundManagerPrefab.h"
 #include "content/demo/EngineDemoScene.h"
+#include "content/effects/EffectTemplates.h"
 #include "content/hud/HudContent.h"
+#include "content/results/ResultContent.h"
 #include "content/stage_scenes/StageScenes.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "content/zombies/ZombieTemplates.h"
@@ -17,6 +19,8 @@ void RegisterAll() {
     RegisterAdTemplates();
     RegisterZombieTemplates();
     RegisterWeaponTemplates();
+    RegisterEffectTemplates();
+    RegisterResultTemplates();
     RegisterStageScenes();
     RegisterEngineDemoScene();
 }

@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "services/AD_Reward_Ad_Service.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,7 @@ void BuildGameScene(engine::Scene& scene, std::string_view sceneName) {
     // Made last, so that it finds the rig and the HUD when it wakes.
     auto* game = engine::GameObject::Create("GamePlay_Script_OJ")->AddComponent<GAMEPLAY_Script>();
     game->Weapon_OJ.assign(weapons.weapons.begin(), weapons.weapons.end());
+    game->Reward_Ad_Service = std::make_shared<AD_Reward_Ad_Service>();
     if (world) {
         game->Barrel_OJ.assign(world->barrels.begin(), world->barrels.end());
     }
