@@ -18,6 +18,7 @@
 #include "automation/RunRecorder.h"
 #include "automation/ScriptRunner.h"
 #include "automation/StateHasher.h"
+#include "automation/game/Bot.h"
 #include "automation/game/GameStateContributors.h"
 #include "common/ALLDATA.h"
 #include "common/GameServices.h"
@@ -35,6 +36,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Screen.h"
+#include "gameplay/GAMEPLAY_Script.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
@@ -123,6 +125,96 @@ int RunScript(platform::PreferenceStore& store, const RunOptions& options, const
         std::fprintf(stderr, "hollowrush: %s: %s\n", options.scriptPath.c_str(), result.failure.c_str());
         return 1;
     }
+    return 0;
+}
+
+// What the main menu would set before it loads a game scene: the mode and, for a stage map, the
+// first stage played on it. A player who reaches a game has done the first tutorial steps.
+void PrepareBotGame(const std::string& scene) {
+    Link_Script& link = Link_Script::i();
+    if (scene == "Survival") {
+        link.GamePlay_Mode = GAMEPLAY_MODE::SURVIVAL;
+    } else if (scene.starts_with("BONUS")) {
+        link.GamePlay_Mode = GAMEPLAY_MODE::BONUS;
+    } else if (scene == "Trial") {
+        link.GamePlay_Mode = GAMEPLAY_MODE::TRIAL;
+    } else {
+        link.GamePlay_Mode = GAMEPLAY_MODE::STAGE;
+        constexpr int kStagesLooked = 100;
+        for (int stage = 1; stage <= kStagesLooked; ++stage) {
+            if (GAMEPLAY_Script::Stage_Scene_Name(stage) == scene) {
+                link.Select_Stage_Index = stage;
+                break;
+            }
+        }
+        link.Select_Area_Index = (link.Select_Stage_Index - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
+    }
+    for (int& step : link.Tutorial_Check) {
+        step = 1;
+    }
+}
+
+// The bot plays until it has left the result (or the game-over panel), the frame budget runs out
+// or the window closes; then one summary line.
+int RunBot(engine::Context& context, platform::Device& device, const RunOptions& options,
+           const std::function<void()>& frame, engine::Window* window) {
+    automation::Bot bot;
+    // Without --frames a bot that never gets to a result still ends: twenty minutes of play.
+    constexpr int kBotFrameCap = 20 * 60 * 60;
+    const int budget = options.frames > 0 ? options.frames : kBotFrameCap;
+    if (window != nullptr) {
+        engine::Screen::SetResolution(window->width(), window->height());
+        context.System<engine::Renderer>().AttachWindow(window);
+    }
+    bool cleared = false;
+    int kills = 0;
+    float played = 0;
+    for (int count = 0; count < budget; ++count) {
+        if (window != nullptr) {
+            const auto feed = [&](const SDL_Event& event) {
+                engine::WindowEvents::Feed(event, window->width(), window->height());
+            };
+            if (!window->PumpEvents(feed)) {
+                break;
+            }
+            window->Clear(0.10f, 0.09f, 0.13f);
+        }
+        if (device.QuitRequested()) {
+            break;
+        }
+        // Windowed without --fixed-dt the game runs on the window's own clock, as a player plays it.
+        if (window != nullptr && options.fixedDt <= 0) {
+            context.RunFrame(window->FrameSeconds());
+        } else {
+            frame();
+        }
+        if (window != nullptr) {
+            window->Present(60);
+        }
+        engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+        if (GAMEPLAY_Script* game = holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr) {
+            using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
+            kills = game->Result_Kill_Count;
+            played = context.time.time;
+            if (game->GamePlay_State == STATE::GAME_RESULT_INIT ||
+                game->GamePlay_State == STATE::GAME_RESULT) {
+                cleared = cleared || game->Player_HP > 0;
+            }
+        }
+        if (bot.tally().resultLeft || bot.tally().gameOverLeft) {
+            break;
+        }
+        bot.Act();
+    }
+    bot.LiftAll();
+    if (window != nullptr) {
+        context.System<engine::Renderer>().AttachWindow(nullptr);
+    }
+    std::printf(
+        "{\"bot\":{\"cleared\":%s,\"kills\":%d,\"time\":%.3f,\"frames\":%d,\"grenades\":%d,\"reloads\":%d}}"
+        "\n",
+        cleared ? "true" : "false", kills, played, bot.tally().framesActed, bot.tally().grenades,
+        bot.tally().reloads);
     return 0;
 }
 
@@ -238,7 +330,10 @@ int RunGame(const RunOptions& options) {
     engine::Random::InitState(seed);
     content::RegisterAll();
 
-    std::string scene = options.scene.empty() ? std::string(content::kFirstScene) : options.scene;
+    // The bot plays stage 1 unless told otherwise.
+    std::string scene = !options.scene.empty() ? options.scene
+                        : options.bot          ? std::string("1_1")
+                                               : std::string(content::kFirstScene);
     if (replay) {
         scene = replay->header.scene;
     }
@@ -268,6 +363,9 @@ int RunGame(const RunOptions& options) {
     const platform::Clock& clock = fixedRun ? static_cast<const platform::Clock&>(runClock) : systemClock;
 
     StartGameManager(*store, clock, device, assetRoot);
+    if (options.bot) {
+        PrepareBotGame(scene);
+    }
     engine::SceneManager::LoadScene(scene);
 
     const float step =
@@ -294,6 +392,13 @@ int RunGame(const RunOptions& options) {
     if (replay) {
         context.time.fixedFrameTime = step;
         code = RunReplay(*replay, hasher, frame);
+    } else if (options.bot) {
+        context.time.fixedFrameTime = step;
+        std::unique_ptr<engine::Window> window;
+        if (!options.headless && !recording) {
+            window = engine::Window::Open("Hollow Rush", 1280, 720).window;
+        }
+        code = RunBot(context, device, options, frame, window.get());
     } else if (!options.scriptPath.empty()) {
         context.time.fixedFrameTime = step;
         code = RunScript(*store, options, scene, frame);

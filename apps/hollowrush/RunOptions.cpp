@@ -18,7 +18,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* RunUsage() {
     return "usage: hollowrush [--headless] [--scene NAME] [--seed N] [--fixed-dt SECONDS] [--frames N]\n"
-           "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE]\n"
+           "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE] [--bot]\n"
            "                  [--record FILE | --replay FILE]\n";
 }
 
@@ -72,6 +72,8 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
         } else if (arg == "--script") {
             if (!value(v)) return parsed;
             options.scriptPath = v;
+        } else if (arg == "--bot") {
+            options.bot = true;
         } else if (arg == "--screenshot") {
             if (!value(v)) return parsed;
             options.screenshotPath = v;

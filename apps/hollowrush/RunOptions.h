@@ -16,6 +16,7 @@ struct RunOptions {
     std::string assetRoot;
     std::string scriptPath;
     std::string screenshotPath;
+    bool bot = false;  // the automation bot plays the game scene
     // A run that records is headless; a replay takes its seed, scene, step and store from the file.
     std::string recordPath;
     std::string replayPath;
