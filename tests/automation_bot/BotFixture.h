@@ -124,6 +124,7 @@ protected:
                std::to_string(game->Wave_NOW) + "/" + std::to_string(game->Wave_MAX) + ", kills " +
                std::to_string(game->Result_Kill_Count) + ", hp " + std::to_string(game->Player_HP) +
                ", live " + std::to_string(game->Zombie_Script.size()) + ", frames " + std::to_string(frames) +
-               ", firing frames " + std::to_string(bot ? bot->tally().framesFiring : 0);
+               ", firing frames " + std::to_string(bot ? bot->tally().framesFiring : 0) + ", grenades " +
+               std::to_string(bot ? bot->tally().grenades : 0);
     }
 };

@@ -3,6 +3,7 @@
 #include "BotFixture.h"
 
 #include "common/ALLDATA.h"
+#include "common/INVENTORY_Script.h"
 
 namespace {
 
@@ -36,4 +37,39 @@ TEST_F(BotFixture, ClearsStageOneAndLeavesByTheNextStageButton) {
         << Where();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), GAMEPLAY_Script::Stage_Scene_Name(2));
     EXPECT_GE(Game().Last_Open_Stage, 2);
+}
+
+// Stage 20 is the first boss. The profile is one that got there: both starting guns at level 4,
+// gear at level 4 and three grenades. Off until the bot survives it: with seed 1 it kills the
+// minions it meets first and dies to the boss's throws before the boss falls.
+TEST_F(BotFixture, DISABLED_ClearsTheFirstBossStageWithUpgradedStartingWeapons) {
+    for (int key : {Game().User_Weapon_Slot_1_Index, Game().User_Weapon_Slot_2_Index}) {
+        INVENTORY_Script::Weapon_Dictionary_Add(key).Level = 4;
+    }
+    Game().User_Gear_Level.fill(4);
+    Game().User_Item_Count[0] = 3;
+    LoadStage(20);
+    ASSERT_TRUE(PlayUntil([&] { return In_Result(Controller()); }, 10 * 3600)) << Where();
+    GAMEPLAY_Script* game = Controller();
+    EXPECT_TRUE(game->Boss_Mode_Check);
+    EXPECT_GT(game->Player_HP, 0) << Where();
+    EXPECT_GE(game->Result_Kill_Count, 1);
+}
+
+// Off until the bot survives it: with seed 1 it dies in the first wave after a few kills, firing
+// for a sixth of the frames.
+TEST_F(BotFixture, DISABLED_SurvivesTheFirstThreeSurvivalWaves) {
+    LoadMode(GAMEPLAY_MODE::SURVIVAL, "Survival");
+    const bool reached = PlayUntil(
+        [&] {
+            GAMEPLAY_Script* game = Controller();
+            return game != nullptr && (game->Wave_NOW >= 4 || game->GamePlay_State == STATE::GAME_OVER_INIT ||
+                                       game->GamePlay_State == STATE::GAME_OVER);
+        },
+        10 * 3600);
+    ASSERT_TRUE(reached) << Where();
+    GAMEPLAY_Script* game = Controller();
+    EXPECT_EQ(game->Wave_NOW, 4) << Where();
+    EXPECT_GT(game->Player_HP, 0) << Where();
+    EXPECT_EQ(game->Result_Kill_Count, 3 * GAMEPLAY_Script::Survival_Wave_Zombie_MAX(1)) << Where();
 }

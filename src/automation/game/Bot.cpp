@@ -52,6 +52,9 @@ constexpr float kFingerMargin = 40;
 constexpr float kFireTolerance = 0.6f;
 constexpr float kMinFireTolerancePixels = 4;
 
+// Seconds before a reload press is tried again while the magazine still reads empty.
+constexpr float kReloadRetry = 1;
+
 // The head's hit box on every zombie body.
 constexpr std::string_view kHeadName = "Head_Shot_Target";
 
@@ -237,7 +240,9 @@ void Bot::Play(GAMEPLAY_Script& game) {
     if (magazine == 0) {
         Hold_Fire(false);
         if (reserve > 0) {
-            if (Shown("Reload_Button") && Tap("Reload_Button")) {
+            // One press starts the reload; the magazine reads empty until it ends.
+            if (now - lastReloadTime >= kReloadRetry && Shown("Reload_Button") && Tap("Reload_Button")) {
+                lastReloadTime = now;
                 ++counts.reloads;
             }
         } else if (Shown("Bullet_Buy_Button")) {
@@ -247,7 +252,8 @@ void Bot::Play(GAMEPLAY_Script& game) {
         }
     } else if (!target && magazine * 3 < largestMagazine && reserve > 0 && !fireDown) {
         // A quiet moment: fill the magazine before the next zombie arrives.
-        if (Shown("Reload_Button") && Tap("Reload_Button")) {
+        if (now - lastReloadTime >= kReloadRetry && Shown("Reload_Button") && Tap("Reload_Button")) {
+            lastReloadTime = now;
             ++counts.reloads;
         }
     }

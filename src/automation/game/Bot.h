@@ -94,6 +94,7 @@ private:
 
     int largestMagazine = 0;
     float lastGrenadeTime = -1000;
+    float lastReloadTime = -1000;
     int chooserEntry = 0;
     bool resultSkipped = false;
 };
