@@ -7,6 +7,7 @@
 #include "content/effects/EffectTemplates.h"
 #include "content/hud/HudContent.h"
 #include "content/results/ResultContent.h"
+#include "content/sprites/GameSprites.h"
 #include "content/stage_scenes/StageScenes.h"
 #include "content/weapons/WeaponTemplates.h"
 #include "content/zombies/ZombieTemplates.h"
@@ -14,6 +15,8 @@
 namespace content {
 
 void RegisterAll() {
+    // First, so that every template and scene built later finds its sprites by name.
+    RegisterGameSprites();
     RegisterSoundManagerPrefab();
     RegisterHudTemplates();
     RegisterAdTemplates();

@@ -343,37 +343,57 @@ std::vector<std::string> GameSpriteNames() {
     return names;
 }
 
-void RegisterGameSprites() {
+namespace {
+
+struct GeneratedSheets {
     engine::SpriteSheet ui;
-    ui.Add(Coin(64).ToPicture("icon_coin"));
-    ui.Add(GoldBar(64).ToPicture("icon_gold"));
-    ui.Add(Bullet(32, 32).ToPicture("icon_bullet_small"));
-    // Rewards by QUEST_REWARD_TYPE: coins, gold, grenade, shield, quick reload, experience booster.
-    ui.Add(Coin(96).ToPicture("reward_1"));
-    ui.Add(GoldBar(96).ToPicture("reward_2"));
-    ui.Add(Grenade(96).ToPicture("reward_3"));
-    ui.Add(Shield(96).ToPicture("reward_4"));
-    ui.Add(Lightning(96).ToPicture("reward_5"));
-    ui.Add(ExperienceUp(96).ToPicture("reward_6"));
-    for (const char* letter : kRankLetters) {
-        ui.Add(RankLetter(letter, 96).ToPicture(std::string("stagerank_") + letter));
-    }
-
     engine::SpriteSheet cards;
-    for (int key : WeaponModelKeys()) {
-        if (auto look = FindWeaponLook(key)) {
-            cards.Add(WeaponSilhouette(*look, 256, 96).ToPicture("weapons_" + std::to_string(key)));
-        }
-    }
-
     engine::SpriteSheet areas;
-    for (int n = 1; n <= 4; ++n) {
-        areas.Add(MapPicture(n, 320, 160).ToPicture("area_" + std::to_string(n)));
-        areas.Add(MapPicture(n, 240, 140).ToPicture("stage_" + std::to_string(n)));
-    }
+};
 
-    if (!ui.Register(kUiSheetTexture) || !cards.Register(kCardSheetTexture) ||
-        !areas.Register(kAreaSheetTexture)) {
+// The pictures depend on nothing but this code, so they are drawn once per process; every context
+// (each test makes its own) registers copies.
+const GeneratedSheets& Sheets() {
+    static const GeneratedSheets sheets = [] {
+        GeneratedSheets generated;
+        engine::SpriteSheet& ui = generated.ui;
+        engine::SpriteSheet& cards = generated.cards;
+        engine::SpriteSheet& areas = generated.areas;
+        ui.Add(Coin(64).ToPicture("icon_coin"));
+        ui.Add(GoldBar(64).ToPicture("icon_gold"));
+        ui.Add(Bullet(32, 32).ToPicture("icon_bullet_small"));
+        // Rewards by QUEST_REWARD_TYPE: coins, gold, grenade, shield, quick reload, experience booster.
+        ui.Add(Coin(96).ToPicture("reward_1"));
+        ui.Add(GoldBar(96).ToPicture("reward_2"));
+        ui.Add(Grenade(96).ToPicture("reward_3"));
+        ui.Add(Shield(96).ToPicture("reward_4"));
+        ui.Add(Lightning(96).ToPicture("reward_5"));
+        ui.Add(ExperienceUp(96).ToPicture("reward_6"));
+        for (const char* letter : kRankLetters) {
+            ui.Add(RankLetter(letter, 96).ToPicture(std::string("stagerank_") + letter));
+        }
+
+        for (int key : WeaponModelKeys()) {
+            if (auto look = FindWeaponLook(key)) {
+                cards.Add(WeaponSilhouette(*look, 256, 96).ToPicture("weapons_" + std::to_string(key)));
+            }
+        }
+
+        for (int n = 1; n <= 4; ++n) {
+            areas.Add(MapPicture(n, 320, 160).ToPicture("area_" + std::to_string(n)));
+            areas.Add(MapPicture(n, 240, 140).ToPicture("stage_" + std::to_string(n)));
+        }
+        return generated;
+    }();
+    return sheets;
+}
+
+}  // namespace
+
+void RegisterGameSprites() {
+    GeneratedSheets sheets = Sheets();
+    if (!sheets.ui.Register(kUiSheetTexture) || !sheets.cards.Register(kCardSheetTexture) ||
+        !sheets.areas.Register(kAreaSheetTexture)) {
         engine::Log::Error("RegisterGameSprites: a sprite sheet could not be registered");
     }
 }

@@ -225,14 +225,20 @@ float FontLibrary::Advance(int face, char32_t c, int pixelSize, bool bold) {
     if (!IsOpen(face)) {
         return static_cast<float>(pixelSize) * 0.5f;
     }
+    const uint64_t key = (static_cast<uint64_t>(face & 0xFF) << 56) | (static_cast<uint64_t>(bold) << 55) |
+                         (static_cast<uint64_t>(pixelSize & 0x3FFF) << 32) | static_cast<uint32_t>(c);
+    if (auto found = advances.find(key); found != advances.end()) {
+        return found->second;
+    }
     FT_Face sized = state->Sized(face, pixelSize);
-    if (FT_Load_Glyph(sized, FT_Get_Char_Index(sized, c), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) {
-        return static_cast<float>(pixelSize) * 0.5f;
+    float advance = static_cast<float>(pixelSize) * 0.5f;
+    if (FT_Load_Glyph(sized, FT_Get_Char_Index(sized, c), FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) == 0) {
+        advance = static_cast<float>(sized->glyph->advance.x) / 64.0f;
+        if (bold && advance > 0) {
+            advance += static_cast<float>(Strength(pixelSize)) / 64.0f;
+        }
     }
-    float advance = static_cast<float>(sized->glyph->advance.x) / 64.0f;
-    if (bold && advance > 0) {
-        advance += static_cast<float>(Strength(pixelSize)) / 64.0f;
-    }
+    advances.emplace(key, advance);
     return advance;
 }
 

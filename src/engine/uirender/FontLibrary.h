@@ -1,8 +1,10 @@
 // The fonts the UI draws with: a chain per script over the installed TrueType files, and glyphs.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/uirender/UnicodeScript.h"
@@ -79,6 +81,8 @@ private:
 
     std::vector<FontSlot> slots;
     std::unique_ptr<State> state;
+    // Layout asks for the same advances every frame; loading a glyph for each costs far more.
+    std::unordered_map<uint64_t, float> advances;
 };
 
 }  // namespace engine
