@@ -93,6 +93,10 @@ TEST_F(AdScriptTest, WhatEachAdOutcomeReports) {
          With(ScriptedAdOutcome::RewardAfterClose, 0.2f),
          {State::REWORD_OK, State::AD_END},
          true},
+        {"reward just inside the half second still counts",
+         With(ScriptedAdOutcome::RewardAfterClose, 0.4f),
+         {State::REWORD_OK, State::AD_END},
+         true},
         {"reward later than the half second is too late",
          With(ScriptedAdOutcome::RewardAfterClose, 0.8f),
          {State::AD_END},
@@ -115,6 +119,19 @@ TEST_F(AdScriptTest, WhatEachAdOutcomeReports) {
         EXPECT_FALSE(SpinnerShown());
         EXPECT_FALSE(AD_Script::i()._isReward);
     }
+}
+
+TEST_F(AdScriptTest, TheReportSurvivesASceneLoadDuringItsWait) {
+    engine::SceneManager::Register("Next", [](engine::Scene&) {});
+    UseAds(With(ScriptedAdOutcome::WatchedToEnd));
+    InitAndLoad();
+    // The caller's handler belongs to the run, not the scene (a store of the player's gold).
+    Request(outcomes);
+    WatchUntilClosed();
+    engine::SceneManager::LoadScene("Next");
+    RunFor(1);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Next");
+    EXPECT_EQ(States(outcomes), (std::vector<State>{State::REWORD_OK, State::AD_END}));
 }
 
 TEST_F(AdScriptTest, ALateRewardDoesNotPayForTheNextAd) {

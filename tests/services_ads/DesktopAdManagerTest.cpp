@@ -2,6 +2,7 @@
 // events it reports for each way the player ends the ad, and the unseen ad of a run with no window.
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -146,6 +147,21 @@ TEST_F(DesktopAdManagerTest, TheGameUnderTheAdGetsNoTouch) {
     Tap({640, 360});
     Tap({100, 100});
     EXPECT_EQ(gamePresses, 1);
+}
+
+TEST_F(DesktopAdManagerTest, TheAdStaysOverASceneChangeAndEndsIfItsOverlayIsTakenAway) {
+    engine::SceneManager::Register("Next", [](engine::Scene&) {});
+    Start(true);
+    ads->ShowRewardedAd("");
+    engine::SceneManager::LoadScene("Next");
+    RunFor(0.5f);
+    ASSERT_EQ(engine::SceneManager::GetActiveScene().name(), "Next");
+    ASSERT_NE(ads->Overlay(), nullptr);
+
+    engine::Destroy(&ads->Overlay()->gameObject());
+    RunFor(2 * kStep);
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"displayed", "hidden"}));
+    EXPECT_FALSE(ads->IsShowing(platform::AdFormat::Rewarded));
 }
 
 TEST_F(DesktopAdManagerTest, WithoutAWindowTheAdPlaysUnseenAndClosesItself) {
