@@ -52,12 +52,14 @@ int main(int argc, char** argv) {
 
     // The top rows are sky: a gradient by height, so each row is nearly one colour, and it is
     // neither black nor the clear colour, and warmer in red than in blue at dusk.
+    // Only the right quarter is looked at: the demo's status line is drawn over the top left.
     const int skyRows = image.height / 20;
+    const int skyLeft = image.width * 3 / 4;
     long sum[3] = {0, 0, 0};
     for (int y = 0; y < skyRows; ++y) {
         for (int c = 0; c < 3; ++c) {
             int lo = 255, hi = 0;
-            for (int x = 0; x < image.width; ++x) {
+            for (int x = skyLeft; x < image.width; ++x) {
                 lo = std::min(lo, pixel(x, y, c));
                 hi = std::max(hi, pixel(x, y, c));
                 sum[c] += pixel(x, y, c);
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    const long count = static_cast<long>(skyRows) * image.width;
+    const long count = static_cast<long>(skyRows) * (image.width - skyLeft);
     const int mean[3] = {static_cast<int>(sum[0] / count), static_cast<int>(sum[1] / count),
                          static_cast<int>(sum[2] / count)};
     const bool clearColour = std::abs(mean[0] - kClear[0]) < 4 && std::abs(mean[1] - kClear[1]) < 4 &&
