@@ -377,6 +377,9 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string* 
         if (auto problem = ReadInt32(*json, "frame", frame)) {
             return fail(*problem);
         }
+        if (frame < 1) {
+            return fail("frames count from 1");
+        }
         if (json->Find("events") != nullptr) {
             const JsonValue* list = json->Find("events");
             if (list->AsArray() == nullptr) {
@@ -406,9 +409,6 @@ std::optional<ReplayFile> ReplayFile::Parse(std::string_view text, std::string* 
             file.hashes.push_back(std::move(hash));
         } else {
             return fail("a line needs \"events\", \"hash\" or \"end\"");
-        }
-        if (frame < 1) {
-            return fail("frames count from 1");
         }
     }
     if (!haveHeader) {
