@@ -189,6 +189,13 @@ int RunBot(engine::Context& context, platform::Device& device, const RunOptions&
             frame();
         }
         if (window != nullptr) {
+            // As in a plain windowed run: the N-th frame, read back before the swap discards it.
+            if (!options.screenshotPath.empty() && count + 1 == options.frames) {
+                std::string error;
+                if (!context.System<engine::Renderer>().SaveScreenshot(options.screenshotPath, &error)) {
+                    std::fprintf(stderr, "hollowrush: no screenshot: %s\n", error.c_str());
+                }
+            }
             window->Present(60);
         }
         engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");

@@ -25,7 +25,7 @@ namespace {
 constexpr engine::Color kBrass{0.85f, 0.66f, 0.25f, 1};
 // The gun in hand is lit as brightly as the world a few metres out, though the dusk sun barely
 // reaches it: gunmetal at arm's length would otherwise read as a black hole in the lower right.
-constexpr float kHandFill = 1.6f;
+constexpr float kHandFill = 1.3f;
 
 bool HasSize(engine::Vector3 size) {
     return size.x > 0 && size.y > 0 && size.z > 0;
