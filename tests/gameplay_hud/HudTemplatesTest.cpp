@@ -2,6 +2,8 @@
 #include "HudFixture.h"
 #include "common/Button_Script.h"
 #include "engine/core/Resources.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/BULLET_BUY_NUM_Script.h"
@@ -103,6 +105,16 @@ TEST_F(HudTemplatesTest, FloatingLabelsAndCameraRigHaveTheirParts) {
     EXPECT_EQ(rig->Weapon_Camera->gameObject().name(), "Weapon_Camera");
     // The camera object is not under the aimed object, so it can lag behind it.
     EXPECT_FALSE(rig->Play_Camera_OJ->transform().IsChildOf(rig->Play_Camera_Rotation_OJ->transform()));
+    // Thrown objects hurt the player by meeting a trigger tagged "Player" at the post; a shot that
+    // starts inside it must not hit it.
+    engine::GameObject* body = engine::GameObject::Find("Player_Body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->tag(), "Player");
+    auto* collider = body->GetComponent<engine::Collider>();
+    ASSERT_NE(collider, nullptr);
+    EXPECT_TRUE(collider->isTrigger());
+    const engine::Vector3 eye = rig->Play_Camera->transform().position();
+    EXPECT_FALSE(engine::Physics::Raycast(eye, rig->Play_Camera->transform().forward(), 3.0f).has_value());
 }
 
 TEST_F(HudTemplatesTest, EveryButtonIsALargeTouchTargetAndEveryLabelHasItsWording) {

@@ -3,13 +3,20 @@
 
 #include "common/GameLayers.h"
 #include "content/hud/CameraLensDriver.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 
 namespace content {
 namespace {
+
+constexpr const char* kPlayerTag = "Player";
+// A standing player around the camera's eye height (metres).
+constexpr float kPlayerBodyRadius = 0.4f;
+constexpr float kPlayerBodyHeight = 1.8f;
 
 // The first weapon's normal fields of view; the weapon sets its own when it is taken in hand.
 constexpr float kPlayFov = 60;
@@ -64,6 +71,12 @@ GAMECAMERA_Script* BuildCameraRig(engine::GameObject& cameraSet) {
     grenade->transform().SetLocalPosition({0, -1.2f, 6});
     engine::GameObject* lookAt = engine::GameObject::Create("Zombie_LookAt_OJ", &set->transform());
     lookAt->transform().SetLocalPosition({0, -0.2f, 0});
+    // The player's body at the post: what thrown objects hurt when they arrive. A trigger, so the
+    // player's own shots (which start inside it) and the zombies' paths pass through it.
+    engine::GameObject* body = engine::GameObject::Create("Player_Body", &set->transform());
+    body->SetTag(kPlayerTag);
+    body->transform().SetLocalPosition({0, -0.6f, 0});
+    body->AddComponent<engine::CapsuleCollider>(kPlayerBodyRadius, kPlayerBodyHeight)->SetIsTrigger(true);
 
     rig->Play_Camera_Rotation_OJ = aimed;
     rig->Play_Camera_OJ = view;
