@@ -1,6 +1,7 @@
 // Starts the engine, the platform services and the content, then runs the frame loop.
 #include "GameApp.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "common/Link_Script.h"
 #include "common/SoundManagerHooks.h"
 #include "content/ContentRegistry.h"
+#include "content/stage_scenes/StageScenes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Context.h"
@@ -74,13 +76,11 @@ uint64_t SeedFor(const RunOptions& options) {
     return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-// What the first scene will do at a start until the main menu exists: load the rule tables and
-// the language files, give the game manager its services and run the start-up record loads, so a
-// game scene started with --scene finds a complete profile.
+// What the first scene will do at a start until the main menu exists: give the game manager its
+// services and run the start-up record loads over the loaded tables, so a game scene started
+// directly finds a complete profile.
 void StartGameManager(platform::PreferenceStore& store, const platform::Clock& clock,
-                      platform::Device& device, const std::string& assetRoot) {
-    ALLDATA::SetAssetRoot(assetRoot);
-    ALLDATA::Load_All();
+                      platform::Device& device) {
     GameServices services;
     services.prefs = &store;
     services.clock = &clock;
@@ -128,29 +128,65 @@ int RunScript(platform::PreferenceStore& store, const RunOptions& options, const
     return 0;
 }
 
-// What the main menu would set before it loads a game scene: the mode and, for a stage map, the
-// first stage played on it. A player who reaches a game has done the first tutorial steps.
-void PrepareBotGame(const std::string& scene) {
-    Link_Script& link = Link_Script::i();
-    if (scene == "Survival") {
-        link.GamePlay_Mode = GAMEPLAY_MODE::SURVIVAL;
-    } else if (scene.starts_with("BONUS")) {
-        link.GamePlay_Mode = GAMEPLAY_MODE::BONUS;
-    } else if (scene == "Trial") {
-        link.GamePlay_Mode = GAMEPLAY_MODE::TRIAL;
-    } else {
-        link.GamePlay_Mode = GAMEPLAY_MODE::STAGE;
-        constexpr int kStagesLooked = 100;
-        for (int stage = 1; stage <= kStagesLooked; ++stage) {
-            if (GAMEPLAY_Script::Stage_Scene_Name(stage) == scene) {
-                link.Select_Stage_Index = stage;
-                break;
-            }
+// The mode a game scene is played in when the command line does not say: the scene's own.
+GAMEPLAY_MODE ModeOf(const std::string& mode, const std::string& scene) {
+    if (mode == "survival" || (mode.empty() && scene == "Survival")) {
+        return GAMEPLAY_MODE::SURVIVAL;
+    }
+    if (mode == "bonus" || (mode.empty() && scene.starts_with("BONUS"))) {
+        return GAMEPLAY_MODE::BONUS;
+    }
+    if (mode == "trial" || (mode.empty() && scene == "Trial")) {
+        return GAMEPLAY_MODE::TRIAL;
+    }
+    return GAMEPLAY_MODE::STAGE;
+}
+
+// The first stage (up to 100) that plays on a stage map, or 1.
+int FirstStageOn(const std::string& scene) {
+    constexpr int kStagesLooked = 100;
+    for (int stage = 1; stage <= kStagesLooked; ++stage) {
+        if (GAMEPLAY_Script::Stage_Scene_Name(stage) == scene) {
+            return stage;
         }
+    }
+    return 1;
+}
+
+bool IsGameScene(const std::string& scene) {
+    return std::find(content::kStageSceneNames.begin(), content::kStageSceneNames.end(), scene) !=
+           content::kStageSceneNames.end();
+}
+
+// The scene --mode and --stage name when --scene does not.
+std::string SceneForMode(const RunOptions& options) {
+    switch (ModeOf(options.mode, "")) {
+        case GAMEPLAY_MODE::SURVIVAL:
+            return "Survival";
+        case GAMEPLAY_MODE::BONUS:
+            return "BONUS";
+        case GAMEPLAY_MODE::TRIAL:
+            return "Trial";
+        case GAMEPLAY_MODE::STAGE:
+            break;
+    }
+    return GAMEPLAY_Script::Stage_Scene_Name(options.stage > 0 ? options.stage : 1);
+}
+
+// What the main menu would set before it loads a game scene: the mode and, in stage mode, the stage
+// (the one asked for, else the first stage played on the map). The bot also counts as a player who
+// has done the first tutorial steps.
+void PrepareGame(const RunOptions& options, const std::string& scene) {
+    Link_Script& link = Link_Script::i();
+    link.GamePlay_Mode = ModeOf(options.mode, scene);
+    if (link.GamePlay_Mode == GAMEPLAY_MODE::STAGE) {
+        link.Select_Stage_Index = options.stage > 0 ? options.stage : FirstStageOn(scene);
         link.Select_Area_Index = (link.Select_Stage_Index - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
     }
-    for (int& step : link.Tutorial_Check) {
-        step = 1;
+    if (options.bot) {
+        for (int& step : link.Tutorial_Check) {
+            step = 1;
+        }
     }
 }
 
@@ -336,11 +372,14 @@ int RunGame(const RunOptions& options) {
     const uint64_t seed = replay ? replay->header.seed : SeedFor(options);
     engine::Random::InitState(seed);
     content::RegisterAll();
+    // The rule tables first: a stage's scene comes from them.
+    ALLDATA::SetAssetRoot(assetRoot);
+    ALLDATA::Load_All();
 
-    // The bot plays stage 1 unless told otherwise.
-    std::string scene = !options.scene.empty() ? options.scene
-                        : options.bot          ? std::string("1_1")
-                                               : std::string(content::kFirstScene);
+    // --mode names a game; the bot plays stage 1 unless told otherwise.
+    std::string scene = !options.scene.empty()                 ? options.scene
+                        : !options.mode.empty() || options.bot ? SceneForMode(options)
+                                                               : std::string(content::kFirstScene);
     if (replay) {
         scene = replay->header.scene;
     }
@@ -369,9 +408,9 @@ int RunGame(const RunOptions& options) {
     runClock.SetUtcOffsetMinutes(header.clockUtcOffsetMinutes);
     const platform::Clock& clock = fixedRun ? static_cast<const platform::Clock&>(runClock) : systemClock;
 
-    StartGameManager(*store, clock, device, assetRoot);
-    if (options.bot) {
-        PrepareBotGame(scene);
+    StartGameManager(*store, clock, device);
+    if (IsGameScene(scene)) {
+        PrepareGame(options, scene);
     }
     engine::SceneManager::LoadScene(scene);
 

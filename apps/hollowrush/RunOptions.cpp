@@ -18,6 +18,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 const char* RunUsage() {
     return "usage: hollowrush [--headless] [--scene NAME] [--seed N] [--fixed-dt SECONDS] [--frames N]\n"
+           "                  [--mode stage|survival|bonus|trial] [--stage N]\n"
            "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE] [--bot]\n"
            "                  [--record FILE | --replay FILE]\n";
 }
@@ -42,51 +43,83 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
         } else if (arg == "--headless") {
             options.headless = true;
         } else if (arg == "--scene") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             options.scene = v;
         } else if (arg == "--seed") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             if (!ParseNumber(v, options.seed)) {
                 parsed.error = "--seed needs a whole number, got \"" + std::string(v) + "\"";
                 return parsed;
             }
             options.seeded = true;
         } else if (arg == "--fixed-dt") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             if (!ParseNumber(v, options.fixedDt) || !(options.fixedDt > 0) || options.fixedDt > 1) {
                 parsed.error = "--fixed-dt needs seconds between 0 and 1, got \"" + std::string(v) + "\"";
                 return parsed;
             }
         } else if (arg == "--frames") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             if (!ParseNumber(v, options.frames) || options.frames < 0) {
                 parsed.error = "--frames needs a count of frames, got \"" + std::string(v) + "\"";
                 return parsed;
             }
         } else if (arg == "--prefs") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             options.prefsPath = v;
         } else if (arg == "--assets") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             options.assetRoot = v;
         } else if (arg == "--script") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             options.scriptPath = v;
+        } else if (arg == "--mode") {
+            if (!value(v))
+                return parsed;
+            if (v != "stage" && v != "survival" && v != "bonus" && v != "trial") {
+                parsed.error = "--mode is stage, survival, bonus or trial, got \"" + std::string(v) + "\"";
+                return parsed;
+            }
+            options.mode = v;
+        } else if (arg == "--stage") {
+            if (!value(v))
+                return parsed;
+            constexpr int kHighestStage = 10000;
+            if (!ParseNumber(v, options.stage) || options.stage < 1 || options.stage > kHighestStage) {
+                parsed.error = "--stage needs a stage number from 1, got \"" + std::string(v) + "\"";
+                return parsed;
+            }
         } else if (arg == "--bot") {
             options.bot = true;
         } else if (arg == "--screenshot") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             options.screenshotPath = v;
         } else if (arg == "--record") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             options.recordPath = v;
         } else if (arg == "--replay") {
-            if (!value(v)) return parsed;
+            if (!value(v))
+                return parsed;
             options.replayPath = v;
         } else {
             parsed.error = "unknown option \"" + std::string(arg) + "\"";
             return parsed;
         }
+    }
+    if (!options.recordPath.empty() && (!options.mode.empty() || options.stage > 0)) {
+        // A replay file keeps the scene, not the menu's choice of game; its replay would play
+        // the scene's own game instead.
+        parsed.error = "--record plays a scene's own game; it does not go with --mode or --stage";
+        return parsed;
     }
     if (!options.replayPath.empty()) {
         // The file decides these; a second source would only hide which one the run used.
@@ -94,8 +127,9 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
                                  !options.scene.empty() || options.seeded || options.fixedDt > 0 ||
                                  options.frames > 0 || !options.prefsPath.empty();
         if (conflicting) {
-            parsed.error = "--replay takes the scene, seed, step, frames and store from its file; it goes "
-                           "with --assets only";
+            parsed.error =
+                "--replay takes the scene, seed, step, frames and store from its file; it goes "
+                "with --assets only";
             return parsed;
         }
     }

@@ -17,6 +17,10 @@ struct RunOptions {
     std::string scriptPath;
     std::string screenshotPath;
     bool bot = false;  // the automation bot plays the game scene
+    // The game a game scene plays, as the main menu would choose it: "stage", "survival", "bonus" or
+    // "trial", and for stage mode the stage number. Without --scene they pick the scene too.
+    std::string mode;
+    int stage = 0;
     // A run that records is headless; a replay takes its seed, scene, step and store from the file.
     std::string recordPath;
     std::string replayPath;
