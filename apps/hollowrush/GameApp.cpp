@@ -39,12 +39,15 @@
 #include "engine/render/Window.h"
 #include "engine/ui/Screen.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "platform/ads/AdManagerSystem.h"
+#include "platform/ads/DesktopAdManager.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/DefaultPreferencePath.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "services/AD_Script.h"
 
 namespace {
 
@@ -434,6 +437,21 @@ int RunGame(const RunOptions& options) {
                                             ? std::function<void()>([&] { recorder->RunFrame(runFrame); })
                                             : std::function<void()>(runFrame);
 
+    // The advertisement stand-in. A window shows its ads and the player closes them; every other
+    // run plays them unseen. Until the main menu asks for consent, ads run without personalisation.
+    const auto startAds = [&](bool windowed) {
+        platform::DesktopAdSettings settings;
+        settings.windowed = windowed;
+        platform::AdManagerSystem::Install(
+            std::make_unique<platform::DesktopAdManager>(device, context.callbacks, settings));
+        AD_Script::Init_Ad_Manager(false);
+    };
+    const bool plainWindowed =
+        !replay && !options.bot && options.scriptPath.empty() && !options.headless && !recording;
+    if (!plainWindowed) {
+        startAds(false);
+    }
+
     int code = 0;
     if (replay) {
         context.time.fixedFrameTime = step;
@@ -453,6 +471,7 @@ int RunGame(const RunOptions& options) {
         code = RunHeadless(device, options, frame);
     } else {
         auto window = engine::Window::Open("Hollow Rush", 1280, 720);
+        startAds(window.window != nullptr);
         if (window.window) {
             code = RunWindowed(context, device, *window.window, options);
         } else {

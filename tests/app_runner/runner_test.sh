@@ -41,6 +41,8 @@ printf '{"do":"wait_frames","frames":2}\n{"do":"expect_shown","object":"No_Such_
 expect_error "failing script step" "step 2 (line 2, expect_shown): no object named" \
   "$game" --script "$work/bad.jsonl" --prefs "$work/prefs.db"
 expect_error "missing script" "cannot be read" "$game" --script "$work/none.jsonl" --prefs "$work/prefs.db"
+expect_error "unknown game mode" "\-\-mode" "$game" --headless --mode banana
+expect_error "stage out of range" "\-\-stage" "$game" --headless --mode stage --stage 0
 expect_error "bad fixed step" "fixed-dt" "$game" --headless --fixed-dt banana
 
 [ $failures -eq 0 ] && echo "runner: all checks passed"
