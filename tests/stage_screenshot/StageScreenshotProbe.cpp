@@ -123,10 +123,11 @@ int main(int argc, char** argv) {
         return Fail("only " + std::to_string(colours) + " distinct colours: the frame is blank");
     }
 
-    // Row 0 is the top of the picture. Buildings may rise into the top corners of a street, so the
-    // sky is looked for over the middle half: each row a gradient step, nearly one colour, neither
-    // black nor the clear colour.
-    const Region sky{w / 4, 0, 3 * w / 4, h / 20};
+    // Row 0 is the top of the picture. Buildings may rise into the top corners of a street and the
+    // HUD's top bar covers the first rows, so the sky is looked for in a band just below the HUD
+    // over the middle of the street: each row a gradient step, nearly one colour, neither black nor
+    // the clear colour.
+    const Region sky{3 * w / 10, 17 * h / 100, 62 * w / 100, 21 * h / 100};
     for (int y = sky.y0; y < sky.y1; ++y) {
         for (int c = 0; c < 3; ++c) {
             int lo = 255, hi = 0;
