@@ -2,13 +2,24 @@
 #include "automation/game/SimplePlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "automation/Driver.h"
+#include "common/GameEnums.h"
+#include "common/INVENTORY_Script.h"
+#include "common/Link_Script.h"
 #include "engine/core/GameObject.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "gameplay/CONTROL_Panel_Script.h"
+#include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
+#include "gameplay/WEAPON_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
 
 namespace automation {
@@ -16,6 +27,16 @@ namespace {
 
 constexpr std::string_view kShotButton = "Shot_Button";
 constexpr std::string_view kReloadButton = "Reload_Button";
+constexpr std::string_view kGrenadeButton = "Grenade_Button";
+constexpr std::string_view kBulletBuyButton = "Bullet_Buy_Button";
+constexpr std::string_view kContinueButton = "Continue_Button";
+constexpr std::string_view kWeaponChangeButton = "Weapon_Change_Button";
+constexpr std::string_view kChooser = "Survival_Weapon_UI_OJ";
+
+bool Shown(std::string_view name) {
+    const engine::GameObject* object = Driver::Find(name);
+    return object != nullptr && object->activeInHierarchy();
+}
 constexpr std::string_view kHeadTarget = "Head_Shot_Target";
 
 const engine::Transform* FindNamed(const engine::Transform& root, std::string_view name) {
@@ -46,6 +67,58 @@ bool InAimArea(engine::Vector2 point) {
     const float margin = 20;
     return point.x > margin && point.x < static_cast<float>(engine::Screen::width()) * 0.5f - margin &&
            point.y > margin && point.y < static_cast<float>(engine::Screen::height()) - margin;
+}
+
+// A survival chooser entry for an owned weapon, other than the one in hand, that still has
+// bullets; null when there is none.
+const SERVIVAL_WEAPON_UI_Script* UsableEntry(GAMEPLAY_Script& game) {
+    const CONTROL_Panel_Script* hud = game.Control_Panel_Script.Get();
+    if (hud == nullptr) {
+        return nullptr;
+    }
+    for (const auto& ref : hud->Survival_Weapon_UI_Script) {
+        const SERVIVAL_WEAPON_UI_Script* entry = ref.Get();
+        if (entry == nullptr || entry->Index == game.Player_Gun_Index ||
+            entry->Index == Link_Script::Grenade_Index) {
+            continue;
+        }
+        const auto* card = INVENTORY_Script::W.find(entry->Index);
+        const auto weapon = game.Weapon_Script.find(entry->Index);
+        const WEAPON_Script* actor = weapon != game.Weapon_Script.end() ? weapon->second.Get() : nullptr;
+        if (card != nullptr && card->Lock_State == static_cast<int>(LOCK_STATE::UPGRADE) &&
+            actor != nullptr && actor->Magazine_NOW + actor->Totoal_Bullet > 0) {
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+// Where a finger goes down to press a UI object: the centre of its rectangle on the screen.
+std::optional<engine::Vector2> ScreenCentre(const engine::GameObject& object) {
+    const auto* rect = dynamic_cast<const engine::RectTransform*>(&object.transform());
+    const engine::Canvas* canvas = rect != nullptr ? rect->rootCanvas() : nullptr;
+    if (canvas == nullptr || !object.activeInHierarchy()) {
+        return std::nullopt;
+    }
+    return canvas->CanvasToScreenPoint(rect->canvasRect().center());
+}
+
+// The view turns at most this far (degrees) from the rig's rest direction: the band the controller
+// keeps the turned object out of starts 45 degrees out, less the stage's limit.
+bool WithinTurn(GAMEPLAY_Script& game, engine::Vector3 point) {
+    const GAMECAMERA_Script* rig = game.GameCamera_Script.Get();
+    const engine::GameObject* turned = rig != nullptr ? rig->Play_Camera_Rotation_OJ.Get() : nullptr;
+    const engine::Transform* base = turned != nullptr ? turned->transform().parent() : nullptr;
+    if (base == nullptr) {
+        return true;
+    }
+    const engine::Vector3 local =
+        base->InverseTransformPoint(point) - base->InverseTransformPoint(turned->transform().position());
+    const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
+    const float pitch = std::atan2(-local.y, std::hypot(local.x, local.z)) * engine::Mathf::Rad2Deg;
+    const float yawLimit = 45.0f - static_cast<float>(game.Limit_Angle_Y);
+    const float pitchLimit = 45.0f - static_cast<float>(game.Limit_Angle_X);
+    return std::abs(yaw) <= yawLimit && std::abs(pitch) <= pitchLimit;
 }
 
 }  // namespace
@@ -79,7 +152,7 @@ std::optional<engine::Vector3> SimplePlayer::NearestHead(GAMEPLAY_Script& game) 
         const engine::Vector3 point =
             head->TransformPoint(box != nullptr ? box->center() : engine::Vector3::zero());
         const engine::Vector3 offset = point - view.origin;
-        if (engine::Vector3::Dot(offset, view.direction) <= 0) {
+        if (engine::Vector3::Dot(offset, view.direction) <= 0 || !WithinTurn(game, point)) {
             continue;
         }
         const float distance = offset.magnitude();
@@ -92,10 +165,15 @@ std::optional<engine::Vector3> SimplePlayer::NearestHead(GAMEPLAY_Script& game) 
 }
 
 void SimplePlayer::Step() {
+    using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
     GAMEPLAY_Script* game = Controller();
-    if (game == nullptr || game->GamePlay_State != GAMEPLAY_Script::GAMEPLAY_STATE::GAME_PLAY) {
+    if (game == nullptr || game->GamePlay_State != STATE::GAME_PLAY) {
         if (firing || aiming) {
             LetGo();
+        } else if (game != nullptr && game->GamePlay_State == STATE::GAME_OVER &&
+                   settings.continueOnGameOver && Shown(kContinueButton)) {
+            driver.Tap(kContinueButton);
+            ++continueCount;
         } else {
             driver.WaitFrames(1);
         }
@@ -109,11 +187,12 @@ void SimplePlayer::Step() {
         if (firing) {
             driver.Release(kShotButton);
             firing = false;
-        } else {
+        } else if (!ThrowGrenade(*game)) {
             driver.WaitFrames(1);
         }
         return;
     }
+    unreachableFrames = 0;
     Aim(*game, *head);
 }
 
@@ -126,14 +205,58 @@ bool SimplePlayer::Reload(GAMEPLAY_Script& game) {
         firing = false;
         return true;
     }
-    engine::GameObject* button = Driver::Find(kReloadButton);
     const bool idle = game.Shooting_State == GAMEPLAY_Script::SHOOTING_STATE::IDLE;
-    if (idle && game.Player_Totoal_Bullet() > 0 && button != nullptr && button->activeInHierarchy()) {
+    if (idle && game.Player_Totoal_Bullet() > 0 && Shown(kReloadButton)) {
         driver.Tap(kReloadButton);
         ++reloadCount;
+    } else if (idle && game.Player_Totoal_Bullet() <= 0 && Shown(kBulletBuyButton)) {
+        driver.Tap(kBulletBuyButton);
+        ++bulletBuyCount;
+    } else if (idle && game.Player_Totoal_Bullet() <= 0 && ChangeWeapon(game)) {
+        return true;
     } else {
         driver.WaitFrames(1);
     }
+    return true;
+}
+
+bool SimplePlayer::ChangeWeapon(GAMEPLAY_Script& game) {
+    const SERVIVAL_WEAPON_UI_Script* entry = UsableEntry(game);
+    if (entry == nullptr) {
+        return false;
+    }
+    if (!Shown(kChooser)) {
+        if (!Shown(kWeaponChangeButton)) {
+            return false;
+        }
+        driver.Tap(kWeaponChangeButton);
+        return true;
+    }
+    // By its place on the screen: the entries are named with weapon indices, as the weapon
+    // objects of the rig are, so a name would not say which one is meant.
+    const std::optional<engine::Vector2> point = ScreenCentre(entry->gameObject());
+    if (!point) {
+        return false;
+    }
+    driver.Touch(*point, settings.tapFinger);
+    driver.ReleaseTouch(settings.tapFinger);
+    ++weaponChangeCount;
+    return true;
+}
+
+bool SimplePlayer::ThrowGrenade(GAMEPLAY_Script& game) {
+    if (game.Zombie_Script.empty()) {
+        unreachableFrames = 0;
+        return false;
+    }
+    ++unreachableFrames;
+    if (unreachableFrames < settings.grenadeAfterFrames || game.Item_Grenade_Count <= 0 ||
+        game.Grenade_Ani_Check || !Shown(kGrenadeButton)) {
+        return false;
+    }
+    driver.Tap(kGrenadeButton);
+    ++grenadeCount;
+    unreachableFrames = 0;
     return true;
 }
 
