@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -276,6 +277,35 @@ int RunReplay(const automation::ReplayFile& file, const automation::StateHasher&
     return 0;
 }
 
+// The options that decide which game a game scene plays, kept in a recording for its replay.
+std::vector<std::pair<std::string, std::string>> StartOptionsOf(const RunOptions& options) {
+    std::vector<std::pair<std::string, std::string>> start;
+    if (!options.mode.empty()) {
+        start.emplace_back("mode", options.mode);
+    }
+    if (options.stage > 0) {
+        start.emplace_back("stage", std::to_string(options.stage));
+    }
+    if (options.bot) {
+        start.emplace_back("bot", "true");
+    }
+    return start;
+}
+
+RunOptions StartOptionsFrom(const automation::ReplayHeader& header) {
+    RunOptions options;
+    for (const auto& [name, value] : header.start) {
+        if (name == "mode") {
+            options.mode = value;
+        } else if (name == "stage") {
+            options.stage = std::atoi(value.c_str());
+        } else if (name == "bot") {
+            options.bot = value == "true";
+        }
+    }
+    return options;
+}
+
 std::unique_ptr<platform::PreferenceStore> StoreFrom(const automation::ReplayHeader& header) {
     auto store = std::make_unique<platform::MemoryPreferenceStore>();
     for (const auto& entry : header.prefs) {
@@ -406,6 +436,7 @@ int RunGame(const RunOptions& options) {
         header.clockUtcOffsetMinutes = systemClock.LocalNow().utcOffsetMinutes;
         // Before the start-up loads, which write into the store and are replayed too.
         header.prefs = store->Entries();
+        header.start = StartOptionsOf(options);
     }
     runClock.SetUtcTicks(header.clockUtcTicks);
     runClock.SetUtcOffsetMinutes(header.clockUtcOffsetMinutes);
@@ -413,7 +444,7 @@ int RunGame(const RunOptions& options) {
 
     StartGameManager(*store, clock, device);
     if (IsGameScene(scene)) {
-        PrepareGame(options, scene);
+        PrepareGame(replay ? StartOptionsFrom(replay->header) : options, scene);
     }
     engine::SceneManager::LoadScene(scene);
 

@@ -115,21 +115,16 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
             return parsed;
         }
     }
-    if (!options.recordPath.empty() && (!options.mode.empty() || options.stage > 0)) {
-        // A replay file keeps the scene, not the menu's choice of game; its replay would play
-        // the scene's own game instead.
-        parsed.error = "--record plays a scene's own game; it does not go with --mode or --stage";
-        return parsed;
-    }
     if (!options.replayPath.empty()) {
         // The file decides these; a second source would only hide which one the run used.
         const bool conflicting = !options.recordPath.empty() || !options.scriptPath.empty() ||
                                  !options.scene.empty() || options.seeded || options.fixedDt > 0 ||
-                                 options.frames > 0 || !options.prefsPath.empty();
+                                 options.frames > 0 || !options.prefsPath.empty() || !options.mode.empty() ||
+                                 options.stage > 0 || options.bot;
         if (conflicting) {
             parsed.error =
-                "--replay takes the scene, seed, step, frames and store from its file; it goes "
-                "with --assets only";
+                "--replay takes the scene, game, seed, step, frames and store from its file; it "
+                "goes with --assets only";
             return parsed;
         }
     }

@@ -78,6 +78,11 @@ JsonValue HeaderJson(const ReplayHeader& header) {
                                             platform::PreferenceEntry::FormatValue(entry.value)});
     }
     json.Set("prefs", std::move(prefs));
+    JsonValue start{JsonValue::Object{}};
+    for (const auto& [name, value] : header.start) {
+        start.Set(name, value);
+    }
+    json.Set("start", std::move(start));
     return json;
 }
 
@@ -200,6 +205,18 @@ Problem ReadHeader(const JsonValue& line, ReplayHeader& header) {
             return "store entry \"" + *(*triple)[0].AsString() + "\" has a bad kind or value";
         }
         header.prefs.push_back({*(*triple)[0].AsString(), *value});
+    }
+    // Absent in files of runs started without such options.
+    if (const JsonValue* start = line.Find("start")) {
+        if (start->AsObject() == nullptr) {
+            return "\"start\" must be an object of option names and values";
+        }
+        for (const auto& [name, value] : *start->AsObject()) {
+            if (value.AsString() == nullptr) {
+                return "start option \"" + name + "\" must be a string";
+            }
+            header.start.emplace_back(name, *value.AsString());
+        }
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/prefs/PreferenceEntry.h"
@@ -23,6 +24,9 @@ struct ReplayHeader {
     int clockUtcOffsetMinutes = 0;
     // The store as the run found it, before the game's start-up loads wrote to it.
     std::vector<platform::PreferenceEntry> prefs;
+    // The options the run was started with that decide which game it plays (the app's own names
+    // and values, such as a mode and a stage), for the replay to start it the same way.
+    std::vector<std::pair<std::string, std::string>> start;
 };
 
 }  // namespace automation

@@ -20,6 +20,7 @@ automation::ReplayFile Sample() {
     file.header.clockUtcTicks = 639'000'000'000'123'457;
     file.header.clockUtcOffsetMinutes = -300;
     file.header.prefs = {{"Name", std::string("tab\there\nline")}, {"Option", 0.1f}, {"Stage_1_1", 3}};
+    file.header.start = {{"mode", "survival"}, {"stage", "12"}};
     file.events[1] = {
         engine::PointerEvent{
             engine::PointerEvent::Kind::Down, engine::PointerEvent::Source::Touch, 2, 0, {0.1f, 719.99f}},
@@ -65,6 +66,7 @@ TEST(ReplayFile, WhatIsWrittenReadsBackExactly) {
         EXPECT_EQ(read->header.prefs[i].key, file.header.prefs[i].key);
         EXPECT_EQ(read->header.prefs[i].value, file.header.prefs[i].value);
     }
+    EXPECT_EQ(read->header.start, file.header.start);
     ASSERT_EQ(read->events.size(), 2u);
     for (const auto& [frame, events] : file.events) {
         ASSERT_EQ(read->events.at(frame).size(), events.size());

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Records a scripted stage game through the game binary and replays it: the replay must match
 # every hash. Then the recording without its first shot must be reported diverged in one line, a
-# damaged file refused in one line, and --replay refuses a second source of the run's settings.
+# damaged file refused in one line, a bot's survival game chosen with --mode replays too, and
+# --replay refuses a second source of the run's settings.
 set -u
 game=$1
 tool=$2
@@ -52,6 +53,20 @@ elif [ "$frame" -lt "$press_frame" ]; then
   fail "changed replay diverged at frame $frame, before the removed press at frame $press_frame"
 fi
 
+# A game chosen with --mode and --stage is kept in the recording and chosen again by the replay:
+# a bot's survival game, where the bot's own touches are what is recorded.
+"$game" --bot --headless --mode survival --frames 900 --seed 9 --prefs "$work/prefs.db" \
+  --record "$work/survival.replay" >"$work/out" 2>"$work/err"
+code=$?
+[ $code -eq 0 ] || fail "recorded bot run exited $code: $(problems "$work/err")"
+grep -q '"start":{"mode":"survival","bot":"true"}' "$work/survival.replay" ||
+  fail "the recording does not keep the mode: $(head -c 300 "$work/survival.replay" | tail -c 120)"
+grep -q '"events"' "$work/survival.replay" || fail "the bot's touches were not recorded"
+"$game" --replay "$work/survival.replay" >"$work/out" 2>"$work/err"
+code=$?
+[ $code -eq 0 ] || fail "survival replay exited $code: $(problems "$work/err")"
+grep -q '"scene":"Survival"' "$work/out" || fail "survival replay ran: $(cat "$work/out")"
+
 head -n 3 "$work/run.replay" >"$work/cut.replay"
 "$game" --replay "$work/cut.replay" >"$work/out" 2>"$work/err"
 code=$?
@@ -62,7 +77,7 @@ grep -q "has no end line" "$work/err" || fail "cut replay: $(cat "$work/err")"
 "$game" --replay "$work/run.replay" --seed 3 >"$work/out" 2>"$work/err"
 code=$?
 [ $code -eq 2 ] || fail "--replay with --seed exited $code, expected 2"
-grep -q -- "--replay takes the scene, seed" "$work/err" || fail "--replay with --seed: $(cat "$work/err")"
+grep -q -- "--replay takes the scene" "$work/err" || fail "--replay with --seed: $(cat "$work/err")"
 
 [ $failures -eq 0 ] && echo "replay: all checks passed"
 exit $failures
