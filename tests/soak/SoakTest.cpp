@@ -166,7 +166,29 @@ protected:
     std::unique_ptr<automation::SimplePlayer> player;
 };
 
+// The same game, for the short check of the player itself that runs with every test run.
+class SimplePlayerGame : public Soak {};
+
 }  // namespace
+
+TEST_F(SimplePlayerGame, ClearsTheFirstSurvivalWaveByAimingAtHeadsAndFiring) {
+    using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
+    driver->WaitUntil(
+        [] { return Controller() != nullptr && Controller()->GamePlay_State == STATE::GAME_PLAY; },
+        "survival to start", 120);
+    // The first wave is ten zombies; a player that aims at all clears it in well under a minute.
+    constexpr int kFrames = 60 * 60;
+    while (driver->framesRun() < kFrames && Controller()->Wave_NOW == 1) {
+        player->Step();
+    }
+    GAMEPLAY_Script* game = Controller();
+    EXPECT_EQ(game->Wave_NOW, 2) << "kills " << game->Result_Kill_Count << " in " << driver->framesRun()
+                                 << " frames";
+    EXPECT_GE(game->Result_Kill_Count, 10);
+    EXPECT_GT(player->framesFiring(), 0);
+    EXPECT_EQ(player->continues(), 0);
+    EXPECT_GT(game->Player_HP, 0);
+}
 
 // A wave's figures are the lowest counts seen while it was played. Shots, deaths and blasts come
 // and go all through a wave, so the check is that the counts get back down to the baseline at

@@ -15,10 +15,9 @@ class Driver;
 // Plays through the driver as a finger would: an aiming finger held on the left half of the
 // screen and dragged, the fire button held while the aim is on a head, the reload button when
 // the magazine is empty (bought bullets, or in survival another weapon, when the reserve is gone
-// too), a grenade when the zombies
-// left are out of the view's reach, the paid continue after a lost game. Each Step does one
-// driver action, so at least one frame runs. It knows nothing of tactics; a smarter bot can build
-// on it.
+// too), a grenade when the zombies left are out of the view's reach, the paid continue after a
+// lost game. Each Step does one driver action, so at least one frame runs. It knows nothing of
+// tactics; a smarter bot can build on it.
 class SimplePlayer {
 public:
     struct Settings {
