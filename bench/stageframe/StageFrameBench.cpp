@@ -221,6 +221,13 @@ void Firing(benchmark::State& state, int weapon) {
             state.SkipWithError("stage 1 never reached play");
             return;
         }
+        // The game leaves out a hit's effects whose templates are missing; these frames must have them.
+        for (const char* effect : {"10_Effect_Prefab/Damage_Num_OJ", "10_Effect_Prefab/Hit_Blood"}) {
+            if (!engine::Resources::HasTemplate(effect)) {
+                state.SkipWithError((std::string("no template ") + effect).c_str());
+                return;
+            }
+        }
         GAMEPLAY_Script* controller = game->controller;
         WEAPON_Script* gun = controller->Player_Weapon();
         if (gun == nullptr || controller->Player_Gun_Index != weapon) {
@@ -283,7 +290,7 @@ void Frames(benchmark::internal::Benchmark* bench) {
     bench->Unit(benchmark::kMicrosecond)
         ->UseManualTime()
         ->Iterations(1)
-        ->Repetitions(5)
+        ->Repetitions(10)
         ->ReportAggregatesOnly(true);
 }
 
