@@ -2,6 +2,7 @@
 // against the 16.7 ms budget.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -151,16 +152,23 @@ struct Game {
     }
 };
 
-// Runs the measured frames and gives the benchmark the time of one of them.
+// Runs the measured frames and gives the benchmark the time of one of them; the slowest frame is a
+// counter, since a shotgun's shot frames are few among the frames between shots.
 void Measure(benchmark::State& state, Game& game) {
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    Clock::duration slowest{};
+    Clock::time_point before = start;
     for (int frame = 0; frame < kFrames; ++frame) {
         game.context->RunFrame(kStep);
+        const Clock::time_point after = Clock::now();
+        slowest = std::max(slowest, after - before);
+        before = after;
     }
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    const double perFrame = took.count() / kFrames;
+    const double perFrame = std::chrono::duration<double>(before - start).count() / kFrames;
     state.SetIterationTime(perFrame);
     state.counters["budget_pct"] = 100.0 * perFrame * 1000.0 / kBudgetMs;
+    state.counters["slowest_frame_us"] = std::chrono::duration<double, std::micro>(slowest).count();
 }
 
 // The frame with count zombies made at the stage's spawn points and walking to the player (the
