@@ -1,5 +1,4 @@
-// One headless play frame of a stage (zombies walking, physics, navigation; or a gun firing into them)
-// against the 16.7 ms budget.
+// One headless stage play frame: a walking crowd, or a gun firing into one, against the 16.7 ms budget.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

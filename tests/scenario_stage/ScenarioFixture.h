@@ -1,5 +1,4 @@
-// A whole game as the app starts it over a memory store, stage scenes loaded as the main menu loads
-// them, and an automation driver that injects touches and runs one fixed-step frame per step.
+// A whole game over a memory store, stage scenes loaded as the menu loads them, and a touch driver.
 #pragma once
 
 #include "automation/Driver.h"

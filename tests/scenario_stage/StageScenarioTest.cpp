@@ -1,5 +1,4 @@
-// Stage 1 played headless through touches only: a scripted aim drag and the held fire button kill
-// zombies and the HUD counts them; a won game's result figures, "Nextstage", and the saved progress.
+// Stage 1 through touches only: scripted aim and fire kill zombies on the HUD; a won stage's result and save.
 #include "ScenarioFixture.h"
 
 #include "automation/game/Bot.h"
