@@ -2,6 +2,7 @@
 #include "content/ContentRegistry.h"
 
 #include "content/ads/AdTemplates.h"
+#include "content/common/CommonPanels.h"
 #include "content/common/SoundManagerPrefab.h"
 #include "content/demo/EngineDemoScene.h"
 #include "content/effects/EffectTemplates.h"
@@ -18,6 +19,7 @@ void RegisterAll() {
     // First, so that every template and scene built later finds its sprites by name.
     RegisterGameSprites();
     RegisterSoundManagerPrefab();
+    RegisterCommonPanels();
     RegisterHudTemplates();
     RegisterAdTemplates();
     RegisterZombieTemplates();

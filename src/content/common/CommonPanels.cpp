@@ -1,0 +1,75 @@
+// The panels every scene can call up through the game manager: loading, spinner, reconnect pop-up.
+#include "content/common/CommonPanels.h"
+
+#include "common/Loading_Panel_Script.h"
+#include "common/Loading_Rotation_Panel_Script.h"
+#include "common/NOTE_POPUP_Panel_Script.h"
+#include "content/hud/HudLook.h"
+#include "engine/core/Resources.h"
+#include "sound/SoundIndex.h"
+
+namespace content {
+namespace {
+
+constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+
+namespace text {
+constexpr int OK = 2000;
+constexpr int NoConnection = 3400;
+constexpr int CheckConnection = 3401;
+}  // namespace text
+
+// Panels cover the whole screen and take every touch, so nothing under them reacts while they show.
+engine::GameObject* FullScreenPanel(const std::string& name, engine::Transform* parent) {
+    engine::GameObject* panel = hud::MakeStretch(name, parent);
+    panel->AddComponent<engine::Image>()->color = hud::kDimmer;
+    return panel;
+}
+
+engine::GameObject* BuildLoadingPanel(engine::Transform* parent) {
+    engine::GameObject* panel = FullScreenPanel("Loading_Panel", parent);
+    auto* script = panel->AddComponent<Loading_Panel_Script>();
+    hud::MakeImage("Loading_Bar", &panel->transform(), {kCentre, kCentre, {0, -60}, {420, 6}}, hud::kAccent);
+    script->Progress_Text =
+        hud::MakeLabel("Progress_Text", &panel->transform(), {kCentre, kCentre, {0, 0}, {400, 80}}, "0%", 48);
+    return panel;
+}
+
+engine::GameObject* BuildSpinner(engine::Transform* parent) {
+    engine::GameObject* panel = FullScreenPanel("Loading_Rotation_UI_Panel", parent);
+    auto* script = panel->AddComponent<Loading_Rotation_Panel_Script>();
+    // A square turned by the script reads as a spinner; its corner mark shows the turning.
+    engine::Image* icon = hud::MakeImage("Icon_Loading", &panel->transform(),
+                                         {kCentre, kCentre, {0, 0}, {72, 72}}, hud::kPanelLight);
+    hud::MakeImage("Icon_Loading_Mark", &icon->transform(), {{1, 1}, {1, 1}, {0, 0}, {24, 24}}, hud::kAccent);
+    script->Icon_Loading = &icon->transform();
+    return panel;
+}
+
+engine::GameObject* BuildReconnectPopup(engine::Transform* parent) {
+    engine::GameObject* panel = FullScreenPanel("Networkerror_Popup_Panel", parent);
+    auto* script = panel->AddComponent<NOTE_POPUP_Panel_Script>();
+    engine::Image* box = hud::MakeImage("Popup_Box", &panel->transform(),
+                                        {kCentre, kCentre, {0, 0}, {620, 340}}, hud::kPanel, true);
+    hud::MakeTextLabel("Title_Text", &box->transform(), {{0.5f, 1}, {0.5f, 1}, {0, -24}, {580, 56}},
+                       text::NoConnection, 36);
+    script->Note_Text = hud::MakeTextLabel(
+        "Note_Text", &box->transform(), {kCentre, kCentre, {0, 10}, {580, 120}}, text::CheckConnection, 26);
+    engine::GameObject* ok =
+        hud::MakeButton("OK_Button", &box->transform(), {{0.5f, 0}, {0.5f, 0}, {0, 28}, {240, 80}}, panel,
+                        hud::kAccent, SoundIndex::UI_Confirm);
+    hud::MakeTextLabel("OK_Button_Label", &ok->transform(), {kCentre, kCentre, {0, 0}, {230, 70}}, text::OK,
+                       32)
+        ->color = engine::Color::black();
+    return panel;
+}
+
+}  // namespace
+
+void RegisterCommonPanels() {
+    engine::Resources::RegisterTemplate("100_Common_Prefab/Loading_Panel", BuildLoadingPanel);
+    engine::Resources::RegisterTemplate("100_Common_Prefab/Loading_Rotation_UI_Panel", BuildSpinner);
+    engine::Resources::RegisterTemplate("0_MainMenu_Prefab/Networkerror_Popup_Panel", BuildReconnectPopup);
+}
+
+}  // namespace content
