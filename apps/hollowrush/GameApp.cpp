@@ -1,6 +1,8 @@
 // Starts the engine, the platform services and the content, then runs the frame loop.
 #include "GameApp.h"
 
+#include "GameChoice.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -130,68 +132,6 @@ int RunScript(platform::PreferenceStore& store, const RunOptions& options, const
         return 1;
     }
     return 0;
-}
-
-// The mode a game scene is played in when the command line does not say: the scene's own.
-GAMEPLAY_MODE ModeOf(const std::string& mode, const std::string& scene) {
-    if (mode == "survival" || (mode.empty() && scene == "Survival")) {
-        return GAMEPLAY_MODE::SURVIVAL;
-    }
-    if (mode == "bonus" || (mode.empty() && scene.starts_with("BONUS"))) {
-        return GAMEPLAY_MODE::BONUS;
-    }
-    if (mode == "trial" || (mode.empty() && scene == "Trial")) {
-        return GAMEPLAY_MODE::TRIAL;
-    }
-    return GAMEPLAY_MODE::STAGE;
-}
-
-// The first stage (up to 100) that plays on a stage map, or 1.
-int FirstStageOn(const std::string& scene) {
-    constexpr int kStagesLooked = 100;
-    for (int stage = 1; stage <= kStagesLooked; ++stage) {
-        if (GAMEPLAY_Script::Stage_Scene_Name(stage) == scene) {
-            return stage;
-        }
-    }
-    return 1;
-}
-
-bool IsGameScene(const std::string& scene) {
-    return std::find(content::kStageSceneNames.begin(), content::kStageSceneNames.end(), scene) !=
-           content::kStageSceneNames.end();
-}
-
-// The scene --mode and --stage name when --scene does not.
-std::string SceneForMode(const RunOptions& options) {
-    switch (ModeOf(options.mode, "")) {
-        case GAMEPLAY_MODE::SURVIVAL:
-            return "Survival";
-        case GAMEPLAY_MODE::BONUS:
-            return "BONUS";
-        case GAMEPLAY_MODE::TRIAL:
-            return "Trial";
-        case GAMEPLAY_MODE::STAGE:
-            break;
-    }
-    return GAMEPLAY_Script::Stage_Scene_Name(options.stage > 0 ? options.stage : 1);
-}
-
-// What the main menu would set before it loads a game scene: the mode and, in stage mode, the stage
-// (the one asked for, else the first stage played on the map). The bot also counts as a player who
-// has done the first tutorial steps.
-void PrepareGame(const RunOptions& options, const std::string& scene) {
-    Link_Script& link = Link_Script::i();
-    link.GamePlay_Mode = ModeOf(options.mode, scene);
-    if (link.GamePlay_Mode == GAMEPLAY_MODE::STAGE) {
-        link.Select_Stage_Index = options.stage > 0 ? options.stage : FirstStageOn(scene);
-        link.Select_Area_Index = (link.Select_Stage_Index - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
-    }
-    if (options.bot) {
-        for (int& step : link.Tutorial_Check) {
-            step = 1;
-        }
-    }
 }
 
 // The bot plays until it has left the result (or the game-over panel), the frame budget runs out

@@ -1,0 +1,71 @@
+// The game a run plays when it starts a game scene directly, chosen as the main menu would.
+#include "GameChoice.h"
+
+#include "common/GameEnums.h"
+#include "common/Link_Script.h"
+#include "content/stage_scenes/StageScenes.h"
+#include "gameplay/GAMEPLAY_Script.h"
+
+#include <algorithm>
+
+namespace {
+
+// The mode a game scene is played in when the command line does not say: the scene's own.
+GAMEPLAY_MODE ModeOf(const std::string& mode, const std::string& scene) {
+    if (mode == "survival" || (mode.empty() && scene == "Survival")) {
+        return GAMEPLAY_MODE::SURVIVAL;
+    }
+    if (mode == "bonus" || (mode.empty() && scene.starts_with("BONUS"))) {
+        return GAMEPLAY_MODE::BONUS;
+    }
+    if (mode == "trial" || (mode.empty() && scene == "Trial")) {
+        return GAMEPLAY_MODE::TRIAL;
+    }
+    return GAMEPLAY_MODE::STAGE;
+}
+
+// The first stage (up to 100) that plays on a stage map, or 1.
+int FirstStageOn(const std::string& scene) {
+    constexpr int kStagesLooked = 100;
+    for (int stage = 1; stage <= kStagesLooked; ++stage) {
+        if (GAMEPLAY_Script::Stage_Scene_Name(stage) == scene) {
+            return stage;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+bool IsGameScene(const std::string& scene) {
+    return std::find(content::kStageSceneNames.begin(), content::kStageSceneNames.end(), scene) !=
+           content::kStageSceneNames.end();
+}
+
+std::string SceneForMode(const RunOptions& options) {
+    switch (ModeOf(options.mode, "")) {
+        case GAMEPLAY_MODE::SURVIVAL:
+            return "Survival";
+        case GAMEPLAY_MODE::BONUS:
+            return "BONUS";
+        case GAMEPLAY_MODE::TRIAL:
+            return "Trial";
+        case GAMEPLAY_MODE::STAGE:
+            break;
+    }
+    return GAMEPLAY_Script::Stage_Scene_Name(options.stage > 0 ? options.stage : 1);
+}
+
+void PrepareGame(const RunOptions& options, const std::string& scene) {
+    Link_Script& link = Link_Script::i();
+    link.GamePlay_Mode = ModeOf(options.mode, scene);
+    if (link.GamePlay_Mode == GAMEPLAY_MODE::STAGE) {
+        link.Select_Stage_Index = options.stage > 0 ? options.stage : FirstStageOn(scene);
+        link.Select_Area_Index = (link.Select_Stage_Index - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
+    }
+    if (options.bot) {
+        for (int& step : link.Tutorial_Check) {
+            step = 1;
+        }
+    }
+}
