@@ -148,7 +148,8 @@ TEST_F(LifecycleTest, FindByNamePathAndTagSeesOnlyActiveObjects) {
     panel->SetActive(false);
     EXPECT_EQ(GameObject::Find("Control_Panel"), nullptr);
     EXPECT_TRUE(GameObject::FindGameObjectsWithTag("WALL").empty());
-    EXPECT_EQ(canvas->transform().Find("Control_Panel"), &panel->transform()) << "a transform finds inactive children";
+    EXPECT_EQ(canvas->transform().Find("Control_Panel"), &panel->transform())
+        << "a transform finds inactive children";
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ class Panel : public Behaviour {
 public:
     std::vector<std::string> received;
     void Awake() override {
-        OnMessage("Button_Up_Event", [this](const MessageArg& arg) { received.push_back(std::get<std::string>(arg)); });
+        OnMessage("Button_Up_Event",
+                  [this](const MessageArg& arg) { received.push_back(std::get<std::string>(arg)); });
     }
 };
 

@@ -74,8 +74,8 @@ TEST_F(SceneManagerTest, ActivationDestroysTheOldSceneThenWakesAndStartsTheNewOn
     // The activation frame: the old scene goes before the new one wakes; the new one starts and
     // updates in that same frame.
     const Journal tail(journal.end() - 7, journal.end());
-    EXPECT_EQ(tail, (Journal{"menu.OnDisable", "menu.OnDestroy", "stage.Awake", "stage.OnEnable", "stage.Start",
-                             "stage.Update", "stage.LateUpdate"}));
+    EXPECT_EQ(tail, (Journal{"menu.OnDisable", "menu.OnDestroy", "stage.Awake", "stage.OnEnable",
+                             "stage.Start", "stage.Update", "stage.LateUpdate"}));
 }
 
 TEST_F(SceneManagerTest, RefsReadNullAfterASceneChange) {
@@ -98,7 +98,8 @@ TEST_F(SceneManagerTest, PersistentObjectSurvivesEveryLoadExactlyOnce) {
     for (const char* scene : {"Stage", "Menu", "Stage"}) {
         LoadNow(scene);
         ASSERT_TRUE(ref);
-        EXPECT_EQ(GameObject::FindGameObjectsWithTag("Untagged").size(), 3u) << "manager, child, scene script";
+        EXPECT_EQ(GameObject::FindGameObjectsWithTag("Untagged").size(), 3u)
+            << "manager, child, scene script";
     }
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "link.Awake"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "link.OnDestroy"), 0);

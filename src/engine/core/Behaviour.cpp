@@ -30,7 +30,9 @@ void Behaviour::SetEnabled(bool on) {
     Lifecycle::RefreshComponent(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const { return isEnabled && Component::isActiveAndEnabled(); }
+bool Behaviour::isActiveAndEnabled() const {
+    return isEnabled && Component::isActiveAndEnabled();
+}
 
 CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     if (!gameObject().activeInHierarchy()) {
@@ -40,9 +42,13 @@ CoroutineHandle Behaviour::StartCoroutine(Coroutine routine) {
     return Context::Current().coroutines.Start(id(), std::move(routine));
 }
 
-void Behaviour::StopCoroutine(CoroutineHandle handle) { Context::Current().coroutines.Stop(handle); }
+void Behaviour::StopCoroutine(CoroutineHandle handle) {
+    Context::Current().coroutines.Stop(handle);
+}
 
-void Behaviour::StopAllCoroutines() { Context::Current().coroutines.StopAll(id()); }
+void Behaviour::StopAllCoroutines() {
+    Context::Current().coroutines.StopAll(id());
+}
 
 void Behaviour::OnMessage(std::string name, MessageHandler handler) {
     messageHandlers.emplace_back(std::move(name), std::move(handler));

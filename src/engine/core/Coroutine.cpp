@@ -46,7 +46,9 @@ void WaitRealtime::await_suspend(Coroutine::Handle h) const {
         Time::unscaledTimeAsDouble() + seconds - kWaitTolerance;
 }
 
-void NextFrame::await_suspend(Coroutine::Handle h) const { Suspending(h, RoutineState::WaitKind::NextFrame); }
+void NextFrame::await_suspend(Coroutine::Handle h) const {
+    Suspending(h, RoutineState::WaitKind::NextFrame);
+}
 
 void WaitUntil::await_suspend(Coroutine::Handle h) {
     Suspending(h, RoutineState::WaitKind::Until).until = std::move(predicate);

@@ -58,7 +58,8 @@ void CoroutineScheduler::Resume(RoutineState& routine) {
     routine.running = false;
 }
 
-void CoroutineScheduler::ResumeDue(const ObjectRegistry& objects, int frame, double time, double unscaledTime) {
+void CoroutineScheduler::ResumeDue(const ObjectRegistry& objects, int frame, double time,
+                                   double unscaledTime) {
     // Index loop: a resumed sequence may start others, which append to the list.
     const size_t count = routines.size();
     resuming = true;
@@ -77,10 +78,18 @@ void CoroutineScheduler::ResumeDue(const ObjectRegistry& objects, int frame, dou
         bool due = false;
         switch (routine.wait) {
             case RoutineState::WaitKind::None:
-            case RoutineState::WaitKind::NextFrame: due = true; break;
-            case RoutineState::WaitKind::Seconds: due = time >= routine.wakeTime; break;
-            case RoutineState::WaitKind::RealSeconds: due = unscaledTime >= routine.wakeTime; break;
-            case RoutineState::WaitKind::Until: due = routine.until && routine.until(); break;
+            case RoutineState::WaitKind::NextFrame:
+                due = true;
+                break;
+            case RoutineState::WaitKind::Seconds:
+                due = time >= routine.wakeTime;
+                break;
+            case RoutineState::WaitKind::RealSeconds:
+                due = unscaledTime >= routine.wakeTime;
+                break;
+            case RoutineState::WaitKind::Until:
+                due = routine.until && routine.until();
+                break;
         }
         if (due) {
             Resume(routine);

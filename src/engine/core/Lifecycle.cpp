@@ -180,7 +180,9 @@ void Lifecycle::DestroyComponentNow(Component& component) {
     }
 }
 
-ConstructionScope::ConstructionScope() { ++Context::Current().constructionDepth; }
+ConstructionScope::ConstructionScope() {
+    ++Context::Current().constructionDepth;
+}
 
 ConstructionScope::~ConstructionScope() {
     Context& context = Context::Current();

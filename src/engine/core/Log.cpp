@@ -16,10 +16,14 @@ std::atomic<int> errorCount{0};
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "[D] ";
-        case LogLevel::Info: return "[I] ";
-        case LogLevel::Warning: return "[W] ";
-        case LogLevel::Error: return "[E] ";
+        case LogLevel::Debug:
+            return "[D] ";
+        case LogLevel::Info:
+            return "[I] ";
+        case LogLevel::Warning:
+            return "[W] ";
+        case LogLevel::Error:
+            return "[E] ";
     }
     return "";
 }
@@ -40,8 +44,12 @@ void Log::Write(LogLevel level, std::string_view line) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
 }
 
-void Log::SetDevelopment(bool on) { development = on; }
-bool Log::IsDevelopment() { return development; }
+void Log::SetDevelopment(bool on) {
+    development = on;
+}
+bool Log::IsDevelopment() {
+    return development;
+}
 
 Log::Sink Log::SetSink(Sink next) {
     std::lock_guard lock(mutex);
@@ -50,7 +58,9 @@ Log::Sink Log::SetSink(Sink next) {
     return old;
 }
 
-int Log::ErrorCount() { return errorCount; }
+int Log::ErrorCount() {
+    return errorCount;
+}
 
 LogCapture::LogCapture() {
     previous = Log::SetSink([this](LogLevel level, std::string_view line) {
@@ -63,6 +73,8 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous));
+}
 
 }  // namespace engine

@@ -48,13 +48,17 @@ float RandomGenerator::Range(float minInclusive, float maxInclusive) {
     return minInclusive + (maxInclusive - minInclusive) * Value();
 }
 
-void Random::InitState(uint64_t seed) { Context::Current().random.Seed(seed); }
+void Random::InitState(uint64_t seed) {
+    Context::Current().random.Seed(seed);
+}
 int Random::Range(int minInclusive, int maxExclusive) {
     return Context::Current().random.Range(minInclusive, maxExclusive);
 }
 float Random::Range(float minInclusive, float maxInclusive) {
     return Context::Current().random.Range(minInclusive, maxInclusive);
 }
-float Random::value() { return Context::Current().random.Value(); }
+float Random::value() {
+    return Context::Current().random.Value();
+}
 
 }  // namespace engine

@@ -12,7 +12,9 @@
 namespace engine {
 namespace {
 
-Resources& Current() { return Context::Current().resources; }
+Resources& Current() {
+    return Context::Current().resources;
+}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     std::error_code error;
@@ -30,9 +32,13 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-void Resources::SetAssetRoot(std::filesystem::path root) { Current().assetRoot = std::move(root); }
+void Resources::SetAssetRoot(std::filesystem::path root) {
+    Current().assetRoot = std::move(root);
+}
 
-const std::filesystem::path& Resources::AssetRoot() { return Current().assetRoot; }
+const std::filesystem::path& Resources::AssetRoot() {
+    return Current().assetRoot;
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
     // Resource paths are the game's own constants; a path that climbs out of the asset root is a

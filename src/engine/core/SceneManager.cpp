@@ -20,7 +20,8 @@ void DestroyScene(Scene& scene) {
 }  // namespace
 
 SceneManager::SceneManager()
-    : activeScene(std::make_unique<Scene>("")), persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")) {}
+    : activeScene(std::make_unique<Scene>("")),
+      persistentScene(std::make_unique<Scene>("DontDestroyOnLoad")) {}
 
 SceneManager::~SceneManager() = default;
 
@@ -44,9 +45,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view na
     return operation;
 }
 
-void SceneManager::LoadScene(std::string_view name) { LoadSceneAsync(name); }
+void SceneManager::LoadScene(std::string_view name) {
+    LoadSceneAsync(name);
+}
 
-Scene& SceneManager::GetActiveScene() { return Context::Current().scenes.active(); }
+Scene& SceneManager::GetActiveScene() {
+    return Context::Current().scenes.active();
+}
 
 Scene* SceneManager::Advance() {
     if (loads.empty()) {

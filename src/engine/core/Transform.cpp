@@ -106,7 +106,9 @@ void Transform::SetAsLastSibling() {
     }
 }
 
-void Transform::SetLocalRotation(Quaternion value) { localRot = Quaternion::Normalize(value); }
+void Transform::SetLocalRotation(Quaternion value) {
+    localRot = Quaternion::Normalize(value);
+}
 
 Vector3 Transform::position() const {
     return parentTransform ? parentTransform->TransformPoint(localPos) : localPos;
