@@ -49,3 +49,13 @@ function(hr_add_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# hr_test_assets(NAME): a suite that reads the packed game data (HR_TEST_ASSETS_DIR) and may use the
+# shared test support in tests/support.
+function(hr_test_assets name)
+  if(TARGET ${name})
+    add_dependencies(${name} hr_assets)
+    target_compile_definitions(${name} PRIVATE HR_TEST_ASSETS_DIR="${CMAKE_BINARY_DIR}/assets")
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  endif()
+endfunction()

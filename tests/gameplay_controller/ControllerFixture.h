@@ -2,6 +2,8 @@
 // the controller, camera rig, HUD, ground point and spawn points, run at a fixed step and seed.
 #pragma once
 
+#include "support/GameTestSession.h"
+
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
@@ -42,36 +44,16 @@ protected:
     engine::GameObject* timeUpBanner = nullptr;
 
     void SetUp() override {
-        ALLDATA::Clear();
-        ALLDATA::SetResourceReader({});
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        ALLDATA::Load_All();
-        INVENTORY_Script::Clear();
-        context = std::make_unique<engine::Context>();
-        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        context->time.fixedFrameTime = kStep;
-        engine::Random::InitState(7);
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
+        GameServices services = testsupport::ServicesOver(store, clock, device);
         services.stopLoopingAudio = [this] { ++loopStops; };
-        Link_Script::Install(services);
-        Game().Start_Up_Data_Load();
+        context = testsupport::StartGame(services, kStep, 7);
         // A player past the in-game tutorial unless a test says otherwise.
         for (int step = 0; step < 10; ++step) {
             Game().Tutorial_Check[step] = 1;
         }
     }
 
-    void TearDown() override {
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-        ALLDATA::SetAssetRoot("assets");
-    }
+    void TearDown() override { testsupport::EndGame(context); }
 
     Link_Script& Game() { return Link_Script::i(); }
 

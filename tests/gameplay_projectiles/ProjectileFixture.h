@@ -3,6 +3,8 @@
 // camera rig, HUD and a launcher in hand with ATK 10; fixed step and seed.
 #pragma once
 
+#include "support/GameTestSession.h"
+
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
@@ -53,32 +55,13 @@ protected:
     std::vector<engine::Ref<engine::GameObject>> grenadeExplosions;
 
     void SetUp() override {
-        ALLDATA::Clear();
-        ALLDATA::SetResourceReader({});
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        ALLDATA::Load_All();
-        INVENTORY_Script::Clear();
-        context = std::make_unique<engine::Context>();
-        context->time.fixedFrameTime = kStep;
-        engine::Random::InitState(7);
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        Link_Script::Install(services);
-        Game().Start_Up_Data_Load();
+        GameServices services = testsupport::ServicesOver(store, clock, device);
+        context = testsupport::StartGame(services, kStep, 7);
         content::RegisterZombieTemplates();
         content::RegisterEffectTemplates();
     }
 
-    void TearDown() override {
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-        ALLDATA::SetAssetRoot("assets");
-    }
+    void TearDown() override { testsupport::EndGame(context); }
 
     Link_Script& Game() { return Link_Script::i(); }
 
