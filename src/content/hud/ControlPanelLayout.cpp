@@ -33,7 +33,7 @@ namespace text {
 constexpr int Grenade = 81, Shield = 1060, Quick_Reload = 1070, Coins = 2010, Change = 2215, Buy_Ammo = 2305;
 constexpr int Head_Shot = 3000, Kill = 3001, Boss = 3002, Clear = 3003, Time_Up = 3004, Reload = 3005;
 constexpr int No_Coins = 3006, Free_Grenade = 3007, Touch_To_Resume = 3008, Choose_Gun = 3009;
-constexpr int Score = 3010, Time = 3012, Zombies = 3013, Incoming = 3014, Wave = 3102;
+constexpr int Score = 3010, Time = 3012, Zombies = 3013, Incoming = 3014, Fire = 3015, Wave = 3102;
 }  // namespace text
 
 // Markers and overlays play a short show each time the panel shows them, then hide themselves.
@@ -234,6 +234,8 @@ private:
         engine::GameObject* shot =
             Button("Shot_Button", {kBottomRight, {1, 0}, {-40, 40}, {190, 190}}, hud::kAccentDim);
         shot->GetComponent<Button_Script>()->Sound_Button_Type = SOUND_BUTTON_TYPE::NO_SOUND;
+        hud::MakeTextLabel("Shot_Label", &shot->transform(), {kCentre, kCentre, {0, 0}, {180, 60}},
+                           text::Fire, 36);
 
         panel->Reload_Button_OJ =
             Button("Reload_Button", {kBottomRight, {1, 0}, {-250, 30}, {120, 120}}, hud::kPanel);
