@@ -2,14 +2,12 @@
 // store), a scene loaded for a mode and stage, and the bot playing it at a fixed step and seed.
 #pragma once
 
+#include "support/WholeGameSession.h"
+
 #include "automation/game/Bot.h"
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
-#include "common/SoundManagerHooks.h"
-#include "content/ContentRegistry.h"
-#include "content/effects/EffectTemplates.h"
-#include "content/results/ResultContent.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -40,43 +38,12 @@ protected:
     int frames = 0;
 
     void SetUp() override {
-        ALLDATA::Clear();
-        ALLDATA::SetResourceReader({});
-        INVENTORY_Script::Clear();
-        context = std::make_unique<engine::Context>();
-        context->time.fixedFrameTime = kStep;
-        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        engine::Random::InitState(1);
-        content::RegisterAll();
-        // The game's start registers neither the result panels nor the effects yet; a player
-        // sees both, so the bot's games have them.
-        if (!engine::Resources::HasTemplate("1_GamePlay_Prefab/Result_Panel")) {
-            content::RegisterResultTemplates();
-        }
-        content::RegisterEffectTemplates();
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        ALLDATA::Load_All();
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        InstallSoundManagerHooks(services);
-        Link_Script::Install(services);
-        Game().Start_Up_Data_Load();
-        // A player past the in-game tutorial, as the main menu lets one into a stage.
-        for (int& step : Game().Tutorial_Check) {
-            step = 1;
-        }
+        context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 1);
     }
 
     void TearDown() override {
         bot.reset();
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-        ALLDATA::SetAssetRoot("assets");
+        testsupport::EndGame(context);
     }
 
     Link_Script& Game() { return Link_Script::i(); }

@@ -1,14 +1,12 @@
 // A whole game over a memory store, stage scenes loaded as the menu loads them, and a touch driver.
 #pragma once
 
+#include "support/WholeGameSession.h"
+
 #include "automation/Driver.h"
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
-#include "common/SoundManagerHooks.h"
-#include "content/ContentRegistry.h"
-#include "content/effects/EffectTemplates.h"
-#include "content/results/ResultContent.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -41,42 +39,13 @@ protected:
     std::unique_ptr<automation::Driver> driver;
 
     void SetUp() override {
-        ALLDATA::Clear();
-        ALLDATA::SetResourceReader({});
-        INVENTORY_Script::Clear();
-        context = std::make_unique<engine::Context>();
-        context->time.fixedFrameTime = kStep;
-        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        engine::Random::InitState(1);
-        content::RegisterAll();
-        if (!engine::Resources::HasTemplate("1_GamePlay_Prefab/Result_Panel")) {
-            content::RegisterResultTemplates();
-        }
-        content::RegisterEffectTemplates();
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        ALLDATA::Load_All();
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        InstallSoundManagerHooks(services);
-        Link_Script::Install(services);
-        Game().Start_Up_Data_Load();
-        // A player past the in-game tutorial, as the main menu lets one into a stage.
-        for (int& step : Game().Tutorial_Check) {
-            step = 1;
-        }
+        context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 1);
         driver = std::make_unique<automation::Driver>([this] { context->RunFrame(kStep); }, &store);
     }
 
     void TearDown() override {
         driver.reset();
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-        ALLDATA::SetAssetRoot("assets");
+        testsupport::EndGame(context);
     }
 
     Link_Script& Game() { return Link_Script::i(); }

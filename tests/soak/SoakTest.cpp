@@ -1,6 +1,8 @@
 // Survival played by the simple player for 30 simulated minutes: after every wave the objects and
 // coroutines of the scene are back to their count, memory stays put, and nothing was logged as an
 // error.
+#include "support/WholeGameSession.h"
+
 #include "automation/Driver.h"
 #include "automation/LiveCensus.h"
 #include "automation/game/SimplePlayer.h"
@@ -8,10 +10,6 @@
 #include "common/GameEnums.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
-#include "common/SoundManagerHooks.h"
-#include "content/ContentRegistry.h"
-#include "content/effects/EffectTemplates.h"
-#include "content/results/ResultContent.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -106,33 +104,8 @@ std::map<std::string, int> Inventory() {
 class Soak : public ::testing::Test {
 protected:
     void SetUp() override {
-        ALLDATA::Clear();
-        ALLDATA::SetResourceReader({});
-        INVENTORY_Script::Clear();
-        context = std::make_unique<engine::Context>();
-        context->time.fixedFrameTime = kStep;
-        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        engine::Random::InitState(2026);
-        content::RegisterAll();
-        // The game's start registers neither the result panels nor the effects yet; a player
-        // sees both, so the soak has them.
-        if (!engine::Resources::HasTemplate("1_GamePlay_Prefab/Result_Panel")) {
-            content::RegisterResultTemplates();
-        }
-        content::RegisterEffectTemplates();
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        ALLDATA::Load_All();
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        InstallSoundManagerHooks(services);
-        Link_Script::Install(services);
+        context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 2026);
         Link_Script& link = Link_Script::i();
-        link.Start_Up_Data_Load();
-        for (int& done : link.Tutorial_Check) {
-            done = 1;
-        }
         link.GamePlay_Mode = GAMEPLAY_MODE::SURVIVAL;
         // A well-stocked profile: every weapon owned, so the chooser has reserves to change to;
         // grenades for the zombies that stop beside the player, where the view cannot turn; gold
@@ -150,12 +123,7 @@ protected:
     void TearDown() override {
         player.reset();
         driver.reset();
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-        ALLDATA::SetAssetRoot("assets");
+        testsupport::EndGame(context);
     }
 
     std::unique_ptr<engine::Context> context;
