@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/GameTestSession.h"
+#include "support/TestGeometry.h"
 
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
@@ -65,14 +66,6 @@ protected:
 
     Link_Script& Game() { return Link_Script::i(); }
 
-    static std::shared_ptr<const engine::Mesh> Plane(float size) {
-        auto mesh = std::make_shared<engine::Mesh>();
-        const float h = size * 0.5f;
-        mesh->vertices = {{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}};
-        mesh->triangles = {0, 1, 2, 0, 2, 3};
-        return mesh;
-    }
-
     // Blast effects become bare markers that stay put, so a test can count them and read where
     // they were made.
     void RecordExplosions() {
@@ -93,8 +86,8 @@ protected:
         Game().GamePlay_Mode = GAMEPLAY_MODE::STAGE;
         Game().Select_Stage_Index = 1;
         Game().Select_Area_Index = 1;
-        ASSERT_TRUE(
-            context->System<engine::NavigationSystem>().Build({{Plane(60), engine::Matrix4x4::identity()}}));
+        ASSERT_TRUE(context->System<engine::NavigationSystem>().Build(
+            {{testsupport::FlatPlane(60), engine::Matrix4x4::identity()}}));
         engine::GameObject* ground = engine::GameObject::Create("Ground");
         ground->SetTag("WALL");
         ground->transform().SetPosition({0, -0.5f, 0});

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/GameTestSession.h"
+#include "support/TestGeometry.h"
 
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
@@ -60,14 +61,6 @@ protected:
 
     Link_Script& Game() { return Link_Script::i(); }
 
-    static std::shared_ptr<const engine::Mesh> Plane(float size) {
-        auto mesh = std::make_shared<engine::Mesh>();
-        const float h = size * 0.5f;
-        mesh->vertices = {{-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}};
-        mesh->triangles = {0, 1, 2, 0, 2, 3};
-        return mesh;
-    }
-
     engine::GameObject* Point(const std::string& name, engine::Vector3 position) {
         engine::GameObject* point = engine::GameObject::Create(name);
         point->transform().SetPosition(position);
@@ -78,8 +71,8 @@ protected:
         Game().GamePlay_Mode = mode;
         Game().Select_Stage_Index = stage;
         Game().Select_Area_Index = (stage - 1) / 20 + 1;
-        ASSERT_TRUE(
-            context->System<engine::NavigationSystem>().Build({{Plane(40), engine::Matrix4x4::identity()}}));
+        ASSERT_TRUE(context->System<engine::NavigationSystem>().Build(
+            {{testsupport::FlatPlane(40), engine::Matrix4x4::identity()}}));
         engine::GameObject* ground = engine::GameObject::Create("Ground");
         ground->transform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<engine::BoxCollider>(engine::Vector3{40, 1, 40});
