@@ -409,17 +409,22 @@ void Link_Script_Backup::Service_Login(std::function<void()> Callback) {
     });
 }
 
-void Link_Script_Backup::Service_Game_Data_Save() {
+void Link_Script_Backup::After_Sign_In(void (Link_Script_Backup::*record)()) {
     if (GAME_SERVICE::Authenticated()) {
-        Service_Game_Data_Save_Record();
+        (this->*record)();
         return;
     }
     const engine::Ref<Link_Script> manager(&link);
-    Service_Login([manager] {
+    Service_Login([manager, record] {
         if (manager) {
-            Link_Script_Backup(*manager).Service_Game_Data_Save_Record();
+            Link_Script_Backup backup(*manager);
+            (backup.*record)();
         }
     });
+}
+
+void Link_Script_Backup::Service_Game_Data_Save() {
+    After_Sign_In(&Link_Script_Backup::Service_Game_Data_Save_Record);
 }
 
 void Link_Script_Backup::Service_Game_Data_Save_Record() {
@@ -433,16 +438,7 @@ void Link_Script_Backup::Service_Game_Data_Save_Record() {
 }
 
 void Link_Script_Backup::Service_Game_Data_Load() {
-    if (GAME_SERVICE::Authenticated()) {
-        Service_Game_Data_Load_Record();
-        return;
-    }
-    const engine::Ref<Link_Script> manager(&link);
-    Service_Login([manager] {
-        if (manager) {
-            Link_Script_Backup(*manager).Service_Game_Data_Load_Record();
-        }
-    });
+    After_Sign_In(&Link_Script_Backup::Service_Game_Data_Load_Record);
 }
 
 void Link_Script_Backup::Service_Game_Data_Load_Record() {

@@ -55,6 +55,8 @@ public:
     BackupBlobShape Local_Shape() const;
 
 private:
+    // Runs record now when the player is signed in, else after a sign-in attempt, whatever its end.
+    void After_Sign_In(void (Link_Script_Backup::*record)());
     void Clear_Local_Markers();
     void Run_Record_Loaders();
     void Apply(const BackupBlob& blob);
