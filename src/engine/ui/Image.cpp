@@ -1,7 +1,8 @@
-// A sprite drawn in a rectangle: colour, fill amount with a fill method, native size.
+// A sprite drawn in a rectangle: colour, fill amount with a fill method, nine-slice stretching, native size.
 #include "engine/ui/Image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -32,6 +33,14 @@ float StartAngle(Image::FillOrigin origin) {
             return Mathf::PI;
     }
     return 0;
+}
+
+// Three spans along one axis: the low edge, the middle and the high edge. When the rectangle is
+// narrower than both edges together they shrink in proportion, so the corners never overlap.
+std::array<float, 4> SliceStops(float start, float length, float low, float high) {
+    const float total = low + high;
+    const float shrink = total > length && total > 0 ? length / total : 1.0f;
+    return {start, start + low * shrink, start + length - high * shrink, start + length};
 }
 
 }  // namespace
@@ -70,6 +79,26 @@ Image::FillGeometry Image::ComputeFillGeometry() const {
     const Rect uv = shown ? shown->uvRect() : Rect{0, 0, 1, 1};
     geometry.quad = area;
     geometry.uv = uv;
+    if (type == Type::Sliced && shown != nullptr && shown->border != Vector4::zero() &&
+        shown->rect.width > 0 && shown->rect.height > 0) {
+        const Vector4 b = shown->border;
+        const auto xs = SliceStops(area.x, area.width, b.x, b.z);
+        const auto ys = SliceStops(area.y, area.height, b.y, b.w);
+        const auto us = SliceStops(uv.x, uv.width, b.x / shown->rect.width * uv.width,
+                                   b.z / shown->rect.width * uv.width);
+        const auto vs = SliceStops(uv.y, uv.height, b.y / shown->rect.height * uv.height,
+                                   b.w / shown->rect.height * uv.height);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const Rect quad = Rect::MinMaxRect(xs[column], ys[row], xs[column + 1], ys[row + 1]);
+                if (quad.width > 0 && quad.height > 0) {
+                    geometry.slices.push_back(
+                        {quad, Rect::MinMaxRect(us[column], vs[row], us[column + 1], vs[row + 1])});
+                }
+            }
+        }
+        return geometry;
+    }
     if (type != Type::Filled) {
         return geometry;
     }

@@ -1,4 +1,4 @@
-// A sprite drawn in a rectangle: colour, fill amount with a fill method, native size.
+// A sprite drawn in a rectangle: colour, fill amount with a fill method, nine-slice stretching, native size.
 #pragma once
 
 #include <string>
@@ -14,7 +14,9 @@ namespace engine {
 
 class Image : public Graphic {
 public:
-    enum class Type { Simple, Filled };
+    // Sliced keeps the sprite's border at its size and stretches the middle; a sprite without a
+    // border draws as Simple.
+    enum class Type { Simple, Filled, Sliced };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Horizontal: Left or Right; vertical: Bottom or Top; radial: where the sweep starts.
     enum class FillOrigin { Left, Right, Bottom, Top };
@@ -40,12 +42,18 @@ public:
     void SetNativeSize();
 
     // What the renderer draws, in the object's own space: for a simple image or a linear fill, one
-    // quad and its texture area; for a radial fill, a polygon fanned from the centre (texture
-    // coordinates follow from the positions). An empty fill gives no geometry.
+    // quad and its texture area; for a sliced image, its pieces; for a radial fill, a polygon fanned from the
+    // centre (texture coordinates follow from the positions). An empty fill gives no geometry.
+    struct Slice {
+        Rect quad;
+        Rect uv;
+    };
     struct FillGeometry {
         Rect quad;
         Rect uv;
         std::vector<Vector2> polygon;
+        // A sliced image's pieces (up to nine, empty ones left out), drawn in place of the quad.
+        std::vector<Slice> slices;
         bool empty = false;
     };
     FillGeometry ComputeFillGeometry() const;

@@ -5,6 +5,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ struct Sprite {
     Rect rect;
     // Size of the whole texture in pixels, for texture coordinates.
     Vector2 textureSize;
+    // Edge widths in texture pixels (x left, y bottom, z right, w top). A sliced image keeps its
+    // corners and edges at these widths and stretches only the middle, so one small rounded
+    // picture serves panels of every size.
+    Vector4 border{};
 
     // Texture pixels map one to one to canvas units at native size.
     Vector2 nativeSize() const { return rect.size(); }

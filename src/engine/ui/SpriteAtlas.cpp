@@ -12,7 +12,7 @@ SpriteAtlas& SpriteAtlas::Current() {
 
 void SpriteAtlas::AddSheet(int textureId, Vector2 textureSize, const std::vector<Entry>& entries) {
     for (const Entry& entry : entries) {
-        Add(Sprite{entry.name, textureId, entry.rect, textureSize});
+        Add(Sprite{entry.name, textureId, entry.rect, textureSize, entry.border});
     }
 }
 

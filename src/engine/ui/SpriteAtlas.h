@@ -17,6 +17,7 @@ public:
     struct Entry {
         std::string name;
         Rect rect;
+        Vector4 border{};
     };
 
     // Registers every sprite of one sheet. A name registered before is replaced, with a warning,

@@ -85,9 +85,10 @@ bool SpriteSheet::Register(int textureId, int maxSize) {
                 source, picture.width * 4,
                 sheet.begin() + (static_cast<ptrdiff_t>(places[i].y + row) * width + places[i].x) * 4);
         }
-        entries.push_back(
-            {picture.name, Rect{static_cast<float>(places[i].x), static_cast<float>(places[i].y),
-                                static_cast<float>(picture.width), static_cast<float>(picture.height)}});
+        entries.push_back({picture.name,
+                           Rect{static_cast<float>(places[i].x), static_cast<float>(places[i].y),
+                                static_cast<float>(picture.width), static_cast<float>(picture.height)},
+                           picture.border});
     }
     if (!UiRenderer::Current().textures().Set(textureId, width, height, sheet)) {
         return false;

@@ -17,6 +17,8 @@ public:
         int width = 0;
         int height = 0;
         std::vector<uint8_t> rgba;
+        // Slice edges in pixels, as Sprite::border.
+        Vector4 border{};
     };
 
     void Add(Picture picture);

@@ -12,6 +12,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
 #include "engine/uirender/TextLayout.h"
 
@@ -167,7 +168,17 @@ void UiDrawListBuilder::AddImage(const Walk& walk, const Image& image, const Cli
         const Vector3 canvas = toCanvas.MultiplyPoint3x4(Vector3{local.x, local.y, 0});
         return UiVertex{Vector2{canvas.x, canvas.y} * walk.scale, texture, color};
     };
-    if (geometry.polygon.empty()) {
+    if (!geometry.slices.empty()) {
+        for (const Image::Slice& slice : geometry.slices) {
+            const Rect& q = slice.quad;
+            const Rect& t = slice.uv;
+            AddConvex({vertex({q.xMin(), q.yMin()}, {t.xMin(), t.yMin()}),
+                       vertex({q.xMin(), q.yMax()}, {t.xMin(), t.yMax()}),
+                       vertex({q.xMax(), q.yMax()}, {t.xMax(), t.yMax()}),
+                       vertex({q.xMax(), q.yMin()}, {t.xMax(), t.yMin()})},
+                      clip.on, clip.rect, list.vertices);
+        }
+    } else if (geometry.polygon.empty()) {
         AddConvex({vertex({area.xMin(), area.yMin()}, {uv.xMin(), uv.yMin()}),
                    vertex({area.xMin(), area.yMax()}, {uv.xMin(), uv.yMax()}),
                    vertex({area.xMax(), area.yMax()}, {uv.xMax(), uv.yMax()}),
@@ -233,6 +244,13 @@ void UiDrawListBuilder::AddText(const Walk& walk, const Text& text, const Clip& 
     command.sortingOrder = walk.sortingOrder;
     command.firstVertex = static_cast<int>(list.vertices.size());
     const float atlasSize = static_cast<float>(glyphs.size());
+    struct GlyphQuad {
+        Rect area;
+        float u0, u1, vTop, vBottom;
+        Color color;
+    };
+    std::vector<GlyphQuad> quads;
+    quads.reserve(layout.glyphs.size());
     for (const LaidGlyph& glyph : layout.glyphs) {
         const GlyphAtlas::Slot* slot =
             glyphs.Get(fonts, glyph.face, glyph.glyphIndex, pixelSize, glyph.bold, glyph.italic);
@@ -241,17 +259,34 @@ void UiDrawListBuilder::AddText(const Walk& walk, const Text& text, const Clip& 
         }
         const float x0 = glyph.pen.x + static_cast<float>(slot->left);
         const float y1 = glyph.pen.y + static_cast<float>(slot->top);
-        const float x1 = x0 + static_cast<float>(slot->width);
-        const float y0 = y1 - static_cast<float>(slot->height);
-        const float u0 = static_cast<float>(slot->x) / atlasSize;
-        const float u1 = static_cast<float>(slot->x + slot->width) / atlasSize;
-        const float vTop = static_cast<float>(slot->y) / atlasSize;
-        const float vBottom = static_cast<float>(slot->y + slot->height) / atlasSize;
-        AddConvex({{{x0, y0}, {u0, vBottom}, glyph.color},
-                   {{x0, y1}, {u0, vTop}, glyph.color},
-                   {{x1, y1}, {u1, vTop}, glyph.color},
-                   {{x1, y0}, {u1, vBottom}, glyph.color}},
+        quads.push_back({Rect::MinMaxRect(x0, y1 - static_cast<float>(slot->height),
+                                          x0 + static_cast<float>(slot->width), y1),
+                         static_cast<float>(slot->x) / atlasSize,
+                         static_cast<float>(slot->x + slot->width) / atlasSize,
+                         static_cast<float>(slot->y) / atlasSize,
+                         static_cast<float>(slot->y + slot->height) / atlasSize, glyph.color});
+    }
+    auto emit = [&](const GlyphQuad& q, Vector2 offset, Color colour) {
+        const float x0 = q.area.xMin() + offset.x, x1 = q.area.xMax() + offset.x;
+        const float y0 = q.area.yMin() + offset.y, y1 = q.area.yMax() + offset.y;
+        AddConvex({{{x0, y0}, {q.u0, q.vBottom}, colour},
+                   {{x0, y1}, {q.u0, q.vTop}, colour},
+                   {{x1, y1}, {q.u1, q.vTop}, colour},
+                   {{x1, y0}, {q.u1, q.vBottom}, colour}},
                   clip.on, clip.rect, list.vertices);
+    };
+    // Every shadow first, so no glyph's shadow falls over its neighbour.
+    if (const Shadow* shadow = text.gameObject().GetComponent<Shadow>();
+        shadow != nullptr && shadow->enabled()) {
+        const Vector2 offset = shadow->effectDistance * (walk.scale * objectScale);
+        for (const GlyphQuad& q : quads) {
+            Color colour = shadow->effectColor;
+            colour.a *= q.color.a;
+            emit(q, offset, colour);
+        }
+    }
+    for (const GlyphQuad& q : quads) {
+        emit(q, {0, 0}, q.color);
     }
     Finish(list, std::move(command));
 }
