@@ -53,11 +53,50 @@ bool Input::anyKeyDown() {
     return System().AnyKeyDown();
 }
 
+bool Input::keyboardPresent() {
+    return System().keyboardPresent();
+}
+void Input::SetKeyboardPresent(bool present) {
+    System().SetKeyboardPresent(present);
+}
+
+bool Input::gamepadConnected() {
+    return System().gamepad().connected();
+}
+bool Input::GetGamepadButton(GamepadButton button) {
+    return System().gamepad().Button(button);
+}
+bool Input::GetGamepadButtonDown(GamepadButton button) {
+    return System().gamepad().ButtonDown(button);
+}
+bool Input::GetGamepadButtonUp(GamepadButton button) {
+    return System().gamepad().ButtonUp(button);
+}
+Vector2 Input::gamepadLeftStick() {
+    return System().gamepad().Stick(false);
+}
+Vector2 Input::gamepadRightStick() {
+    return System().gamepad().Stick(true);
+}
+float Input::gamepadLeftTrigger() {
+    return System().gamepad().Trigger(false);
+}
+float Input::gamepadRightTrigger() {
+    return System().gamepad().Trigger(true);
+}
+
 void Input::Inject(const PointerEvent& event) {
     System().Enqueue(event);
 }
 void Input::Inject(const KeyEvent& event) {
     System().Enqueue(event);
+}
+
+void Input::Inject(const GamepadEvent& event) {
+    System().Enqueue(event);
+}
+void Input::CancelAll() {
+    System().CancelAll();
 }
 
 void Input::InjectMouseDown(Vector2 position) {

@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "engine/input/GamepadAxis.h"
+#include "engine/input/GamepadButton.h"
+#include "engine/input/GamepadEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyEvent.h"
 #include "engine/input/PointerEvent.h"
@@ -31,10 +34,28 @@ public:
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    // True on a machine with a keyboard (a desktop window), false on a phone and in headless runs.
+    static bool keyboardPresent();
+    static void SetKeyboardPresent(bool present);
+
+    // The game controller in use (the first one connected). Its Back button also reads as the
+    // back key (KeyCode::Escape).
+    static bool gamepadConnected();
+    static bool GetGamepadButton(GamepadButton button);
+    static bool GetGamepadButtonDown(GamepadButton button);
+    static bool GetGamepadButtonUp(GamepadButton button);
+    // Sticks with their dead zone applied, y up, length at most 1; triggers 0..1.
+    static Vector2 gamepadLeftStick();
+    static Vector2 gamepadRightStick();
+    static float gamepadLeftTrigger();
+    static float gamepadRightTrigger();
 
     // Entry points for the window layer, the automation driver and tests.
     static void Inject(const PointerEvent& event);
     static void Inject(const KeyEvent& event);
+    static void Inject(const GamepadEvent& event);
+    // Every touch ends Canceled and every key and pad button is released in the next frame.
+    static void CancelAll();
 
     // Shorthands for tests and scripts: the left mouse button (finger 0) and a key tap.
     static void InjectMouseDown(Vector2 position);

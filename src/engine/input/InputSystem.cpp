@@ -39,6 +39,10 @@ void InputSystem::Enqueue(const KeyEvent& event) {
     pending.emplace_back(event);
 }
 
+void InputSystem::Enqueue(const GamepadEvent& event) {
+    pending.emplace_back(event);
+}
+
 Touch* InputSystem::FindTouch(int fingerId) {
     for (Touch& touch : current) {
         if (touch.fingerId == fingerId) {
@@ -68,6 +72,8 @@ void InputSystem::PollInput() {
             }
         } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
             ApplyKey(*key);
+        } else if (const auto* gamepad = std::get_if<GamepadEvent>(&event)) {
+            ApplyGamepad(*gamepad);
         } else {
             CancelEverything();
         }
@@ -81,6 +87,7 @@ void InputSystem::BeginFrame() {
     mouseUp.fill(false);
     keyDown.fill(false);
     keyUp.fill(false);
+    pad.BeginFrame();
     std::erase_if(current, [](const Touch& touch) {
         return touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     });
@@ -181,6 +188,15 @@ void InputSystem::ApplyKey(const KeyEvent& event) {
     }
 }
 
+void InputSystem::ApplyGamepad(const GamepadEvent& event) {
+    const bool backWasHeld = pad.Button(GamepadButton::Back);
+    pad.Apply(event);
+    // The pad's Back button is the device back key, so every screen that answers Escape answers it.
+    if (pad.Button(GamepadButton::Back) != backWasHeld) {
+        ApplyKey(KeyEvent{KeyCode::Escape, !backWasHeld});
+    }
+}
+
 void InputSystem::CancelEverything() {
     for (Touch& touch : current) {
         if (touch.phase != TouchPhase::Ended) {
@@ -199,6 +215,7 @@ void InputSystem::CancelEverything() {
             mouseUp[i] = true;
         }
     }
+    pad.ReleaseAll();
 }
 
 void InputSystem::FinishFrame() {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/core/FrameSystem.h"
+#include "engine/input/Gamepad.h"
+#include "engine/input/GamepadEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/KeyEvent.h"
 #include "engine/input/PointerEvent.h"
@@ -29,8 +31,11 @@ public:
 
     void Enqueue(const PointerEvent& event);
     void Enqueue(const KeyEvent& event);
+    // Not shown to the observer: recordings are made headless, where no pad is read.
+    void Enqueue(const GamepadEvent& event);
     void SetObserver(Observer observer) { observe = std::move(observer); }
-    // Ends every touch as Canceled and releases every key in the next frame (focus lost).
+    // Ends every touch as Canceled and releases every key and pad button in the next frame (focus
+    // lost).
     void CancelAll() { pending.emplace_back(CancelMarker{}); }
 
     // Turns last frame's ended touches into nothing, the rest into Stationary, then applies the
@@ -50,10 +55,14 @@ public:
     bool KeyDown(KeyCode key) const { return keyDown[Index(key)]; }
     bool KeyUp(KeyCode key) const { return keyUp[Index(key)]; }
     bool AnyKeyDown() const;
+    const Gamepad& gamepad() const { return pad; }
+    // Set by a window layer on a machine with a keyboard, so the game can show its key hints.
+    void SetKeyboardPresent(bool present) { keyboard = present; }
+    bool keyboardPresent() const { return keyboard; }
 
 private:
     struct CancelMarker {};
-    using Event = std::variant<PointerEvent, KeyEvent, CancelMarker>;
+    using Event = std::variant<PointerEvent, KeyEvent, GamepadEvent, CancelMarker>;
     static size_t Index(KeyCode key);
 
     void BeginFrame();
@@ -62,6 +71,7 @@ private:
     bool ApplyFinger(PointerEvent::Kind kind, int fingerId, Vector2 position);
     void ApplyMouseButton(const PointerEvent& event);
     void ApplyKey(const KeyEvent& event);
+    void ApplyGamepad(const GamepadEvent& event);
     void CancelEverything();
     void FinishFrame();
     Touch* FindTouch(int fingerId);
@@ -80,6 +90,8 @@ private:
     std::array<bool, kKeys> keyHeld{};
     std::array<bool, kKeys> keyDown{};
     std::array<bool, kKeys> keyUp{};
+    Gamepad pad;
+    bool keyboard = false;
 };
 
 }  // namespace engine

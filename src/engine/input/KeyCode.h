@@ -64,6 +64,11 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    // Added after the function keys so stored key numbers (recordings) keep their meaning.
+    LeftControl,
+    RightControl,
+    LeftShift,
+    RightShift,
     Count,  // not a key: the number of key codes
 };
 

@@ -40,7 +40,12 @@ Window::OpenResult Window::Open(const std::string& title, int width, int height)
     }
     // Pacing is ours (Present), so the swap must not also wait for the display.
     SDL_GL_SetSwapInterval(0);
-    return {std::unique_ptr<Window>(new Window(window, context)), ""};
+    // Pads are optional: without the subsystem the game plays with mouse and keys. Pads already
+    // plugged in are reported as added in the first pump.
+    const bool pads = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    auto opened = std::unique_ptr<Window>(new Window(window, context));
+    opened->padsStarted = pads;
+    return {std::move(opened), ""};
 }
 
 Window::Window(SDL_Window* window, void* glContext)
@@ -50,6 +55,10 @@ Window::Window(SDL_Window* window, void* glContext)
       presentCounter(lastCounter) {}
 
 Window::~Window() {
+    // Closes every pad still open.
+    if (padsStarted) {
+        SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    }
     SDL_GL_DeleteContext(glContext);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

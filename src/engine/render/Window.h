@@ -22,8 +22,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // Pumps the system's events, handing each to the listener; returns false once the window was
-    // asked to close.
+    // Pumps the system's events (game controllers' included), handing each to the listener;
+    // returns false once the window was asked to close.
     using EventListener = std::function<void(const SDL_Event&)>;
     bool PumpEvents(const EventListener& listener);
     // Clears the frame to one colour; the first thing drawn each frame.
@@ -44,6 +44,7 @@ private:
     void* glContext;
     unsigned long long lastCounter = 0;
     unsigned long long presentCounter = 0;
+    bool padsStarted = false;
 };
 
 }  // namespace engine
