@@ -1,5 +1,6 @@
-// hollowrush-tool: data packing and checking (and, later, preference and backup commands).
+// hollowrush-tool: data packing and checking, baking sprites and sounds, preference and backup commands.
 #include "BackupCommands.h"
+#include "BakeCommands.h"
 #include "DataCommands.h"
 #include "PrefsCommands.h"
 #include "ToolCommand.h"
@@ -14,7 +15,8 @@ namespace {
 // Every command group contributes its commands here; a command is chosen by its leading words.
 std::vector<tool::ToolCommand> AllCommands() {
     std::vector<tool::ToolCommand> commands;
-    for (const auto& group : {tool::DataCommands(), tool::PrefsCommands(), tool::BackupCommands()}) {
+    for (const auto& group :
+         {tool::DataCommands(), tool::BakeCommands(), tool::PrefsCommands(), tool::BackupCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;

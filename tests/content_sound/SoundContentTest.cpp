@@ -1,5 +1,5 @@
 // Every numbered sound exists and is sound (not silent, not clipped, ends quietly or loops cleanly),
-// and the template gives the manager its sources and list.
+// and the template gives the manager its sources and the list baked into the build's assets.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Context.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "sound/SoundIndex.h"
 #include "sound/SoundManager.h"
 
@@ -69,12 +71,18 @@ TEST(SoundContent, ClipsAreTheSameOnEveryRunAndTheMenuTrackIsAPhrase) {
 
 TEST(SoundContent, TemplateGivesTheManagerTwoSourcesAndTheWholeList) {
     engine::Context context;
+    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    engine::LogCapture capture;
     content::RegisterSoundManagerPrefab();
     SoundManager& manager = SoundManager::i();
     ASSERT_EQ(manager.Audio_Clip.size(), static_cast<size_t>(SoundIndex::Count));
     ASSERT_NE(manager.Audio_Source_Effect.Get(), nullptr);
     ASSERT_NE(manager.Audio_Source_Loop.Get(), nullptr);
     EXPECT_NE(manager.Audio_Source_Effect.Get(), manager.Audio_Source_Loop.Get());
+    EXPECT_EQ(capture.Errors(), 0) << capture.Text();
+    for (const auto& clip : manager.Audio_Clip) {
+        EXPECT_NE(clip, nullptr);
+    }
     EXPECT_EQ(manager.Sound_Volume, 1.0f);
     EXPECT_EQ(manager.Sound_BGM_Volume, 1.0f);
 

@@ -1,4 +1,5 @@
-// The generated sprites: every name the game asks for is registered, drawn, and tells its kind apart.
+// The baked sprites: every name the game asks for is registered from the build's assets, drawn, and tells its
+// kind apart.
 #include "content/sprites/GameSprites.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "content/weapons/WeaponTemplates.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/uirender/UiRenderer.h"
 
@@ -49,6 +51,7 @@ std::string Mask(const engine::Sprite& sprite) {
 
 TEST(GameSpritesTest, EveryNamedSpriteIsRegisteredWithPixelsAndInk) {
     engine::Context context;
+    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
     engine::LogCapture capture;
     RegisterGameSprites();
     EXPECT_EQ(capture.Errors(), 0) << capture.Text();
@@ -76,6 +79,7 @@ TEST(GameSpritesTest, EveryNamedSpriteIsRegisteredWithPixelsAndInk) {
 
 TEST(GameSpritesTest, WeaponClassesAndRankLettersLookDifferent) {
     engine::Context context;
+    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
     RegisterGameSprites();
     auto mask = [](const std::string& name) { return Mask(*engine::SpriteAtlas::Current().Find(name)); };
     std::set<std::string> ranks;

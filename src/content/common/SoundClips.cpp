@@ -1,4 +1,4 @@
-// The sound manager's clip list, made by code: interface, weapons, enemies, rewards and music.
+// The sound manager's clip list, made by code at bake time: interface, weapons, enemies, rewards and music.
 #include "content/common/SoundClips.h"
 
 #include <algorithm>
@@ -373,11 +373,6 @@ std::vector<std::shared_ptr<const engine::AudioClip>> MakeSoundClips() {
             clips[static_cast<size_t>(recipe.index)] = synth.MakeClip(recipe.name, signal);
         }
     }
-    return clips;
-}
-
-const std::vector<std::shared_ptr<const engine::AudioClip>>& SharedSoundClips() {
-    static const std::vector<std::shared_ptr<const engine::AudioClip>> clips = MakeSoundClips();
     return clips;
 }
 

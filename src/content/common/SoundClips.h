@@ -1,4 +1,4 @@
-// The sound manager's clip list, made by code: interface, weapons, enemies, rewards and music.
+// The sound manager's clip list, made by code at bake time: interface, weapons, enemies, rewards and music.
 #pragma once
 
 #include <memory>
@@ -12,10 +12,7 @@ namespace content {
 inline constexpr int kSoundSampleRate = 22050;
 
 // Clip n is the sound numbered n in sound/SoundIndex.h; each call makes them anew, the same every
-// time (fixed seeds).
+// time (fixed seeds). The bake runs this and writes the clips out; the game loads what it wrote.
 std::vector<std::shared_ptr<const engine::AudioClip>> MakeSoundClips();
-
-// Made once per process on first use and shared after that: clips are immutable.
-const std::vector<std::shared_ptr<const engine::AudioClip>>& SharedSoundClips();
 
 }  // namespace content

@@ -3,10 +3,11 @@
 
 #include <string>
 
-#include "content/common/SoundClips.h"
+#include "content/common/SoundBankFile.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "sound/SoundIndex.h"
 #include "sound/SoundManager.h"
 
 namespace content {
@@ -23,7 +24,7 @@ void RegisterSoundManagerPrefab() {
                              ->AddComponent<engine::AudioSource>();
             loop->loop = true;
             manager->Audio_Source_Loop = loop;
-            manager->Audio_Clip = SharedSoundClips();
+            manager->Audio_Clip = SoundBankFile::Load(SoundIndex::Count);
             return root;
         });
 }

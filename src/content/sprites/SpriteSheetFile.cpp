@@ -1,0 +1,217 @@
+// A packed sprite sheet as the bake writes it and the game reads it: a PNG picture and a JSON atlas.
+#include "content/sprites/SpriteSheetFile.h"
+
+#include "engine/core/Context.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/render/PngImage.h"
+#include "engine/uirender/UiRenderer.h"
+#include "platform/json/JsonValue.h"
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+namespace content {
+namespace {
+
+using platform::JsonValue;
+
+// Sheets are packed into at most 2048 pixels a side; anything larger in an atlas is damage.
+constexpr int64_t kMaxSide = 4096;
+
+std::vector<uint8_t> FlipRows(const std::vector<uint8_t>& rgba, int width, int height) {
+    std::vector<uint8_t> flipped(rgba.size());
+    const size_t row = static_cast<size_t>(width) * 4;
+    for (int y = 0; y < height; ++y) {
+        std::copy_n(rgba.begin() + static_cast<ptrdiff_t>(y * row), row,
+                    flipped.begin() + static_cast<ptrdiff_t>((height - 1 - y) * row));
+    }
+    return flipped;
+}
+
+std::optional<int64_t> Integer(const JsonValue& object, std::string_view name) {
+    const JsonValue* value = object.Find(name);
+    if (value == nullptr) {
+        return std::nullopt;
+    }
+    if (const int64_t* integer = value->AsInteger()) {
+        return *integer;
+    }
+    return std::nullopt;
+}
+
+bool WriteFile(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        error = "could not write " + path.string();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<SpriteSheetFile> SpriteSheetFile::Pack(std::vector<engine::SpriteSheet::Picture> pictures,
+                                                     std::string& error) {
+    // Packing lives with registering in the UI pass; a context of its own keeps it from touching
+    // whatever context the caller has.
+    engine::Context scratch;
+    engine::LogCapture quiet;
+    std::vector<std::string> names;
+    engine::SpriteSheet sheet;
+    for (engine::SpriteSheet::Picture& picture : pictures) {
+        names.push_back(picture.name);
+        sheet.Add(std::move(picture));
+    }
+    if (!sheet.Register(1)) {
+        error = quiet.Text();
+        return std::nullopt;
+    }
+    SpriteSheetFile file;
+    file.width = sheet.sheetWidth();
+    file.height = sheet.sheetHeight();
+    file.rgba = sheet.sheetPixels();
+    for (const std::string& name : names) {
+        const engine::Sprite* sprite = engine::SpriteAtlas::Current().Find(name);
+        if (sprite == nullptr) {
+            error = "sprite \"" + name + "\" was lost in packing (a name given twice?)";
+            return std::nullopt;
+        }
+        file.sprites.push_back({name, sprite->rect});
+    }
+    return file;
+}
+
+std::vector<uint8_t> SpriteSheetFile::EncodePng() const {
+    engine::PngImage image;
+    image.width = width;
+    image.height = height;
+    image.channels = 4;
+    image.pixels = FlipRows(rgba, width, height);
+    return image.EncodePng();
+}
+
+std::string SpriteSheetFile::EncodeAtlas(std::string_view imageName) const {
+    JsonValue::Array list;
+    for (const engine::SpriteAtlas::Entry& sprite : sprites) {
+        list.push_back(JsonValue(JsonValue::Object{
+            {"name", sprite.name},
+            {"x", static_cast<int>(sprite.rect.x)},
+            {"y", static_cast<int>(sprite.rect.y)},
+            {"w", static_cast<int>(sprite.rect.width)},
+            {"h", static_cast<int>(sprite.rect.height)},
+        }));
+    }
+    const JsonValue atlas(JsonValue::Object{
+        {"image", imageName}, {"width", width}, {"height", height}, {"sprites", std::move(list)}});
+    return atlas.Write() + "\n";
+}
+
+std::optional<SpriteSheetFile> SpriteSheetFile::Decode(std::string_view pngName, std::string_view png,
+                                                       std::string_view atlasName, std::string_view atlas,
+                                                       std::string& error) {
+    const std::string atlasFile(atlasName);
+    const auto document = JsonValue::Parse(atlas);
+    if (!document || document->AsObject() == nullptr) {
+        error = atlasFile + " is not a JSON object";
+        return std::nullopt;
+    }
+    const auto width = Integer(*document, "width");
+    const auto height = Integer(*document, "height");
+    const JsonValue* list = document->Find("sprites");
+    if (!width || !height || *width <= 0 || *height <= 0 || *width > kMaxSide || *height > kMaxSide ||
+        list == nullptr || list->AsArray() == nullptr) {
+        error = atlasFile + " lacks a sheet size or a sprite list";
+        return std::nullopt;
+    }
+
+    SpriteSheetFile file;
+    file.width = static_cast<int>(*width);
+    file.height = static_cast<int>(*height);
+    std::set<std::string, std::less<>> names;
+    for (const JsonValue& entry : *list->AsArray()) {
+        const JsonValue* name = entry.Find("name");
+        const auto x = Integer(entry, "x"), y = Integer(entry, "y");
+        const auto w = Integer(entry, "w"), h = Integer(entry, "h");
+        if (name == nullptr || name->AsString() == nullptr || name->AsString()->empty() || !x || !y || !w ||
+            !h) {
+            error = atlasFile + " has a sprite without a name or a rect";
+            return std::nullopt;
+        }
+        const std::string& spriteName = *name->AsString();
+        if (*x < 0 || *y < 0 || *w <= 0 || *h <= 0 || *x + *w > *width || *y + *h > *height) {
+            error = atlasFile + ": sprite \"" + spriteName + "\" lies outside the sheet";
+            return std::nullopt;
+        }
+        if (!names.insert(spriteName).second) {
+            error = atlasFile + ": sprite \"" + spriteName + "\" is listed twice";
+            return std::nullopt;
+        }
+        file.sprites.push_back({spriteName, engine::Rect{static_cast<float>(*x), static_cast<float>(*y),
+                                                         static_cast<float>(*w), static_cast<float>(*h)}});
+    }
+
+    engine::PngImage image;
+    std::string reason;
+    if (!engine::PngImage::DecodePng(std::vector<uint8_t>(png.begin(), png.end()), image, reason)) {
+        error = std::string(pngName) + " is damaged: " + reason;
+        return std::nullopt;
+    }
+    if (image.channels != 4 || image.width != file.width || image.height != file.height) {
+        error = std::string(pngName) + " is not the " + std::to_string(file.width) + "x" +
+                std::to_string(file.height) + " RGBA sheet " + atlasFile + " describes";
+        return std::nullopt;
+    }
+    file.rgba = FlipRows(image.pixels, file.width, file.height);
+    return file;
+}
+
+bool SpriteSheetFile::Write(const std::filesystem::path& folder, std::string_view stem,
+                            std::string& error) const {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string png = std::string(stem) + ".png";
+    const std::vector<uint8_t> pngBytes = EncodePng();
+    if (pngBytes.empty()) {
+        error = "could not encode " + png;
+        return false;
+    }
+    return WriteFile(folder / png,
+                     std::string_view(reinterpret_cast<const char*>(pngBytes.data()), pngBytes.size()),
+                     error) &&
+           WriteFile(folder / (std::string(stem) + ".json"), EncodeAtlas(png), error);
+}
+
+std::optional<SpriteSheetFile> SpriteSheetFile::Load(std::string_view folder, std::string_view stem,
+                                                     std::string& error) {
+    const std::string png = std::string(folder) + std::string(stem) + ".png";
+    const std::string atlas = std::string(folder) + std::string(stem) + ".json";
+    for (const std::string& path : {png, atlas}) {
+        if (!std::filesystem::is_regular_file(engine::Resources::AssetRoot() / path)) {
+            error = path + " is missing from " + engine::Resources::AssetRoot().string() +
+                    " (the build's bake step writes it)";
+            return std::nullopt;
+        }
+    }
+    const auto pngBytes = engine::Resources::LoadText(png);
+    const auto atlasText = engine::Resources::LoadText(atlas);
+    if (!pngBytes || !atlasText) {
+        error = (pngBytes ? atlas : png) + " could not be read";
+        return std::nullopt;
+    }
+    return Decode(png, *pngBytes, atlas, *atlasText, error);
+}
+
+bool SpriteSheetFile::Register(int textureId) const {
+    if (!engine::UiRenderer::Current().textures().Set(textureId, width, height, rgba)) {
+        return false;
+    }
+    engine::SpriteAtlas::Current().AddSheet(
+        textureId, engine::Vector2{static_cast<float>(width), static_cast<float>(height)}, sprites);
+    return true;
+}
+
+}  // namespace content
