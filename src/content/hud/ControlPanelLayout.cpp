@@ -2,11 +2,15 @@
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
 #include "common/Link_Script.h"
+#include "content/hud/DesktopControlsLayout.h"
 #include "content/hud/HudContent.h"
 #include "content/hud/HudLook.h"
+#include "content/hud/HudPressLook.h"
+#include "content/hud/HudSprites.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/HUD_FADE_Script.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
@@ -20,6 +24,7 @@ namespace {
 
 using engine::TextAnchor;
 using hud::Place;
+namespace sprite = hud::sprite;
 
 // Anchor points of the parent rectangle.
 constexpr engine::Vector2 kTopLeft{0, 1}, kTop{0.5f, 1}, kTopRight{1, 1};
@@ -67,13 +72,40 @@ public:
         panel->FPS_View_Text = hud::MakeLabel("FPS_View_Text", area, {kBottomLeft, {0, 0}, {8, 4}, {160, 28}},
                                               "", 18, TextAnchor::LowerLeft);
         panel->FPS_View_Text->gameObject().SetActive(false);
+        AddDesktopControls(root);
         return root;
     }
 
 private:
-    // A dark box; Caption puts a small label along its top.
+    // A dark rounded box; Caption puts a small label along its top.
     engine::GameObject* Panel_Box(const std::string& name, engine::Transform* parent, const Place& place) {
-        return &hud::MakeImage(name, parent, place, hud::kPanel)->gameObject();
+        return &hud::MakePanel(name, parent, place)->gameObject();
+    }
+
+    // An icon in a box or on a button, centred at x, y of its parent's middle.
+    static void Icon(engine::GameObject* parent, const char* sprite, engine::Vector2 at, float size,
+                     engine::Color tint = engine::Color::white()) {
+        hud::MakeIcon(parent->name() + "_Icon", &parent->transform(), {kCentre, kCentre, at, {size, size}},
+                      sprite, tint);
+    }
+
+    // A bar's darker back and its frame round the fill, drawn over it.
+    static void Skin_Bar(engine::Image* back, engine::Image* fill, const char* fillSprite,
+                         const std::string& frameName) {
+        if (!hud::ApplySkin(*back, sprite::BarBack)) {
+            return;
+        }
+        fill->SetSprite(fillSprite);
+        fill->color = engine::Color::white();
+        // Two units larger all round than the fill, whatever the bar's pivot.
+        constexpr float kGrow = 2;
+        engine::RectTransform& bar = hud::RectOf(fill->gameObject());
+        const engine::Vector2 shift = (bar.pivot() * 2.0f - engine::Vector2{1, 1}) * kGrow;
+        engine::Image* frame = hud::MakeImage(frameName, bar.parent(),
+                                              {bar.anchorMin(), bar.pivot(), bar.anchoredPosition() + shift,
+                                               bar.sizeDelta() + engine::Vector2{2 * kGrow, 2 * kGrow}},
+                                              engine::Color::white());
+        hud::ApplySkin(*frame, sprite::BarFrame);
     }
 
     engine::Text* Caption(engine::GameObject* box, int textIndex) {
@@ -116,6 +148,10 @@ private:
             &hud::MakeImage("Aim_LEFT", at, {kCentre, kCentre, {-30, 0}, {22, 6}}, white)->gameObject();
         panel->Aim_RIGHT =
             &hud::MakeImage("Aim_RIGHT", at, {kCentre, kCentre, {30, 0}, {22, 6}}, white)->gameObject();
+        for (const auto& mark :
+             {panel->Aim_Spot, panel->Aim_UP, panel->Aim_DOWN, panel->Aim_LEFT, panel->Aim_RIGHT}) {
+            hud::ApplySkin(*mark->GetComponent<engine::Image>(), sprite::AimMark);
+        }
         // Only its height above the centre matters: that is the radius shots may scatter within.
         panel->Aim_Radius = hud::MakeRect("Aim_Radius", at, {kCentre, kCentre, {0, 40}, {0, 0}});
     }
@@ -123,13 +159,17 @@ private:
     void Health() {
         engine::GameObject* set = Panel_Box("Player_HP_Set", area, {kTopLeft, {0, 1}, {24, -20}, {380, 60}});
         engine::Transform* at = &set->transform();
-        hud::MakeImage("Player_HP_Back", at, {{0, 0.5f}, {0, 0.5f}, {12, -6}, {356, 18}}, hud::kPanelLight);
+        engine::Image* back = hud::MakeImage("Player_HP_Back", at,
+                                             {{0, 0.5f}, {0, 0.5f}, {12, -6}, {356, 18}}, hud::kPanelLight);
         engine::Image* bar =
             hud::MakeImage("Player_HP_Img", at, {{0, 0.5f}, {0, 0.5f}, {12, -6}, {356, 18}}, hud::kAccent);
         bar->type = engine::Image::Type::Filled;
         bar->fillMethod = engine::Image::FillMethod::Horizontal;
         panel->Player_HP_Img = bar;
-        panel->Player_HP_Text = hud::MakeLabel("Player_HP_Text", at, {kTopLeft, {0, 1}, {12, -2}, {356, 26}},
+        Skin_Bar(back, bar, sprite::HealthFill, "Player_HP_Frame");
+        // The heart stands before the figure, so the label starts after it.
+        hud::MakeIcon("Player_HP_Icon", at, {kTopLeft, {0, 1}, {10, -3}, {22, 22}}, sprite::Health);
+        panel->Player_HP_Text = hud::MakeLabel("Player_HP_Text", at, {kTopLeft, {0, 1}, {36, -2}, {332, 26}},
                                                "HP 100", 20, TextAnchor::UpperLeft);
 
         // Survival counts waves under the health bar.
@@ -150,14 +190,18 @@ private:
         panel->Wave_Zombie_Set_OJ = zombies;
         panel->Wave_Zombie_Count_Text = hud::MakeLabel("Wave_Zombie_Count_Text", &zombies->transform(),
                                                        {kCentre, kCentre, {0, -8}, {210, 36}}, "0/0", 28);
+        Icon(zombies, sprite::Skull, {-84, -8}, 32);
 
         engine::GameObject* boss = Panel_Box("Boss_HP_Img_OJ", area, {kTop, {0.5f, 1}, {0, -52}, {620, 56}});
         Caption(boss, text::Boss);
-        hud::MakeImage("Boss_HP_Back", &boss->transform(), {kCentre, kCentre, {0, -8}, {596, 20}},
-                       hud::kPanelLight);
+        engine::Image* back = hud::MakeImage("Boss_HP_Back", &boss->transform(),
+                                             {kCentre, kCentre, {0, -8}, {596, 20}}, hud::kPanelLight);
         engine::Image* bar = hud::MakeImage("Boss_HP_Img", &boss->transform(),
                                             {kCentre, kCentre, {0, -8}, {596, 20}}, {0.85f, 0.12f, 0.08f, 1});
         bar->type = engine::Image::Type::Filled;
+        Skin_Bar(back, bar, sprite::BossFill, "Boss_HP_Frame");
+        // A red skull badge over the bar's left end.
+        Icon(boss, sprite::Skull, {-296, -6}, 40, {1, 0.35f, 0.3f, 1});
         panel->Boss_HP_Img_OJ = boss;
         panel->Boss_HP_Img = bar;
         boss->SetActive(false);
@@ -168,13 +212,18 @@ private:
         panel->Bonus_Time_Set_OJ = time;
         panel->Bonus_Time_Text = hud::MakeLabel("Bonus_Time_Text", &time->transform(),
                                                 {kCentre, kCentre, {0, -10}, {210, 50}}, "01:00", 44);
+        Icon(time, sprite::Clock, {-86, -10}, 32);
     }
 
     void TopRight() {
         engine::GameObject* exit =
             Button("Exit_Button", {kTopRight, {1, 1}, {-20, -20}, {84, 84}}, hud::kPanel);
-        hud::MakeLabel("Exit_Button_Icon", &exit->transform(), {kCentre, kCentre, {0, 0}, {84, 84}}, "II",
-                       40);
+        if (engine::SpriteAtlas::Current().Find(sprite::Pause) != nullptr) {
+            Icon(exit, sprite::Pause, {0, 0}, 52);
+        } else {
+            hud::MakeLabel("Exit_Button_Icon", &exit->transform(), {kCentre, kCentre, {0, 0}, {84, 84}}, "II",
+                           40);
+        }
 
         engine::GameObject* set =
             hud::MakeRect("Rank_Score_Set_OJ", area, {kTopRight, {1, 1}, {-120, -20}, {320, 150}});
@@ -202,6 +251,7 @@ private:
         panel->Bonus_Coin_Set_OJ = coins;
         panel->Bonus_Coin_Text = hud::MakeLabel("Bonus_Coin_Text", &coins->transform(),
                                                 {kCentre, kCentre, {0, -10}, {250, 46}}, "0", 38);
+        Icon(coins, sprite::Coins, {-96, -10}, 40);
     }
 
     void Items() {
@@ -211,12 +261,14 @@ private:
             int caption;
             engine::Ref<engine::GameObject> CONTROL_Panel_Script::*boxField;
             engine::Ref<engine::Text> CONTROL_Panel_Script::*countField;
+            const char* icon;
         };
         const Item items[] = {
             {"Shield_UI_OJ", "Shield_UI_Text", text::Shield, &CONTROL_Panel_Script::Shield_UI_OJ,
-             &CONTROL_Panel_Script::Shield_UI_Text},
+             &CONTROL_Panel_Script::Shield_UI_Text, sprite::Shield},
             {"Quick_Reload_UI_OJ", "Quick_Reload_UI_Text", text::Quick_Reload,
-             &CONTROL_Panel_Script::Quick_Reload_UI_OJ, &CONTROL_Panel_Script::Quick_Reload_UI_Text},
+             &CONTROL_Panel_Script::Quick_Reload_UI_OJ, &CONTROL_Panel_Script::Quick_Reload_UI_Text,
+             sprite::QuickReload},
         };
         float y = 24;
         for (const Item& item : items) {
@@ -225,6 +277,7 @@ private:
             panel->*item.boxField = box;
             panel->*item.countField = hud::MakeLabel(item.count, &box->transform(),
                                                      {kCentre, kCentre, {0, -10}, {160, 40}}, "x0", 30);
+            Icon(box, item.icon, {-56, -10}, 34);
             y += 80;
         }
     }
@@ -234,21 +287,31 @@ private:
         engine::GameObject* shot =
             Button("Shot_Button", {kBottomRight, {1, 0}, {-40, 40}, {190, 190}}, hud::kAccentDim);
         shot->GetComponent<Button_Script>()->Sound_Button_Type = SOUND_BUTTON_TYPE::NO_SOUND;
+        // A round target rather than a box, lit while held.
+        if (auto* look = shot->GetComponent<hud::HudPressLook>()) {
+            auto* image = shot->GetComponent<engine::Image>();
+            image->SetSprite(sprite::Fire);
+            image->type = engine::Image::Type::Simple;
+            look->normalSprite = sprite::Fire;
+            look->pressedSprite = sprite::FirePressed;
+        }
         hud::MakeTextLabel("Shot_Label", &shot->transform(), {kCentre, kCentre, {0, 0}, {180, 60}},
                            text::Fire, 36);
 
         panel->Reload_Button_OJ =
             Button("Reload_Button", {kBottomRight, {1, 0}, {-250, 30}, {120, 120}}, hud::kPanel);
+        Icon(panel->Reload_Button_OJ.Get(), sprite::Reload, {0, 18}, 50);
         hud::MakeTextLabel("Reload_Label", &panel->Reload_Button_OJ->transform(),
-                           {kCentre, kCentre, {0, 0}, {116, 40}}, text::Reload, 22);
+                           {kCentre, kCentre, {0, -34}, {116, 36}}, text::Reload, 22);
 
         panel->Grenade_Button_OJ =
             Button("Grenade_Button", {kBottomRight, {1, 0}, {-250, 170}, {120, 120}}, hud::kPanel);
         engine::Transform* grenade = &panel->Grenade_Button_OJ->transform();
         hud::MakeTextLabel("Grenade_Label", grenade, {kCentre, kCentre, {0, 16}, {116, 30}}, text::Grenade,
                            20);
+        Icon(panel->Grenade_Button_OJ.Get(), sprite::Grenade, {-30, -18}, 40);
         panel->Item_Grenade_Text =
-            hud::MakeLabel("Item_Grenade_Text", grenade, {kCentre, kCentre, {0, -18}, {116, 36}}, "x0", 28);
+            hud::MakeLabel("Item_Grenade_Text", grenade, {kCentre, kCentre, {14, -18}, {88, 36}}, "x0", 28);
 
         // Over the grenade button while no grenade is left.
         panel->Grenade_Ad_Button_OJ =
@@ -259,13 +322,19 @@ private:
 
         panel->Weapon_Change_Button_OJ =
             Button("Weapon_Change_Button", {kBottomRight, {1, 0}, {-75, 250}, {120, 100}}, hud::kPanel);
+        Icon(panel->Weapon_Change_Button_OJ.Get(), sprite::WeaponChange, {0, 14}, 46);
         hud::MakeTextLabel("Weapon_Change_Label", &panel->Weapon_Change_Button_OJ->transform(),
-                           {kCentre, kCentre, {0, 0}, {116, 40}}, text::Change, 22);
+                           {kCentre, kCentre, {0, -28}, {116, 34}}, text::Change, 20);
 
         panel->ZoomIn_Button_OJ =
             Button("Zoom_Button", {kBottomRight, {1, 0}, {-390, 30}, {110, 110}}, hud::kPanel);
-        hud::MakeLabel("Zoom_Icon", &panel->ZoomIn_Button_OJ->transform(),
-                       {kCentre, kCentre, {0, 0}, {106, 60}}, "+", 48);
+        if (engine::SpriteAtlas::Current().Find(sprite::Zoom) != nullptr) {
+            hud::MakeIcon("Zoom_Icon", &panel->ZoomIn_Button_OJ->transform(),
+                          {kCentre, kCentre, {0, 0}, {70, 70}}, sprite::Zoom);
+        } else {
+            hud::MakeLabel("Zoom_Icon", &panel->ZoomIn_Button_OJ->transform(),
+                           {kCentre, kCentre, {0, 0}, {106, 60}}, "+", 48);
+        }
         panel->ZoomIn_Button_OJ->SetActive(false);
 
         panel->Bullet_Buy_Button_OJ =
@@ -287,6 +356,9 @@ private:
             hud::MakeLabel("Player_Magazine_Info_Text", area, {kBottomRight, {1, 0}, {-40, 356}, {360, 40}},
                            "0/0", 34, TextAnchor::MiddleRight);
         panel->Player_Magazine_Info_Text->color = hud::kAccent;
+        // In the margin to the right of the right-aligned count, so it never meets the figures.
+        hud::MakeIcon("Player_Magazine_Icon", area, {kBottomRight, {1, 0}, {-4, 358}, {34, 36}},
+                      sprite::Bullet);
     }
 
     void Markers() {
