@@ -309,29 +309,49 @@ int RunWindowed(engine::Context& context, platform::Device& device, engine::Wind
     return code;
 }
 
-}  // namespace
-
-int RunGame(const RunOptions& options) {
-    const std::string assetRoot = AssetRootFor(options);
-    if (!std::filesystem::is_directory(assetRoot)) {
-        return Fail("asset root \"" + assetRoot + "\" does not exist or is not a directory");
+// An empty DISPLAY (CI settings write "DISPLAY=") names no display, but SDL counts it as set and,
+// failing to reach it, opens an invisible offscreen window instead; the window layer only sees
+// an unset variable as no display, so an empty one is unset here.
+void ForgetEmptyDisplays() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && *value == '\0') {
+            unsetenv(name);
+        }
     }
+}
+
+// Whether the run shows the game in a window of its own: every run but the bot's (which opens its
+// own), a script, a replay, a recording and --headless.
+bool OpensWindow(const RunOptions& options) {
+    return options.replayPath.empty() && !options.bot && options.scriptPath.empty() && !options.headless &&
+           options.recordPath.empty();
+}
+
+// The store a run plays on: the player's (or --prefs) file, or one made for the run and dropped
+// after it, so a demo never touches a profile.
+enum class RunStore { Player, Throwaway };
+
+int RunSession(const RunOptions& asked, const std::string& assetRoot, std::unique_ptr<engine::Window> window,
+               RunStore storeKind) {
     std::optional<automation::ReplayFile> replay;
-    if (!options.replayPath.empty()) {
+    if (!asked.replayPath.empty()) {
         std::string error;
-        replay = automation::ReplayFile::Load(options.replayPath, &error);
+        replay = automation::ReplayFile::Load(asked.replayPath, &error);
         if (!replay) {
             return Fail(error);
         }
     }
-    const bool recording = !options.recordPath.empty();
+    const bool recording = !asked.recordPath.empty();
     // A replay never touches a store file: it starts from the store the recording started from.
     std::unique_ptr<platform::PreferenceStore> store;
     if (replay) {
         store = StoreFrom(replay->header);
+    } else if (storeKind == RunStore::Throwaway) {
+        store = std::make_unique<platform::MemoryPreferenceStore>();
     } else {
         const std::string prefsPath =
-            options.prefsPath.empty() ? platform::DefaultPreferencePath() : options.prefsPath;
+            asked.prefsPath.empty() ? platform::DefaultPreferencePath() : asked.prefsPath;
         auto opened = platform::SqlitePreferenceStore::Open(prefsPath);
         if (!opened.store) {
             return 2;  // the store has written its one error line
@@ -342,21 +362,22 @@ int RunGame(const RunOptions& options) {
 
     engine::Context context;
     engine::Resources::SetAssetRoot(assetRoot);
-    const uint64_t seed = replay ? replay->header.seed : SeedFor(options);
+    const uint64_t seed = replay ? replay->header.seed : SeedFor(asked);
     engine::Random::InitState(seed);
     content::RegisterAll();
     // The rule tables first: a stage's scene comes from them.
     ALLDATA::SetAssetRoot(assetRoot);
     ALLDATA::Load_All();
 
-    // --mode names a game; the bot plays stage 1 unless told otherwise.
-    std::string scene = !options.scene.empty()                 ? options.scene
-                        : !options.mode.empty() || options.bot ? SceneForMode(options)
-                                                               : std::string(content::kFirstScene);
-    if (replay) {
-        scene = replay->header.scene;
-    }
-    if (!engine::SceneManager::IsRegistered(scene)) {
+    // --mode or --stage names a game and the bot plays stage 1 unless told otherwise; a player's
+    // start waits for the profile, which says where the player has got to.
+    const bool playerStart = !replay && IsPlayerStart(asked);
+    std::string scene = replay                                                ? replay->header.scene
+                        : !asked.scene.empty()                                ? asked.scene
+                        : !asked.mode.empty() || asked.stage > 0 || asked.bot ? SceneForMode(asked)
+                        : playerStart                                         ? std::string()
+                                      : std::string(content::kFirstScene);
+    if (!playerStart && !engine::SceneManager::IsRegistered(scene)) {
         return Fail("no scene named \"" + scene + "\"");
     }
 
@@ -370,19 +391,27 @@ int RunGame(const RunOptions& options) {
         header = replay->header;
     } else if (recording) {
         header.seed = seed;
-        header.fixedDt = options.fixedDt > 0 ? options.fixedDt : kHeadlessFrameTime;
-        header.scene = scene;
+        header.fixedDt = asked.fixedDt > 0 ? asked.fixedDt : kHeadlessFrameTime;
         header.clockUtcTicks = systemClock.UtcTicksNow();
         header.clockUtcOffsetMinutes = systemClock.LocalNow().utcOffsetMinutes;
         // Before the start-up loads, which write into the store and are replayed too.
         header.prefs = store->Entries();
-        header.start = StartOptionsOf(options);
     }
     runClock.SetUtcTicks(header.clockUtcTicks);
     runClock.SetUtcOffsetMinutes(header.clockUtcOffsetMinutes);
     const platform::Clock& clock = fixedRun ? static_cast<const platform::Clock&>(runClock) : systemClock;
 
     StartGameManager(*store, clock, device);
+    // From here on the run is what it plays: a player's start has become a stage of stage mode,
+    // and a recording of it keeps that stage, so its replay does not depend on the profile again.
+    const RunOptions options = playerStart ? PlayerStartOptions(asked) : asked;
+    if (playerStart) {
+        scene = SceneForMode(options);
+    }
+    if (recording) {
+        header.scene = scene;
+        header.start = StartOptionsOf(options);
+    }
     if (IsGameScene(scene)) {
         PrepareGame(replay ? StartOptionsFrom(replay->header) : options, scene);
     }
@@ -410,18 +439,11 @@ int RunGame(const RunOptions& options) {
 
     // The advertisement stand-in. A window shows its ads and the player closes them; every other
     // run plays them unseen. Until the main menu asks for consent, ads run without personalisation.
-    const auto startAds = [&](bool windowed) {
-        platform::DesktopAdSettings settings;
-        settings.windowed = windowed;
-        platform::AdManagerSystem::Install(
-            std::make_unique<platform::DesktopAdManager>(device, context.callbacks, settings));
-        AD_Script::Init_Ad_Manager(false);
-    };
-    const bool plainWindowed =
-        !replay && !options.bot && options.scriptPath.empty() && !options.headless && !recording;
-    if (!plainWindowed) {
-        startAds(false);
-    }
+    platform::DesktopAdSettings adSettings;
+    adSettings.windowed = window != nullptr;
+    platform::AdManagerSystem::Install(
+        std::make_unique<platform::DesktopAdManager>(device, context.callbacks, adSettings));
+    AD_Script::Init_Ad_Manager(false);
 
     int code = 0;
     if (replay) {
@@ -429,28 +451,19 @@ int RunGame(const RunOptions& options) {
         code = RunReplay(*replay, hasher, frame);
     } else if (options.bot) {
         context.time.fixedFrameTime = step;
-        std::unique_ptr<engine::Window> window;
+        std::unique_ptr<engine::Window> botWindow;
         if (!options.headless && !recording) {
-            window = engine::Window::Open("Hollow Rush", 1280, 720).window;
+            botWindow = engine::Window::Open("Hollow Rush", 1280, 720).window;
         }
-        code = RunBot(context, device, options, frame, window.get());
+        code = RunBot(context, device, options, frame, botWindow.get());
     } else if (!options.scriptPath.empty()) {
         context.time.fixedFrameTime = step;
         code = RunScript(*store, options, scene, frame);
-    } else if (options.headless || recording) {
+    } else if (window) {
+        code = RunWindowed(context, device, *window, options);
+    } else {
         context.time.fixedFrameTime = step;
         code = RunHeadless(device, options, frame);
-    } else {
-        auto window = engine::Window::Open("Hollow Rush", 1280, 720);
-        startAds(window.window != nullptr);
-        if (window.window) {
-            code = RunWindowed(context, device, *window.window, options);
-        } else {
-            std::printf("hollowrush: %s; running the headless demo instead\n", window.error.c_str());
-            std::fflush(stdout);  // before the scene's log lines on stderr
-            context.time.fixedFrameTime = step;
-            code = RunHeadless(device, options, frame);
-        }
     }
     if (recorder) {
         std::string error;
@@ -465,4 +478,36 @@ int RunGame(const RunOptions& options) {
     PrintSummary(context);
     Link_Script::Reset();
     return code;
+}
+
+}  // namespace
+
+int RunGame(const RunOptions& options) {
+    const std::string assetRoot = AssetRootFor(options);
+    if (!std::filesystem::is_directory(assetRoot)) {
+        return Fail("asset root \"" + assetRoot + "\" does not exist or is not a directory");
+    }
+    ForgetEmptyDisplays();
+    if (!OpensWindow(options)) {
+        return RunSession(options, assetRoot, nullptr, RunStore::Player);
+    }
+    // The window comes first: without a display the run is a different one, and the player's
+    // store is not opened for it at all.
+    auto opened = engine::Window::Open("Hollow Rush", 1280, 720);
+    if (opened.window) {
+        return RunSession(options, assetRoot, std::move(opened.window), RunStore::Player);
+    }
+    if (IsPlayerStart(options)) {
+        std::printf(
+            "hollowrush: %s; running the headless demo instead: the bot plays stage 1 (seed 1) "
+            "on a throwaway profile\n",
+            opened.error.c_str());
+        std::fflush(stdout);  // before the scene's log lines on stderr
+        return RunSession(HeadlessDemoOptions(options), assetRoot, nullptr, RunStore::Throwaway);
+    }
+    std::printf("hollowrush: %s; running it headless instead\n", opened.error.c_str());
+    std::fflush(stdout);
+    RunOptions headless = options;
+    headless.headless = true;
+    return RunSession(headless, assetRoot, nullptr, RunStore::Player);
 }

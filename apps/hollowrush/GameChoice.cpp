@@ -37,6 +37,32 @@ int FirstStageOn(const std::string& scene) {
 
 }  // namespace
 
+bool IsPlayerStart(const RunOptions& options) {
+    return options.scene.empty() && options.mode.empty() && options.stage == 0 && !options.bot &&
+           options.scriptPath.empty() && options.replayPath.empty();
+}
+
+RunOptions PlayerStartOptions(const RunOptions& options) {
+    RunOptions start = options;
+    start.mode = "stage";
+    start.stage = std::max(1, Link_Script::i().Last_Open_Stage);
+    return start;
+}
+
+RunOptions HeadlessDemoOptions(const RunOptions& options) {
+    RunOptions demo;
+    demo.headless = true;
+    demo.bot = true;
+    demo.mode = "stage";
+    demo.stage = 1;
+    demo.seed = 1;
+    demo.seeded = true;
+    demo.fixedDt = 1.0f / 60;
+    demo.frames = options.frames;
+    demo.assetRoot = options.assetRoot;
+    return demo;
+}
+
 bool IsGameScene(const std::string& scene) {
     return std::find(content::kStageSceneNames.begin(), content::kStageSceneNames.end(), scene) !=
            content::kStageSceneNames.end();

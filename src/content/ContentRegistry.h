@@ -5,7 +5,7 @@
 
 namespace content {
 
-// The scene a run starts in when no --scene names one.
+// The scene a script run starts in when no --scene names one (a plain start opens the player's stage).
 inline constexpr std::string_view kFirstScene = "Engine_Demo";
 
 // Registers every scene and template with the current engine context.

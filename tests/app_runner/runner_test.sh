@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs the game headless, then with each kind of bad store or asset root, and checks that each bad
-# case gives exactly one error line and a non-zero exit, never a crash.
+# Runs the game headless, starts it as a player would (with a display and without one), then with
+# each kind of bad store or asset root, and checks that each bad case gives exactly one error line
+# and a non-zero exit, never a crash.
 set -u
 game=$1
+tool=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -14,6 +16,38 @@ code=$?
 [ $code -eq 0 ] || fail "headless run exited $code: $(cat "$work/err")"
 grep -q '"frames":120' "$work/out" || fail "headless run did not report 120 frames: $(cat "$work/out")"
 [ -s "$work/prefs.db" ] || fail "the store file was not created"
+
+# A plain start opens the stage the player has got to, in stage mode as the main menu would: stage 1
+# for a new player, the profile's Last_Open_Stage later. A recording's start says which stage it was.
+plain_start() {
+  local store=$1 replay=$2
+  "$game" --headless --frames 5 --fixed-dt 0.016666 --seed 1 --prefs "$store" --record "$replay" \
+    >"$work/out" 2>"$work/err" || fail "plain start on $store exited $?: $(cat "$work/err")"
+}
+plain_start "$work/new.db" "$work/new.replay"
+grep -q '"scene":"1_1"' "$work/out" || fail "a new player's plain start is not in stage 1's map: $(cat "$work/out")"
+head -1 "$work/new.replay" | grep -q '"start":{"mode":"stage","stage":"1"}' ||
+  fail "a new player's plain start is not stage 1: $(head -1 "$work/new.replay")"
+"$tool" prefs set Last_Open_Stage int 25 --prefs "$work/new.db" >/dev/null || fail "prefs set failed"
+plain_start "$work/new.db" "$work/far.replay"
+head -1 "$work/far.replay" | grep -q '"start":{"mode":"stage","stage":"25"}' ||
+  fail "a plain start at Last_Open_Stage 25 is not stage 25: $(head -1 "$work/far.replay")"
+scene=$(head -1 "$work/far.replay" | sed -n 's/.*"scene":"\([^"]*\)".*/\1/p')
+grep -q "\"scene\":\"$scene\"" "$work/out" || fail "stage 25 did not run in its map $scene: $(cat "$work/out")"
+
+# Without a display (an empty DISPLAY is none) the plain start says it runs the demo instead, the
+# bot plays stage 1 headless and its result is printed; the player's own store is never touched.
+mkdir "$work/home"
+env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY= HOME="$work/home" XDG_DATA_HOME="$work/home/data" \
+  "$game" >"$work/out" 2>"$work/err"
+code=$?
+[ $code -eq 0 ] || fail "the run without a display exited $code: $(cat "$work/err")"
+head -1 "$work/out" | grep -q "no display.*running the headless demo instead" ||
+  fail "the run without a display does not say it runs the demo: $(head -1 "$work/out")"
+grep -Eq '^\{"bot":\{"cleared":(true|false),"kills":[1-9]' "$work/out" ||
+  fail "the demo printed no bot result with kills: $(cat "$work/out")"
+[ -z "$(find "$work/home" -mindepth 1 -print -quit)" ] ||
+  fail "the demo wrote a store of its own: $(find "$work/home" -mindepth 1)"
 
 expect_error() {
   local what=$1 pattern=$2
