@@ -7,6 +7,7 @@
 #include "content/demo/EngineDemoScene.h"
 #include "content/effects/EffectTemplates.h"
 #include "content/hud/HudContent.h"
+#include "content/hud/HudSprites.h"
 #include "content/results/ResultContent.h"
 #include "content/sprites/GameSprites.h"
 #include "content/stage_scenes/StageScenes.h"
@@ -18,6 +19,7 @@ namespace content {
 void RegisterAll() {
     // First, so that every template and scene built later finds its sprites by name.
     RegisterGameSprites();
+    RegisterHudSprites();
     RegisterSoundManagerPrefab();
     RegisterCommonPanels();
     RegisterHudTemplates();

@@ -300,16 +300,17 @@ private:
 
         panel->Reload_Button_OJ =
             Button("Reload_Button", {kBottomRight, {1, 0}, {-250, 30}, {120, 120}}, hud::kPanel);
-        Icon(panel->Reload_Button_OJ.Get(), sprite::Reload, {0, 18}, 50);
+        // Icon above the wording; the bottom edge stays free for a key hint on desktop.
+        Icon(panel->Reload_Button_OJ.Get(), sprite::Reload, {0, 26}, 44);
         hud::MakeTextLabel("Reload_Label", &panel->Reload_Button_OJ->transform(),
-                           {kCentre, kCentre, {0, -34}, {116, 36}}, text::Reload, 22);
+                           {kCentre, kCentre, {0, -10}, {116, 30}}, text::Reload, 22);
 
         panel->Grenade_Button_OJ =
             Button("Grenade_Button", {kBottomRight, {1, 0}, {-250, 170}, {120, 120}}, hud::kPanel);
         engine::Transform* grenade = &panel->Grenade_Button_OJ->transform();
         hud::MakeTextLabel("Grenade_Label", grenade, {kCentre, kCentre, {0, 16}, {116, 30}}, text::Grenade,
                            20);
-        Icon(panel->Grenade_Button_OJ.Get(), sprite::Grenade, {-30, -18}, 40);
+        Icon(panel->Grenade_Button_OJ.Get(), sprite::Grenade, {-30, -16}, 36);
         panel->Item_Grenade_Text =
             hud::MakeLabel("Item_Grenade_Text", grenade, {kCentre, kCentre, {14, -18}, {88, 36}}, "x0", 28);
 
@@ -322,9 +323,9 @@ private:
 
         panel->Weapon_Change_Button_OJ =
             Button("Weapon_Change_Button", {kBottomRight, {1, 0}, {-75, 250}, {120, 100}}, hud::kPanel);
-        Icon(panel->Weapon_Change_Button_OJ.Get(), sprite::WeaponChange, {0, 14}, 46);
+        Icon(panel->Weapon_Change_Button_OJ.Get(), sprite::WeaponChange, {0, 24}, 38);
         hud::MakeTextLabel("Weapon_Change_Label", &panel->Weapon_Change_Button_OJ->transform(),
-                           {kCentre, kCentre, {0, -28}, {116, 34}}, text::Change, 20);
+                           {kCentre, kCentre, {0, -8}, {116, 28}}, text::Change, 20);
 
         panel->ZoomIn_Button_OJ =
             Button("Zoom_Button", {kBottomRight, {1, 0}, {-390, 30}, {110, 110}}, hud::kPanel);

@@ -2,7 +2,11 @@
 #include "content/hud/HudLook.h"
 
 #include "common/Button_Script.h"
+#include "content/hud/HudPressLook.h"
+#include "content/hud/HudSprites.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "gameplay/HUD_TEXT_Script.h"
 
 #include <algorithm>
@@ -40,6 +44,49 @@ engine::Image* MakeImage(const std::string& name, engine::Transform* parent, con
     return image;
 }
 
+bool ApplySkin(engine::Image& image, const char* sprite) {
+    if (sprite == nullptr || engine::SpriteAtlas::Current().Find(sprite) == nullptr) {
+        return false;
+    }
+    image.SetSprite(sprite);
+    image.type = engine::Image::Type::Sliced;
+    image.color = engine::Color::white();
+    return true;
+}
+
+const char* SkinFor(engine::Color colour) {
+    if (colour == kPanel) {
+        return sprite::Panel;
+    }
+    if (colour == kPanelLight) {
+        return sprite::PanelLight;
+    }
+    if (colour == kAccent) {
+        return sprite::Accent;
+    }
+    if (colour == kAccentDim) {
+        return sprite::AccentDim;
+    }
+    return nullptr;
+}
+
+engine::Image* MakePanel(const std::string& name, engine::Transform* parent, const Place& place) {
+    engine::Image* image = MakeImage(name, parent, place, kPanel);
+    ApplySkin(*image, sprite::Panel);
+    return image;
+}
+
+engine::Image* MakeIcon(const std::string& name, engine::Transform* parent, const Place& place,
+                        const char* sprite, engine::Color tint) {
+    engine::Image* image = MakeImage(name, parent, place, tint);
+    if (engine::SpriteAtlas::Current().Find(sprite) != nullptr) {
+        image->SetSprite(sprite);
+    } else {
+        image->SetEnabled(false);
+    }
+    return image;
+}
+
 engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, const Place& place,
                         const std::string& text, int fontSize, engine::TextAnchor alignment) {
     auto* label = MakeRect(name, parent, place)->AddComponent<engine::Text>();
@@ -48,6 +95,11 @@ engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, cons
     label->alignment = alignment;
     label->color = kTextColour;
     label->raycastTarget = false;
+    auto* shadow = label->gameObject().AddComponent<engine::Shadow>();
+    // About a fifteenth of the letter height: a hairline on small print, a clear drop on banners.
+    const float drop = std::clamp(static_cast<float>(fontSize) / 16.0f, 1.0f, 4.0f);
+    shadow->effectDistance = {drop, -drop};
+    shadow->effectColor = {0, 0, 0, 0.6f};
     return label;
 }
 
@@ -65,6 +117,9 @@ engine::GameObject* MakeButton(const std::string& name, engine::Transform* paren
     engine::Image* image = MakeImage(name, parent, sized, colour, true);
     engine::GameObject& object = image->gameObject();
     object.AddComponent<engine::Button>();
+    if (ApplySkin(*image, SkinFor(colour))) {
+        object.AddComponent<HudPressLook>();
+    }
     auto* relay = object.AddComponent<Button_Script>();
     relay->Target_Panel = panel;
     relay->Sound_Index = soundIndex;

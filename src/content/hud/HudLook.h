@@ -42,6 +42,18 @@ engine::GameObject* MakeStretch(const std::string& name, engine::Transform* pare
 // Images that are only drawn never take a touch, so drags for aiming pass through them.
 engine::Image* MakeImage(const std::string& name, engine::Transform* parent, const Place& place,
                          engine::Color colour, bool takesTouch = false);
+// A dark box in the panel colour, drawn with the rounded panel skin.
+engine::Image* MakePanel(const std::string& name, engine::Transform* parent, const Place& place);
+// Gives the image the sliced skin sprite in white, so the skin's own colours show, and returns
+// true; false, leaving the image as it was, when the HUD sheet is not registered.
+bool ApplySkin(engine::Image& image, const char* sprite);
+// The skin of a palette colour (kPanel, kPanelLight, kAccent, kAccentDim), or null for others.
+const char* SkinFor(engine::Color colour);
+// A picture that takes no touch. Without the HUD sheet the image is switched off rather than
+// drawn as a blank square.
+engine::Image* MakeIcon(const std::string& name, engine::Transform* parent, const Place& place,
+                        const char* sprite, engine::Color tint = engine::Color::white());
+// Labels carry a soft drop shadow, so light text reads over a bright sky.
 engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, const Place& place,
                         const std::string& text, int fontSize,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
@@ -49,7 +61,8 @@ engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, cons
 engine::Text* MakeTextLabel(const std::string& name, engine::Transform* parent, const Place& place,
                             int textIndex, int fontSize,
                             engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
-// An image with a button and the relay that reports the button's name to panel.
+// An image with a button and the relay that reports the button's name to panel. In a palette
+// colour it gets that colour's skin and darkens while pressed.
 engine::GameObject* MakeButton(const std::string& name, engine::Transform* parent, const Place& place,
                                engine::GameObject* panel, engine::Color colour, int soundIndex);
 // A horizontal slider with a fill and a handle, 0 to 1.
