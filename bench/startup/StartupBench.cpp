@@ -1,16 +1,26 @@
 // The game's start-up load, measured whole: every rule table and language file (ALLDATA::Load_All),
 // then every record loader on the SQLite store, once on a fresh store and once on a full one;
-// against a baseline in the same run that only reads the same data files from disk. The store
+// against a baseline in the same run that only reads the same data files from disk. The sprite
+// sheets and sound clips are measured both ways: loaded from the build's baked files, as the game
+// does, and drawn and made by code, as start-up did before they were baked. The store
 // files live in HR_BENCH_DIR (default: the current directory), which should be the disk the game
 // would use: a fresh store's first-run saves each wait for the disk.
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
+#include "content/common/SoundBankFile.h"
+#include "content/common/SoundClips.h"
+#include "content/sprites/GameSpriteArt.h"
+#include "content/sprites/GameSprites.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/uirender/SpriteSheet.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "sound/SoundIndex.h"
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -47,12 +57,15 @@ public:
     fs::path path;
 };
 
-// Every file Load_All reads: the packed rule tables and the language files.
+// Every file Load_All reads: the packed rule tables and the language files (not the baked sprites
+// and sounds beside them).
 std::vector<fs::path> DataFiles() {
     std::vector<fs::path> files;
-    for (const auto& entry : fs::recursive_directory_iterator(HR_BENCH_ASSETS_DIR)) {
-        if (entry.is_regular_file() && entry.path().filename() != ".packed") {
-            files.push_back(entry.path());
+    for (const char* folder : {"110_DataFile", "111_LanguageFile"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(HR_BENCH_ASSETS_DIR) / folder)) {
+            if (entry.is_regular_file()) {
+                files.push_back(entry.path());
+            }
         }
     }
     return files;
@@ -210,8 +223,65 @@ void BM_RecordLoadersFullStore(benchmark::State& state) {
     }
 }
 
+// What the game does at start: the three baked sheets decoded and registered with a fresh context.
+void BM_LoadBakedSprites(benchmark::State& state) {
+    Quiet();
+    for (auto _ : state) {
+        engine::Context context;
+        engine::Resources::SetAssetRoot(HR_BENCH_ASSETS_DIR);
+        content::RegisterGameSprites();
+        if (engine::SpriteAtlas::Current().spriteCount() == 0) {
+            state.SkipWithError("no baked sprites under the asset root");
+            break;
+        }
+    }
+}
+
+// The same sprites drawn by code and registered, as start-up did before the bake.
+void BM_DrawSpritesByCode(benchmark::State& state) {
+    Quiet();
+    for (auto _ : state) {
+        engine::Context context;
+        auto sheets = content::DrawGameSpriteSheets();
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            engine::SpriteSheet sheet;
+            for (auto& picture : sheets[i]) {
+                sheet.Add(std::move(picture));
+            }
+            sheet.Register(content::kGameSpriteSheets[i].textureId);
+        }
+        benchmark::DoNotOptimize(engine::SpriteAtlas::Current().spriteCount());
+    }
+}
+
+void BM_LoadBakedSounds(benchmark::State& state) {
+    Quiet();
+    engine::Context context;
+    engine::Resources::SetAssetRoot(HR_BENCH_ASSETS_DIR);
+    for (auto _ : state) {
+        auto clips = content::SoundBankFile::Load(SoundIndex::Count);
+        if (!clips[0]) {
+            state.SkipWithError("no baked sounds under the asset root");
+            break;
+        }
+        benchmark::DoNotOptimize(clips.data());
+    }
+}
+
+void BM_MakeSoundsByCode(benchmark::State& state) {
+    Quiet();
+    for (auto _ : state) {
+        auto clips = content::MakeSoundClips();
+        benchmark::DoNotOptimize(clips.data());
+    }
+}
+
 }  // namespace
 
+BENCHMARK(BM_LoadBakedSprites)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawSpritesByCode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LoadBakedSounds)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MakeSoundsByCode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadDataFilesOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadAllTables)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StartUpFreshStore)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,6 +3,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +64,45 @@ int Predict(int type, const uint8_t* row, const uint8_t* above, size_t i, int bp
             return Paeth(a, b, c);
         default:
             return 0;
+    }
+}
+
+// Undoes one row's filter. The common filters get loops of their own: decoding a large sprite
+// sheet at start-up spent most of its time choosing the predictor byte by byte.
+void UnfilterRow(uint8_t filter, const uint8_t* in, uint8_t* row, const uint8_t* above, size_t stride,
+                 int bpp) {
+    const auto lead = std::min(stride, static_cast<size_t>(bpp));
+    switch (filter) {
+        case 0:
+            std::memcpy(row, in, stride);
+            return;
+        case 1:
+            std::memcpy(row, in, lead);
+            for (size_t i = lead; i < stride; ++i) {
+                row[i] = static_cast<uint8_t>(in[i] + row[i - bpp]);
+            }
+            return;
+        case 2:
+            for (size_t i = 0; i < stride; ++i) {
+                row[i] = static_cast<uint8_t>(in[i] + above[i]);
+            }
+            return;
+        case 3:
+            for (size_t i = 0; i < lead; ++i) {
+                row[i] = static_cast<uint8_t>(in[i] + (above[i] >> 1));
+            }
+            for (size_t i = lead; i < stride; ++i) {
+                row[i] = static_cast<uint8_t>(in[i] + ((row[i - bpp] + above[i]) >> 1));
+            }
+            return;
+        default:
+            for (size_t i = 0; i < lead; ++i) {
+                row[i] = static_cast<uint8_t>(in[i] + above[i]);
+            }
+            for (size_t i = lead; i < stride; ++i) {
+                row[i] = static_cast<uint8_t>(in[i] + Paeth(row[i - bpp], above[i], above[i - bpp]));
+            }
+            return;
     }
 }
 
@@ -197,9 +237,7 @@ bool PngImage::DecodePng(const std::vector<uint8_t>& bytes, PngImage& image, std
         const uint8_t* in = &raw[y * (stride + 1) + 1];
         uint8_t* row = &image.pixels[y * stride];
         const uint8_t* above = y > 0 ? row - stride : zeros.data();
-        for (size_t i = 0; i < stride; ++i) {
-            row[i] = static_cast<uint8_t>(in[i] + Predict(filter, row, above, i, image.channels));
-        }
+        UnfilterRow(filter, in, row, above, stride, image.channels);
     }
     return true;
 }
