@@ -319,10 +319,6 @@ void Link_Script::Tutorial_Checking(int Tutorial_Index) {
     }
 }
 
-void Link_Script::Tutorial_U_Popup(int Tutorial_Index) {
-    Tutorial_Popup_Requests.push_back(Tutorial_Index);
-}
-
 void Link_Script::Test_Version_Check() {
     if (Serive_ON) {
         return;

@@ -23,6 +23,7 @@ class Transform;
 class Loading_Panel_Script;
 class Loading_Rotation_Panel_Script;
 class NOTE_POPUP_Panel_Script;
+class Tutorial_Panel_Base;
 
 // One per run, on a scene object "Link_Script" that survives scene loads, reached through i(). The
 // platform services come from Install (the game and the tool call it at start-up; tests per test),
@@ -185,6 +186,7 @@ public:
     engine::Ref<::Loading_Panel_Script> Loading_Panel_Script;
     engine::Ref<::Loading_Rotation_Panel_Script> Loading_Rotation_Panel_Script;
     engine::Ref<::NOTE_POPUP_Panel_Script> Network_ReConnect_Popup_Script;
+    engine::Ref<::Tutorial_Panel_Base> Tutorial_UI_Script;
 
     // ---- Start-up ----
     void Link_Script_Start() {}
@@ -209,10 +211,8 @@ public:
     void Achievement_Record(int Achivment_Index, int Count);
     void Achievement_Send_Record(int Achivment_Index);
     void Tutorial_Checking(int Tutorial_Index);
-    // Opens the tutorial panel at the step once the UI module is available; until then it records
-    // the request in Tutorial_Popup_Requests.
+    // Makes and shows the tutorial panel if none is cached, brings it to front and opens the step.
     void Tutorial_U_Popup(int Tutorial_Index);
-    std::vector<int> Tutorial_Popup_Requests;
     void Test_Version_Check();
 
     // ---- Scene change and templates ----

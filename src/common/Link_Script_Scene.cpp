@@ -4,6 +4,7 @@
 #include "common/Loading_Panel_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
+#include "common/Tutorial_Panel_Base.h"
 
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
@@ -146,5 +147,19 @@ void Link_Script::Network_ReConnect_Popup() {
     if (NOTE_POPUP_Panel_Script* popup = Network_ReConnect_Popup_Script.Get()) {
         popup->SendMessage_Transform.Reset();
         Front(*popup, true);
+    }
+}
+
+void Link_Script::Tutorial_U_Popup(int Tutorial_Index) {
+    if (!Tutorial_UI_Script) {
+        Tutorial_UI_Script = PanelOf<Tutorial_Panel_Base>(
+            Prefab_Load("0_MainMenu_Prefab/", "Tutorial_UI_Panel"), "Tutorial_UI_Panel");
+        if (Tutorial_Panel_Base* made = Tutorial_UI_Script.Get()) {
+            made->Panel_View(1);
+        }
+    }
+    if (Tutorial_Panel_Base* panel = Tutorial_UI_Script.Get()) {
+        panel->Panel_View_SetAsLastSibling();
+        panel->Tutorial_Panel_Index(Tutorial_Index);
     }
 }

@@ -8,6 +8,7 @@
 #include "content/effects/EffectTemplates.h"
 #include "content/hud/HudContent.h"
 #include "content/hud/HudSprites.h"
+#include "content/mainmenu/TutorialTemplates.h"
 #include "content/results/ResultContent.h"
 #include "content/sprites/GameSprites.h"
 #include "content/stage_scenes/StageScenes.h"
@@ -23,6 +24,7 @@ void RegisterAll() {
     RegisterSoundManagerPrefab();
     RegisterCommonPanels();
     RegisterHudTemplates();
+    RegisterTutorialTemplates();
     RegisterAdTemplates();
     RegisterZombieTemplates();
     RegisterWeaponTemplates();

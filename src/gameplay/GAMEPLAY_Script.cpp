@@ -4,6 +4,7 @@
 #include "common/ALLDATA.h"
 #include "common/GameServices.h"
 #include "common/Link_Script.h"
+#include "common/Tutorial_Panel_Base.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "gameplay/CONTROL_Panel_Script.h"
@@ -13,6 +14,11 @@
 namespace {
 
 constexpr std::string_view kMainMenuScene = "0_MainMenu";
+
+// The in-game tutorial pages (TUTORIAL_INDEX values, which are also their flag numbers).
+constexpr int kAimPage = 2;
+constexpr int kFirePage = 3;
+constexpr int kNotePage = 4;
 
 }  // namespace
 
@@ -261,32 +267,32 @@ std::string GAMEPLAY_Script::Stage_Scene_Name(int Stage_Index) {
 // ---- In-game tutorial ----
 
 void GAMEPLAY_Script::Tutorial_Operation() {
-    // The page the tutorial panel shows is the last one the manager was asked to open; once the
-    // panel module exists this reads the panel's own shown page.
-    const std::vector<int>& pages = Link_Script::i().Tutorial_Popup_Requests;
-    if (pages.empty()) {
+    Tutorial_Panel_Base* panel = Link_Script::i().Tutorial_UI_Script.Get();
+    if (panel == nullptr) {
         return;
     }
+    // Each in-game page stays up for this long: the aim and fire pages then give way to the next,
+    // the note keeps its OK button hidden until then so that it is read before the waves start.
     constexpr float kPageTime = 3;
-    const int page = pages.back();
-    if (page == 2) {
+    const int page = panel->Shown_Page();
+    if (page == kAimPage) {
         Tutorial_Time += Frame_Time();
         if (Tutorial_Time >= kPageTime) {
             Tutorial_Time = 0;
-            Link_Script::i().Tutorial_Checking(3);
+            Link_Script::i().Tutorial_Checking(kFirePage);
         }
-    } else if (page == 3) {
+    } else if (page == kFirePage) {
         Tutorial_Time += Frame_Time();
         if (Tutorial_Time >= kPageTime) {
             Tutorial_Time = 0;
             Shot_Button_Down_Check = false;
-            Link_Script::i().Tutorial_Checking(4);
+            Link_Script::i().Tutorial_Checking(kNotePage);
         }
-    } else if (page == 4) {
+    } else if (page == kNotePage) {
         Tutorial_Time += Frame_Time();
         if (Tutorial_Time >= kPageTime) {
             Tutorial_Time = kPageTime;
-            // The panel's page-5 OK button is shown here once the panel module exists.
+            panel->Panel_OJ_5_OK_Button_View();
         }
     }
 }

@@ -1,6 +1,7 @@
 // The game manager: the single instance, text look-up, currencies, counters, device calls and the
 // scene change.
 #include "common/SAVE_Script.h"
+#include "common/Tutorial_Panel_Base.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -187,13 +188,55 @@ TEST_F(LinkScriptTest, VibrationAndNetworkGoToTheDevice) {
     EXPECT_FALSE(game.Network_Connect_Check());
 }
 
-TEST_F(LinkScriptTest, TutorialOpensOnlyForAStepNotDone) {
+// Stands in for the menu module's tutorial panel: records the pages it is asked to open.
+class RecordingTutorialPanel : public Tutorial_Panel_Base {
+public:
+    std::vector<int> opened;
+    void Tutorial_Panel_Index(int Tutorial_Index) override { opened.push_back(Tutorial_Index); }
+    void Panel_View(int View_Check) override { gameObject().SetActive(View_Check == 1); }
+    void Panel_View_SetAsLastSibling() override { transform().SetAsLastSibling(); }
+    int Shown_Page() const override { return opened.empty() ? -1 : opened.back(); }
+    void Panel_OJ_5_OK_Button_View() override {}
+};
+
+// The panel is made on the first page offered, then reused and brought to front for every later one.
+TEST_F(LinkScriptTest, TutorialOpensOnlyForAStepNotDoneInOneCachedPanel) {
+    engine::Resources::RegisterTemplate("0_MainMenu_Prefab/Tutorial_UI_Panel", [](engine::Transform* parent) {
+        engine::GameObject* panel = engine::GameObject::Create("Tutorial_UI_Panel", parent);
+        panel->AddComponent<RecordingTutorialPanel>();
+        return panel;
+    });
+    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    engine::GameObject::Create("Main_Panel", &canvas->transform());
     Link_Script& game = Game();
     game.Tutorial_Check[3] = 1;
     game.Tutorial_Checking(3);
+    EXPECT_FALSE(game.Tutorial_UI_Script);
+    EXPECT_EQ(CountNamed("Tutorial_UI_Panel"), 0);
+
     game.Tutorial_Checking(4);
-    EXPECT_EQ(game.Tutorial_Popup_Requests, std::vector<int>{4});
-    EXPECT_EQ(game.Tutorial_Check[4], 0);
+    auto* panel = static_cast<RecordingTutorialPanel*>(game.Tutorial_UI_Script.Get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->opened, std::vector<int>{4});
+    EXPECT_EQ(panel->transform().parent(), &canvas->transform());
+    EXPECT_TRUE(panel->gameObject().activeSelf());
+    EXPECT_EQ(game.Tutorial_Check[4], 0) << "only the panel sets flags";
+
+    engine::GameObject::Create("Later_Panel", &canvas->transform());
+    game.Tutorial_Checking(5);
+    EXPECT_EQ(game.Tutorial_UI_Script.Get(), panel);
+    EXPECT_EQ(CountNamed("Tutorial_UI_Panel"), 1);
+    EXPECT_EQ(panel->opened, (std::vector<int>{4, 5}));
+    EXPECT_EQ(canvas->transform().GetChild(canvas->transform().childCount() - 1), &panel->transform());
+
+    // Once the panel is gone the next offer makes a new one.
+    engine::Destroy(&panel->gameObject());
+    context->RunFrame(0.016f);
+    EXPECT_FALSE(game.Tutorial_UI_Script);
+    game.Tutorial_Checking(6);
+    ASSERT_TRUE(game.Tutorial_UI_Script);
+    EXPECT_EQ(static_cast<RecordingTutorialPanel*>(game.Tutorial_UI_Script.Get())->opened,
+              std::vector<int>{6});
 }
 
 TEST_F(LinkScriptTest, DevelopmentDataResetOnANewTestVersion) {

@@ -1,5 +1,5 @@
-// Set-up of a game (items, gear, weapon in hand, waves by stage, tutorial gate), blows the player
-// takes, and what a kill is worth.
+// Set-up of a game (items, gear, weapon in hand, waves by stage), blows the player takes, and what a
+// kill is worth. The tutorial gate is checked with the real panel in tests/mainmenu_tutorial.
 #include "ControllerFixture.h"
 
 namespace {
@@ -107,40 +107,6 @@ TEST_F(ControllerFixture, TrialPlaysStageOneWhateverWasSelected) {
     EXPECT_EQ(controller->Wave_MAX, 2);
     EXPECT_EQ(controller->Wave_Zombie_MAX, 10);
     EXPECT_EQ(controller->Wave_NOW, 1);
-}
-
-// Without the in-game tutorial's step flag no wave starts; the tutorial pages follow each other
-// every 3 s and its OK button restarts the set-up, which then starts the waves.
-TEST_F(ControllerFixture, TutorialHoldsTheWavesUntilItsEnd) {
-    for (int step = 0; step < 10; ++step) {
-        Game().Tutorial_Check[step] = 0;
-    }
-    StartGame(GAMEPLAY_MODE::STAGE, 1);
-    EXPECT_EQ(Game().Tutorial_Popup_Requests, std::vector<int>{2});
-    EXPECT_FALSE(controller->Make_Enemy_Start_Check);
-    EXPECT_EQ(controller->Wave_Zombie_Remain_Make, 0);
-
-    Frames(149);
-    EXPECT_EQ(Game().Tutorial_Popup_Requests.size(), 1u);
-    Frames(2);
-    EXPECT_EQ(Game().Tutorial_Popup_Requests, (std::vector<int>{2, 3}));
-    controller->Shot_Button_Down_Check = true;
-    Frames(151);
-    EXPECT_EQ(Game().Tutorial_Popup_Requests, (std::vector<int>{2, 3, 4}));
-    EXPECT_FALSE(controller->Shot_Button_Down_Check);
-    Frames(200);
-    EXPECT_FLOAT_EQ(controller->Tutorial_Time, 3);
-    EXPECT_TRUE(controller->Zombie_Script.empty());
-
-    controller->Tutorial_InGame_End_Init();
-    for (int step = 0; step <= 4; ++step) {
-        EXPECT_EQ(Game().Tutorial_Check[step], 1) << step;
-    }
-    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_READY);
-    Frames(1);
-    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PLAY);
-    EXPECT_TRUE(controller->Make_Enemy_Start_Check);
-    EXPECT_EQ(controller->Wave_Zombie_Remain_Make, 10);
 }
 
 // ---- Blows the player takes ----

@@ -1,0 +1,223 @@
+// The tutorial panel: pages, button actions, the back key's skip question and the delayed OK buttons.
+#include "mainmenu/TUTORIAL_UI_Script.h"
+
+#include "common/Link_Script.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "gameplay/GAMEPLAY_Script.h"
+
+#include <string>
+
+namespace {
+
+// Buttons of the main menu and of its stage-select panel that the tutorial presses for the player.
+constexpr std::string_view kStageButton = "Stage_Button";
+constexpr std::string_view kFirstStageCard = "Stage_Card_Img (0)";
+constexpr std::string_view kUpgradeBuyButton = "Upgradebuy_Button";
+constexpr std::string_view kWeaponButton = "Weapon_Button";
+
+// The gear step pays exactly the price of gear slot 0 at level 0, so the upgrade it presses succeeds.
+constexpr int kGearStepCoins = 500;
+
+constexpr int Flag(TUTORIAL_INDEX index) {
+    return static_cast<int>(index);
+}
+
+}  // namespace
+
+void TUTORIAL_UI_Script::Awake() {
+    OnMessage("Button_Up_Event", [this](const engine::MessageArg& arg) {
+        if (const auto* name = std::get_if<std::string>(&arg)) {
+            Button_Up_Event(*name);
+        }
+    });
+    if (In_MainMenu()) {
+        MainMenu_Script = engine::GameObject::Find("MainMenu_Script_OJ");
+    } else if (engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ")) {
+        GamePlay_Script = holder->GetComponent<::GAMEPLAY_Script>();
+    }
+}
+
+bool TUTORIAL_UI_Script::In_MainMenu() const {
+    const engine::Scene* scene = gameObject().scene();
+    return scene != nullptr && scene->name() == kMainMenuScene;
+}
+
+void TUTORIAL_UI_Script::Update() {
+    // In the game scene the back key belongs to the pause panel; the tutorial ignores it there.
+    if (closing || !In_MainMenu() || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+        return;
+    }
+    engine::GameObject* question = Tutorial_Quit_Panel_OJ.Get();
+    if (question == nullptr) {
+        return;
+    }
+    if (question->activeSelf()) {
+        Button_Up_Event("Tuto_Exit_Button");
+        return;
+    }
+    question->SetActive(true);
+    question->transform().SetAsLastSibling();
+}
+
+std::array<engine::GameObject*, 10> TUTORIAL_UI_Script::Pages() const {
+    return {Panel_OJ_1.Get(), Panel_OJ_2.Get(), Panel_OJ_3.Get(), Panel_OJ_4.Get(), Panel_OJ_5.Get(),
+            Panel_OJ_6.Get(), Panel_OJ_7.Get(), Panel_OJ_8.Get(), Panel_OJ_9.Get(), Panel_OJ_10.Get()};
+}
+
+void TUTORIAL_UI_Script::Tutorial_Panel_Index(int Tutorial_Index) {
+    for (engine::GameObject* page : Pages()) {
+        if (page != nullptr) {
+            page->SetActive(false);
+        }
+    }
+    // A page 10 left for another page must not reveal its button later.
+    StopCoroutine(OK_Delay);
+    OK_Delay = {};
+    const std::array<engine::GameObject*, 10> pages = Pages();
+    if (Tutorial_Index < 0 || Tutorial_Index >= static_cast<int>(pages.size())) {
+        engine::Log::Warning("tutorial page " + std::to_string(Tutorial_Index) + " does not exist");
+        return;
+    }
+    if (engine::GameObject* page = pages[Tutorial_Index]) {
+        page->SetActive(true);
+    }
+    if (Tutorial_Index == Flag(TUTORIAL_INDEX::INDEX_5)) {
+        if (engine::GameObject* ok = Panel_OJ_5_OK_Button_OJ.Get()) {
+            ok->SetActive(false);
+        }
+    } else if (Tutorial_Index == Flag(TUTORIAL_INDEX::INDEX_10)) {
+        if (engine::GameObject* ok = Panel_OJ_10_OK_Button_OJ.Get()) {
+            ok->SetActive(false);
+        }
+        if (gameObject().activeInHierarchy()) {
+            OK_Delay = StartCoroutine(Panel_OJ_10_OK_Button_Delay(this));
+        }
+    }
+}
+
+engine::Coroutine TUTORIAL_UI_Script::Panel_OJ_10_OK_Button_Delay(TUTORIAL_UI_Script* self) {
+    co_await engine::Wait(Panel_OJ_10_OK_Delay);
+    if (engine::GameObject* ok = self->Panel_OJ_10_OK_Button_OJ.Get()) {
+        ok->SetActive(true);
+    }
+}
+
+int TUTORIAL_UI_Script::Shown_Page() const {
+    const std::array<engine::GameObject*, 10> pages = Pages();
+    for (int index = 0; index < static_cast<int>(pages.size()); ++index) {
+        if (pages[index] != nullptr && pages[index]->activeInHierarchy()) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+void TUTORIAL_UI_Script::Panel_OJ_5_OK_Button_View() {
+    if (engine::GameObject* ok = Panel_OJ_5_OK_Button_OJ.Get()) {
+        ok->SetActive(true);
+    }
+}
+
+void TUTORIAL_UI_Script::Panel_View(int View_Check) {
+    gameObject().SetActive(View_Check == 1);
+}
+
+void TUTORIAL_UI_Script::Panel_View_SetAsLastSibling() {
+    transform().SetAsLastSibling();
+}
+
+void TUTORIAL_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
+    if (closing) {
+        return;
+    }
+    Link_Script& link = Link_Script::i();
+    if (Button_OJ_Name == "Tuto_Stage_Button") {
+        Press_Real_Button(kStageButton);
+    } else if (Button_OJ_Name == "Tuto_Stage_Card_Img") {
+        Press_Real_Button(kFirstStageCard);
+    } else if (Button_OJ_Name == "Tuto_Note_OK_Button") {
+        ::GAMEPLAY_Script* game = GamePlay_Script.Get();
+        if (game == nullptr) {
+            // Without a game there are no waves to release; closing would only lose the page.
+            engine::Log::Warning("Tuto_Note_OK_Button: no game controller in this scene");
+            return;
+        }
+        game->Tutorial_InGame_End_Init();
+        Close();
+    } else if (Button_OJ_Name == "Tuto_Gear") {
+        Set_Flags(Flag(TUTORIAL_INDEX::INDEX_6), Flag(TUTORIAL_INDEX::INDEX_7));
+        MainMenu_Init();
+    } else if (Button_OJ_Name == "Tuto_Upgradebuy_Button") {
+        // The coins come only with the press they pay for, so a missing button gives nothing.
+        if (engine::Button* upgrade = Real_Button(kUpgradeBuyButton)) {
+            link.User_Coin_Plus(kGearStepCoins);
+            Click(*upgrade);
+            Set_Flags(Flag(TUTORIAL_INDEX::INDEX_8), Flag(TUTORIAL_INDEX::INDEX_8));
+            link.Player_Data_Save();
+            MainMenu_Init();
+        }
+    } else if (Button_OJ_Name == "Tuto_Change_Button_0" || Button_OJ_Name == "Tuto_Change_Button_1") {
+        // The flag is saved with the next player save, as the weapon panel saves on its own.
+        if (Press_Real_Button(kWeaponButton)) {
+            Set_Flags(Flag(TUTORIAL_INDEX::INDEX_9), Flag(TUTORIAL_INDEX::INDEX_9));
+        }
+    } else if (Button_OJ_Name == "Tuto_TouchToContinue_Button") {
+        Set_Flags(Flag(TUTORIAL_INDEX::INDEX_10), Flag(TUTORIAL_INDEX::INDEX_10));
+        link.Player_Data_Save();
+        Close();
+    } else if (Button_OJ_Name == "Tuto_OK_Button") {
+        Set_Flags(Flag(TUTORIAL_INDEX::INDEX_1), Flag(TUTORIAL_INDEX::INDEX_10));
+        link.Player_Data_Save();
+        Close();
+    } else if (Button_OJ_Name == "Tuto_Exit_Button") {
+        if (engine::GameObject* question = Tutorial_Quit_Panel_OJ.Get()) {
+            question->SetActive(false);
+        }
+    }
+    // "Tuto_Back_Button" covers the stage select's back button and deliberately does nothing.
+}
+
+engine::Button* TUTORIAL_UI_Script::Real_Button(std::string_view name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    engine::Button* button = object != nullptr ? object->GetComponent<engine::Button>() : nullptr;
+    if (button == nullptr || !button->IsInteractable()) {
+        engine::Log::Warning("tutorial: no \"" + std::string(name) + "\" to press; the press does nothing");
+        return nullptr;
+    }
+    return button;
+}
+
+void TUTORIAL_UI_Script::Click(engine::Button& button) {
+    // The same sequence a finger causes, so a relay listening for the release reacts as well.
+    button.onPress.Invoke();
+    button.onRelease.Invoke();
+    button.onClick.Invoke();
+}
+
+bool TUTORIAL_UI_Script::Press_Real_Button(std::string_view name) {
+    engine::Button* button = Real_Button(name);
+    if (button != nullptr) {
+        Click(*button);
+    }
+    return button != nullptr;
+}
+
+void TUTORIAL_UI_Script::Set_Flags(int first, int last) {
+    Link_Script& link = Link_Script::i();
+    for (int step = first; step <= last; ++step) {
+        link.Tutorial_Check[step] = 1;
+    }
+}
+
+void TUTORIAL_UI_Script::MainMenu_Init() {
+    // The main-menu controller is not built yet; once it is, its MAIN_MENU_INIT offers the next page.
+    engine::Log::Warning("tutorial: no main-menu controller for MAIN_MENU_INIT; the next page waits for it");
+}
+
+void TUTORIAL_UI_Script::Close() {
+    closing = true;
+    engine::Destroy(&gameObject());
+}
