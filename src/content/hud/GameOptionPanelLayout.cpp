@@ -40,6 +40,7 @@ engine::GameObject* BuildGameOptionPanel(engine::Transform* parent) {
 
     engine::Image* boxImage = hud::MakeImage("Option_Box", &root->transform(),
                                              {kCentre, kCentre, {0, 0}, {760, 600}}, hud::kPanel, true);
+    hud::ApplySkin(*boxImage, hud::SkinFor(hud::kPanel));
     engine::Transform* box = &boxImage->transform();
     engine::Text* title =
         hud::MakeTextLabel("Option_Title", box, {kTop, {0.5f, 1}, {0, -20}, {700, 60}}, text::Paused, 44);

@@ -46,7 +46,10 @@ engine::GameObject* BuildGameOverPanel(engine::Transform* parent) {
 
     engine::Image* boxImage = hud::MakeImage("GameOver_Box", &root->transform(),
                                              {kCentre, kCentre, {0, 0}, {820, 620}}, hud::kPanel, true);
+    hud::ApplySkin(*boxImage, hud::SkinFor(hud::kPanel));
     engine::Transform* box = &boxImage->transform();
+    // A thin accent rule under the title line.
+    hud::MakeImage("GameOver_Rule", box, {kTop, {0.5f, 1}, {0, -112}, {640, 3}}, hud::kAccentDim);
 
     engine::Text* title = hud::MakeTextLabel("GameOver_Text_OJ", box, {kTop, {0.5f, 1}, {0, -30}, {760, 80}},
                                              text::Game_Over, 60);

@@ -46,6 +46,11 @@ engine::GameObject* Captioned_Button(const std::string& name, engine::Transform*
 engine::Text* Figure_Row(engine::Transform* panel, const std::string& name, int caption, int row,
                          float x = -170) {
     const float y = kRowTop - kRowStep * static_cast<float>(row);
+    // Every other row on a faint strip, so a figure is easy to match to its caption.
+    if (row % 2 == 0) {
+        hud::MakeImage(name + "_Strip", panel, {kTop, {0.5f, 1}, {x + 45, y + 2}, {470, 50}},
+                       {1, 1, 1, 0.06f});
+    }
     hud::MakeTextLabel(name + "_Caption", panel, {kTop, {0.5f, 1}, {x - 80, y}, {300, 50}}, caption, 26,
                        engine::TextAnchor::MiddleLeft);
     return hud::MakeLabel(name, panel, {kTop, {0.5f, 1}, {x + 170, y}, {200, 50}}, "0", 30,
@@ -66,11 +71,17 @@ ModePanel Make_Mode_Panel(engine::Transform* box, engine::GameObject* root, cons
     engine::Text* heading = hud::MakeTextLabel(name + "_Title", &panel->transform(),
                                                {kTop, {0.5f, 1}, {0, -24}, {560, 64}}, title, 44);
     heading->color = hud::kAccent;
+    hud::MakeImage(name + "_Rule", &panel->transform(), {kTop, {0.5f, 1}, {0, -92}, {840, 3}},
+                   hud::kAccentDim);
     const Place rewardPlace{{1, 0}, {1, 0}, {-30, 130}, {300, 96}};
     engine::GameObject* reward = Captioned_Button("AD_Reward_Button", &panel->transform(), rewardPlace, root,
                                                   hud::kAccent, text::Watch_Ad, 24);
     engine::Image* disable =
         hud::MakeImage("AD_Reward_Disable_OJ", &panel->transform(), rewardPlace, hud::kDimmer, true);
+    // Rounded like the button it covers, so no square corner shows past it.
+    if (hud::ApplySkin(*disable, hud::SkinFor(hud::kPanel))) {
+        disable->color = {0.35f, 0.35f, 0.35f, 0.9f};
+    }
     return {panel, reward, &disable->gameObject()};
 }
 
@@ -99,6 +110,7 @@ engine::GameObject* BuildResultPanel(engine::Transform* parent) {
 
     engine::Image* boxImage = hud::MakeImage("Result_Box", &root->transform(),
                                              {kCentre, kCentre, {0, 30}, {980, 600}}, hud::kPanel, true);
+    hud::ApplySkin(*boxImage, hud::SkinFor(hud::kPanel));
     engine::Transform* box = &boxImage->transform();
     script->Now_Clear_Stage_Text =
         hud::MakeLabel("Now_Clear_Stage_Text", box, {{0, 1}, {0, 1}, {24, -30}, {180, 44}}, "", 26,
