@@ -113,11 +113,42 @@ int RunHeadless(platform::Device& device, const RunOptions& options, const std::
     return 0;
 }
 
-// A script run is headless: the script's own waits decide how many frames run. Its first step
-// sees the first scene already active, as a player sees it on screen.
-int RunScript(platform::PreferenceStore& store, const RunOptions& options, const std::string& scene,
-              const std::function<void()>& frame) {
-    automation::Driver driver(frame, &store);
+// The script's own waits decide how many frames run. Its first step sees the first scene already
+// active, as a player sees it on screen. With a window, every frame is drawn and shown, and the
+// screenshot step saves one of them.
+int RunScript(engine::Context& context, platform::PreferenceStore& store, const RunOptions& options,
+              const std::string& scene, const std::function<void()>& frame, engine::Window* window) {
+    std::string shotPath, shotError;
+    const auto windowFrame = [&] {
+        window->PumpEvents([&](const SDL_Event& event) {
+            engine::WindowEvents::Feed(event, window->width(), window->height());
+        });
+        window->Clear(0.10f, 0.09f, 0.13f);
+        frame();
+        // Read back before Present: after the swap the drawn frame is gone.
+        if (!shotPath.empty()) {
+            context.System<engine::Renderer>().SaveScreenshot(shotPath, &shotError);
+            shotPath.clear();
+        }
+        window->Present(60);
+    };
+    automation::Driver driver(window != nullptr ? std::function<void()>(windowFrame) : frame, &store);
+    if (window != nullptr) {
+        engine::Screen::SetResolution(window->width(), window->height());
+        context.System<engine::Renderer>().AttachWindow(window);
+        driver.SetFrameCapture({[&](const std::string& path) { shotPath = path, shotError.clear(); },
+                                [&] { return shotError; }});
+    }
+    // The GL objects go while the window's context still exists, however the script ends.
+    struct Detach {
+        engine::Context& context;
+        bool attached;
+        ~Detach() {
+            if (attached) {
+                context.System<engine::Renderer>().AttachWindow(nullptr);
+            }
+        }
+    } detach{context, window != nullptr};
     constexpr int kSceneLoadFrames = 60;
     try {
         driver.WaitUntil([&] { return engine::SceneManager::GetActiveScene().name() == scene; },
@@ -458,7 +489,11 @@ int RunSession(const RunOptions& asked, const std::string& assetRoot, std::uniqu
         code = RunBot(context, device, options, frame, botWindow.get());
     } else if (!options.scriptPath.empty()) {
         context.time.fixedFrameTime = step;
-        code = RunScript(*store, options, scene, frame);
+        std::unique_ptr<engine::Window> scriptWindow;
+        if (!options.headless && !recording) {
+            scriptWindow = engine::Window::Open("Hollow Rush", 1280, 720).window;
+        }
+        code = RunScript(context, *store, options, scene, frame, scriptWindow.get());
     } else if (window) {
         code = RunWindowed(context, device, *window, options);
     } else {

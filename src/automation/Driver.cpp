@@ -69,6 +69,19 @@ void Driver::Step() {
     ++frames;
 }
 
+void Driver::Screenshot(const std::string& path) {
+    if (!frameCapture.request || !frameCapture.result) {
+        throw DriverError("no screenshot " + Quoted(path) +
+                          ": this run has no window, so nothing is drawn (run the script without "
+                          "--headless on a display, or under xvfb-run)");
+    }
+    frameCapture.request(path);
+    Step();
+    if (const std::string why = frameCapture.result(); !why.empty()) {
+        throw DriverError("screenshot " + Quoted(path) + " not saved: " + why);
+    }
+}
+
 engine::GameObject* Driver::Find(std::string_view name) {
     // Active objects first, as GameObject::Find would answer, then hidden ones.
     if (engine::GameObject* shown = engine::GameObject::Find(name)) {

@@ -74,6 +74,17 @@ public:
 
     int framesRun() const { return frames; }
 
+    // How a run with a window saves a drawn frame: request(path) marks the next frame to be
+    // written as a PNG (read back before the window shows it); after that frame, result() is
+    // empty when the picture was written, otherwise why it was not.
+    struct FrameCapture {
+        std::function<void(const std::string& path)> request;
+        std::function<std::string()> result;
+    };
+    void SetFrameCapture(FrameCapture capture) { frameCapture = std::move(capture); }
+    // Runs one frame and saves it to path. Fails in a run without a window: nothing is drawn.
+    void Screenshot(const std::string& path);
+
 private:
     engine::GameObject& Require(std::string_view name) const;
     engine::Vector2 ScreenCentreOf(std::string_view name) const;
@@ -85,6 +96,7 @@ private:
     // The finger a Press on each object used, so its Release lifts the same finger.
     std::map<std::string, int, std::less<>> pressedBy;
     std::map<int, engine::Vector2> fingersDown;
+    FrameCapture frameCapture;
     int frames = 0;
 };
 

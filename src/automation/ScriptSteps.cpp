@@ -146,6 +146,9 @@ const std::vector<StepKind>& Kinds() {
          [](Driver& d, const auto& s, auto&) { ExpectPref(d, s); }},
         {"dump_prefs", {}, [](Driver& d, const auto&, std::ostream& out) { out << d.DumpPrefs(); }},
         {"dump_objects", {}, [](Driver&, const auto&, std::ostream& out) { out << Driver::DumpObjects(); }},
+        {"screenshot",
+         {{"file", F::String}},
+         [](Driver& d, const auto& s, auto&) { d.Screenshot(String(s, "file")); }},
     };
     return kinds;
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "automation/ScriptRunner.h"
 #include "engine/core/Context.h"
@@ -145,6 +147,42 @@ TEST_F(DriverTest, ScriptFailuresGiveOneLineWithTheStep) {
     const auto result = RunScript("{\"do\":\"tap\",\"object\":\"Open_Button\"}\n{\"do\":\"jump\"}");
     EXPECT_EQ(result.failure.rfind("line 2: unknown step \"jump\"", 0), 0u) << result.failure;
     EXPECT_EQ(clicks, 1);  // only the first case's tap
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DriverTest, ScreenshotStepSavesTheNextFrameThroughTheWindowAndFailsWithoutOne) {
+    // Without a window there is nothing to save: one clear line, and no frame is run for it.
+    const int before = driver.framesRun();
+    auto headless = RunScript("{\"do\":\"screenshot\",\"file\":\"shot.png\"}");
+    EXPECT_FALSE(headless.ok);
+    EXPECT_NE(
+        headless.failure.find("step 1 (line 1, screenshot): no screenshot \"shot.png\": this run has no "
+                              "window"),
+        std::string::npos)
+        << headless.failure;
+    EXPECT_EQ(driver.framesRun(), before);
+
+    // A window's capture: the request comes before the frame it names, the outcome after it.
+    std::vector<std::string> events;
+    std::string outcome;
+    driver.SetFrameCapture({[&](const std::string& path) { events.push_back("request " + path); },
+                            [&] {
+                                events.push_back("result at frame " + std::to_string(driver.framesRun()));
+                                return outcome;
+                            }});
+    EXPECT_TRUE(
+        RunScript("{\"do\":\"wait_frames\",\"frames\":2}\n{\"do\":\"screenshot\",\"file\":\"a.png\"}").ok);
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"request a.png", "result at frame " + std::to_string(before + 3)}));
+
+    outcome = "the disk is full";
+    const auto failed = RunScript("{\"do\":\"screenshot\",\"file\":\"b.png\"}");
+    EXPECT_EQ(failed.failure,
+              "step 1 (line 1, screenshot): screenshot \"b.png\" not saved: the disk is full");
+    EXPECT_EQ(RunScript("{\"do\":\"screenshot\"}").failure, "line 1: step \"screenshot\" needs \"file\"");
 }
 
 }  // namespace

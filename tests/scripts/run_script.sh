@@ -7,7 +7,7 @@ script=$2
 scene=$(sed -n '1s/^# scene: *//p' "$script")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-args=(--script "$script" --seed 1 --fixed-dt 0.0166666 --prefs "$work/prefs.db")
+args=(--script "$script" --headless --seed 1 --fixed-dt 0.0166666 --prefs "$work/prefs.db")
 if [ -n "$scene" ]; then
   args+=(--scene "$scene")
 fi
