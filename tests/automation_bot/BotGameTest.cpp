@@ -40,14 +40,16 @@ TEST_F(BotFixture, ClearsStageOneAndLeavesByTheNextStageButton) {
 }
 
 // Stage 20 is the first boss. The profile is one that got there: both starting guns at level 4,
-// gear at level 4 and three grenades. Off until the bot survives it: with seed 1 it kills the
-// minions it meets first and dies to the boss's throws before the boss falls.
-TEST_F(BotFixture, DISABLED_ClearsTheFirstBossStageWithUpgradedStartingWeapons) {
+// gear at level 4, three grenades and coins for ammunition (the boss and the forty or so minions it
+// calls in take more rounds than the two guns carry; the game buys a magazine when the reserve
+// runs low).
+TEST_F(BotFixture, ClearsTheFirstBossStageWithUpgradedStartingWeapons) {
     for (int key : {Game().User_Weapon_Slot_1_Index, Game().User_Weapon_Slot_2_Index}) {
         INVENTORY_Script::Weapon_Dictionary_Add(key).Level = 4;
     }
     Game().User_Gear_Level.fill(4);
     Game().User_Item_Count[0] = 3;
+    Game().User_Coin = 3000;
     LoadStage(20);
     ASSERT_TRUE(PlayUntil([&] { return In_Result(Controller()); }, 10 * 3600)) << Where();
     GAMEPLAY_Script* game = Controller();
@@ -56,9 +58,9 @@ TEST_F(BotFixture, DISABLED_ClearsTheFirstBossStageWithUpgradedStartingWeapons) 
     EXPECT_GE(game->Result_Kill_Count, 1);
 }
 
-// Off until the bot survives it: with seed 1 it dies in the first wave after a few kills, firing
-// for a sixth of the frames.
-TEST_F(BotFixture, DISABLED_SurvivesTheFirstThreeSurvivalWaves) {
+// Survival zombies come from the side doors too, beyond the view's turn until they close in; the
+// rifle's reserve runs out in the third wave and the pistol, endless in survival, takes over.
+TEST_F(BotFixture, SurvivesTheFirstThreeSurvivalWaves) {
     LoadMode(GAMEPLAY_MODE::SURVIVAL, "Survival");
     const bool reached = PlayUntil(
         [&] {

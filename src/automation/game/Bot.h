@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 
 class GAMEPLAY_Script;
 
@@ -27,7 +28,7 @@ public:
         ResultChoice result = ResultChoice::NextStage;
         // Zombies this close (scene units from the camera) count towards being overrun.
         float overrunDistance = 5.5f;
-        // This many close zombies at once, or a boss this close, and a grenade is thrown.
+        // This many close zombies at once (a boss counts as two), and a grenade is thrown.
         int overrunCount = 3;
         // Seconds of game time between two grenades, so one blast is seen before the next.
         float grenadeInterval = 2.5f;
@@ -59,18 +60,32 @@ public:
     const Settings& settings() const { return config; }
 
 private:
+    // What the bot shoots at: a zombie part or a thrown object, with how soon it hurts the player.
     struct Target {
+        // The point the aim is brought onto, in the scene and on the screen.
+        engine::Vector3 world;
         engine::Vector2 screen;
         float distance = 0;
-        // Pixels across the head on screen, for how close the aim has to be before firing.
+        // Pixels across the aimed part on screen, for how close the aim has to be before firing.
         float screenSize = 0;
+        // Seconds until it can hurt the player; 0 for one that already does.
+        float threat = 0;
+        // The zombie's id, or -1 for a thrown object.
+        int id = -1;
+        bool thrown = false;
     };
 
     void Play(GAMEPLAY_Script& game);
     void Result(GAMEPLAY_Script& game);
     void GameOver(GAMEPLAY_Script& game);
-    std::optional<Target> Nearest_Head(GAMEPLAY_Script& game, int& closeCount, bool& bossClose) const;
-    void Aim(GAMEPLAY_Script& game, const Target& target);
+    // The most pressing target the view can turn to and see; it also counts the zombies close by.
+    std::optional<Target> Choose_Target(GAMEPLAY_Script& game, int& closeCount, bool& bossClose,
+                                        int& besideCount);
+    void Manage_Ammo(GAMEPLAY_Script& game, int magazine, int reserve, bool haveTarget);
+    // Drags the aim towards the target; gives how far off it still is, in degrees.
+    float Aim(GAMEPLAY_Script& game, const Target& target);
+    // Whether the aim centre, as the aim marks show it, lies on something worth a shot.
+    bool Aim_On_Live_Target(GAMEPLAY_Script& game) const;
     void Hold_Fire(bool down);
     void Lift_Aim();
     // A press this frame and the release on the next; false while another tap is under way or
@@ -92,11 +107,19 @@ private:
     engine::Vector2 tapAt;
     std::string tapName;
 
+    // The weapon the HUD names, and the fullest magazine it has shown.
+    std::string shownWeapon;
     int largestMagazine = 0;
+    bool wasReloading = false;
+    // Frames in a row the HUD has read an empty magazine and reserve; a weapon is changed only once
+    // that has lasted, not on the frame before the HUD first shows the weapon's count.
+    int emptyFrames = 0;
     float lastGrenadeTime = -1000;
     float lastReloadTime = -1000;
     int chooserEntry = 0;
     bool resultSkipped = false;
+    // The target of the last frame, kept while it stays about as pressing as any other.
+    int targetId = -2;
 };
 
 }  // namespace automation
