@@ -6,6 +6,7 @@
 #include "content/common/SoundManagerPrefab.h"
 #include "content/demo/EngineDemoScene.h"
 #include "content/effects/EffectTemplates.h"
+#include "content/frontmenu/FrontMenuScene.h"
 #include "content/hud/HudContent.h"
 #include "content/hud/HudSprites.h"
 #include "content/mainmenu/TutorialTemplates.h"
@@ -31,6 +32,7 @@ void RegisterAll() {
     RegisterEffectTemplates();
     RegisterResultTemplates();
     RegisterStageScenes();
+    RegisterFrontMenuScene();
     RegisterEngineDemoScene();
 }
 

@@ -40,7 +40,7 @@ engine::Text* ButtonLabel(engine::GameObject& button, const std::string& name, i
 
 void BuildStageChoice(engine::Transform* area, engine::GameObject* root, FrontMenu_Script& menu) {
     engine::Transform* row =
-        &hud::MakeImage("Stage_Panel", area, {kCentre, kCentre, {0, 40}, {640, 120}}, hud::kPanelLight)
+        &hud::MakeImage("Stage_Panel", area, {kCentre, kCentre, {0, 70}, {640, 110}}, hud::kPanelLight)
              ->transform();
     menu.Stage_Text = hud::MakeLabel("Stage_Text", row, {kCentre, kCentre, {0, 0}, {400, 90}}, "", 56);
     engine::GameObject* left =
@@ -57,21 +57,21 @@ void BuildStageChoice(engine::Transform* area, engine::GameObject* root, FrontMe
 
 void BuildModeButtons(engine::Transform* area, engine::GameObject* root, FrontMenu_Script& menu) {
     engine::GameObject* play =
-        MenuButton("Play_Button", area, {kCentre, kCentre, {0, -110}, {420, 110}}, root, hud::kAccent);
+        MenuButton("Play_Button", area, {kCentre, kCentre, {0, -70}, {420, 100}}, root, hud::kAccent);
     ButtonLabel(*play, "Play_Button_Text", text::Play, 56)->color = kOnAccent;
 
     engine::GameObject* survival =
-        MenuButton("Survival_Button", area, {kCentre, kCentre, {0, -240}, {420, 90}}, root, hud::kPanelLight);
+        MenuButton("Survival_Button", area, {kCentre, kCentre, {0, -190}, {420, 84}}, root, hud::kPanelLight);
     ButtonLabel(*survival, "Survival_Button_Text", text::Survival, 40);
     menu.Survival_Count_Text =
         hud::MakeLabel("Survival_Count_Text", &survival->transform(),
                        {{1, 0.5f}, {1, 0.5f}, {-16, 0}, {110, 60}}, "", 28, engine::TextAnchor::MiddleRight);
     // Over the button but not taking the touch: the button still hears it and says why it waits.
     engine::Image* lock = hud::MakeImage("Survival_Lock_OJ", &survival->transform(),
-                                         {kCentre, kCentre, {0, 0}, {420, 90}}, hud::kDimmer);
+                                         {kCentre, kCentre, {0, 0}, {420, 84}}, hud::kDimmer);
     menu.Survival_Lock_OJ = &lock->gameObject();
     menu.Survival_Note_Text =
-        hud::MakeLabel("Survival_Note_Text", area, {kCentre, kCentre, {0, -320}, {900, 64}}, "", 22);
+        hud::MakeLabel("Survival_Note_Text", area, {kCentre, kCentre, {0, -270}, {900, 60}}, "", 22);
 }
 
 }  // namespace
@@ -88,9 +88,9 @@ engine::GameObject* BuildFrontMenu() {
     background->raycastTarget = false;
 
     engine::Text* title =
-        hud::MakeTextLabel("Title_Text", area, {kTop, kTop, {0, -90}, {1000, 130}}, text::Title, 104);
+        hud::MakeTextLabel("Title_Text", area, {kTop, kTop, {0, -60}, {1000, 130}}, text::Title, 104);
     title->color = hud::kAccent;
-    hud::MakeImage("Title_Line", area, {kTop, kTop, {0, -226}, {360, 6}}, hud::kAccent);
+    hud::MakeImage("Title_Line", area, {kTop, kTop, {0, -196}, {360, 6}}, hud::kAccent);
 
     BuildStageChoice(area, root, *menu);
     BuildModeButtons(area, root, *menu);

@@ -1,0 +1,70 @@
+// Where a won stage's result buttons lead: the main menu and the stage select to "0_MainMenu", the
+// next stage to stage 2.
+#include "FrontFixture.h"
+
+#include "automation/game/Bot.h"
+#include "common/GameEnums.h"
+#include "engine/core/Ref.h"
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Route {
+    const char* button;
+    bool toMenu;  // else to stage 2
+};
+
+// Printed by name, not as bytes, in the test list.
+void PrintTo(const Route& route, std::ostream* out) {
+    *out << route.button;
+}
+
+class ResultRoute : public FrontFixture, public ::testing::WithParamInterface<Route> {};
+
+}  // namespace
+
+TEST_P(ResultRoute, TheResultButtonLeadsWhereItSays) {
+    const Route route = GetParam();
+    Game().GamePlay_Mode = GAMEPLAY_MODE::STAGE;
+    Game().Select_Stage_Index = 1;
+    Game().Select_Area_Index = 1;
+    engine::SceneManager::LoadScene(GAMEPLAY_Script::Stage_Scene_Name(1));
+    // The bot plays until the result is up and leaves the pressing of its buttons to the test.
+    automation::Bot bot;
+    driver->WaitUntil(
+        [&] {
+            if (InState(STATE::GAME_RESULT)) {
+                return true;
+            }
+            bot.Act();
+            return false;
+        },
+        "the result of stage 1", 5 * 3600);
+    bot.LiftAll();
+    const engine::Ref<GAMEPLAY_Script> won(Controller());
+    driver->WaitShown(route.button, 600);
+    driver->Tap(route.button);
+
+    if (route.toMenu) {
+        WaitForScene("0_MainMenu");
+        driver->WaitShown("Play_Button", 60);
+        // Stage 1 is cleared, so the menu offers stage 2, the one the player has got to.
+        EXPECT_EQ(driver->TextOf("Stage_Text"), "STAGE 2");
+        EXPECT_EQ(Game().Stage_Mode_End_Path, 0) << "the menu uses up the path it was sent by";
+    } else {
+        const std::string next = GAMEPLAY_Script::Stage_Scene_Name(2);
+        driver->WaitUntil([&] { return !won && Controller() != nullptr && ActiveScene() == next; },
+                          "stage 2's scene", kSceneChangeFrames);
+        EXPECT_EQ(Game().Select_Stage_Index, 2);
+        EXPECT_EQ(Game().GamePlay_Mode, GAMEPLAY_MODE::STAGE);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, ResultRoute,
+                         ::testing::Values(Route{"Mainmenu", true}, Route{"Stageselect", true},
+                                           Route{"Nextstage", false}),
+                         [](const ::testing::TestParamInfo<Route>& info) {
+                             return std::string(info.param.button);
+                         });
