@@ -108,6 +108,10 @@ engine::GameObject& Driver::Require(std::string_view name) const {
 }
 
 engine::Vector2 Driver::ScreenCentreOf(std::string_view name) const {
+    return ScreenRectOf(name).center();
+}
+
+engine::Rect Driver::ScreenRectOf(std::string_view name) const {
     engine::GameObject& object = Require(name);
     if (!object.activeInHierarchy()) {
         throw DriverError("object " + Quoted(PathOf(object)) + " is hidden");
@@ -117,7 +121,10 @@ engine::Vector2 Driver::ScreenCentreOf(std::string_view name) const {
     if (canvas == nullptr) {
         throw DriverError("object " + Quoted(PathOf(object)) + " is not on a canvas");
     }
-    return canvas->CanvasToScreenPoint(rect->canvasRect().center());
+    const engine::Rect area = rect->canvasRect();
+    const engine::Vector2 low = canvas->CanvasToScreenPoint({area.xMin(), area.yMin()});
+    const engine::Vector2 high = canvas->CanvasToScreenPoint({area.xMax(), area.yMax()});
+    return engine::Rect::MinMaxRect(low.x, low.y, high.x, high.y);
 }
 
 void Driver::Press(std::string_view name) {

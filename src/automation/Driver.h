@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "automation/DriverError.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace engine {
@@ -63,6 +64,9 @@ public:
     bool IsShown(std::string_view name) const;
     // The text shown by the object's label (or the first label under it), colour tags removed.
     std::string TextOf(std::string_view name) const;
+    // The shown object's rectangle on the screen in pixels (origin lower left), as its canvas
+    // lays it out now.
+    engine::Rect ScreenRectOf(std::string_view name) const;
     // The current state of the named object's animator.
     std::string AnimatorState(std::string_view name) const;
 

@@ -146,6 +146,13 @@ const std::vector<StepKind>& Kinds() {
          [](Driver& d, const auto& s, auto&) { ExpectPref(d, s); }},
         {"dump_prefs", {}, [](Driver& d, const auto&, std::ostream& out) { out << d.DumpPrefs(); }},
         {"dump_objects", {}, [](Driver&, const auto&, std::ostream& out) { out << Driver::DumpObjects(); }},
+        {"dump_rect",
+         {{"object", F::String}},
+         [](Driver& d, const auto& s, std::ostream& out) {
+             const std::string name = String(s, "object");
+             const engine::Rect r = d.ScreenRectOf(name);
+             out << name << '\t' << r.x << '\t' << r.y << '\t' << r.width << '\t' << r.height << '\n';
+         }},
         {"screenshot",
          {{"file", F::String}},
          [](Driver& d, const auto& s, auto&) { d.Screenshot(String(s, "file")); }},

@@ -183,6 +183,11 @@ TEST_F(DriverTest, ScreenshotStepSavesTheNextFrameThroughTheWindowAndFailsWithou
     EXPECT_EQ(failed.failure,
               "step 1 (line 1, screenshot): screenshot \"b.png\" not saved: the disk is full");
     EXPECT_EQ(RunScript("{\"do\":\"screenshot\"}").failure, "line 1: step \"screenshot\" needs \"file\"");
+
+    // The rectangle a screenshot check looks at: screen pixels, origin lower left.
+    EXPECT_TRUE(RunScript("{\"do\":\"dump_rect\",\"object\":\"Open_Button\"}").ok);
+    EXPECT_EQ(out.str(), "Open_Button\t120\t70\t160\t60\n");
+    EXPECT_FALSE(RunScript("{\"do\":\"dump_rect\",\"object\":\"Panel\"}").ok);  // hidden
 }
 
 }  // namespace

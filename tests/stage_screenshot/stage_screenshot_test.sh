@@ -12,6 +12,8 @@ fi
 shot="$work/stage_1_1.png"
 prefs="$work/played.db"
 rm -f "$shot" "$prefs" "$prefs-wal" "$prefs-shm"
+# A whole default profile first, as the game writes it, then the tutorial marked as seen.
+"$game" --headless --frames 1 --prefs "$prefs" >/dev/null 2>&1
 "$profile" "$prefs"
 # Mesa's and X's own allocations outlive the process on purpose; the sanitizer build must not
 # count them as the game's leaks.
