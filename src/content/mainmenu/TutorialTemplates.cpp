@@ -91,7 +91,7 @@ void Instruction(engine::Transform* page, const Place& place, int textIndex) {
     engine::Image* box = hud::MakeImage("Tuto_Text_Box", page, place, hud::kPanel);
     Outline(&box->gameObject());
     hud::MakeTextLabel("Tuto_Text", &box->transform(),
-                       {kCentre, kCentre, {0, 0}, place.size - Vector2{40, 24}}, textIndex, 30);
+                       {kCentre, kCentre, {0, 0}, place.size - Vector2{40, 24}}, textIndex, 28);
 }
 
 // Accent buttons carry dark wording, the plain ones light wording.
@@ -126,7 +126,7 @@ engine::GameObject* CoverButton(const std::string& name, engine::Transform* page
 
 // A page of the main menu: the dim layer takes every touch, so only the tutorial's buttons act.
 engine::GameObject* MenuPage(const std::string& name, engine::Transform* root, int textIndex,
-                             const Place& textPlace = {kCentre, kCentre, {0, 160}, {760, 150}}) {
+                             const Place& textPlace = {kCentre, kCentre, {0, 160}, {800, 170}}) {
     engine::GameObject* page = hud::MakeStretch(name, root);
     Fill(page, hud::kDimmer, true);
     Instruction(&page->transform(), textPlace, textIndex);
@@ -152,7 +152,7 @@ engine::GameObject* AimPage(engine::Transform* root) {
     Arrow("Tuto_Aim_Arrow_Right", at, middle, {150, -40}, 0);
     Arrow("Tuto_Aim_Arrow_Up", at, middle, {0, 90}, 90, 80);
     Arrow("Tuto_Aim_Arrow_Down", at, middle, {0, -170}, -90, 80);
-    Instruction(at, {{0.75f, 0.5f}, kCentre, {0, 40}, {520, 160}}, text::Page_3);
+    Instruction(at, {{0.75f, 0.5f}, kCentre, {0, 40}, {580, 190}}, text::Page_3);
     return page;
 }
 
@@ -170,9 +170,10 @@ engine::GameObject* FirePage(engine::Transform* root) {
     engine::GameObject* ring =
         Region("Tuto_Fire_Ring", at, kBottomRight, kBottomRight, {-high.x, low.y}, {-low.x, high.y});
     Outline(ring);
-    const Vector2 ringTopLeft{-high.x, high.y};
-    Arrow("Tuto_Fire_Arrow", at, kBottomRight, ringTopLeft + Vector2{-8, 8}, -45, 150);
-    Instruction(at, {kBottomRight, {1, 0}, {-high.x - 150, high.y + 110}, {560, 150}}, text::Page_4);
+    // Straight down onto the ring: the grenade button sits just left of the fire button.
+    const Vector2 ringTop{-(low.x + high.x) * 0.5f, high.y + 10};
+    Arrow("Tuto_Fire_Arrow", at, kBottomRight, ringTop, -90, 100);
+    Instruction(at, {kBottomRight, {1, 0}, {-high.x - 120, high.y + 110}, {640, 170}}, text::Page_4);
     return page;
 }
 
@@ -180,7 +181,7 @@ engine::GameObject* NotePage(engine::Transform* root, TUTORIAL_UI_Script& script
     engine::GameObject* page = GamePage("Tuto_Page_5", root);
     engine::Transform* at = &page->transform();
     Fill(Region("Tuto_Dim", at, {0, 0}, {1, 1}, {0, 0}, {0, 0}), kGameDimmer, false);
-    Instruction(at, {kCentre, kCentre, {0, 70}, {760, 170}}, text::Page_5);
+    Instruction(at, {kCentre, kCentre, {0, 80}, {800, 190}}, text::Page_5);
     script.Panel_OJ_5_OK_Button_OJ =
         LabelledButton("Tuto_Note_OK_Button", at, {kCentre, kCentre, {0, -90}, {300, 96}}, panel, true,
                        text::Lets_Go, SoundIndex::UI_Confirm);
@@ -213,7 +214,7 @@ engine::GameObject* BuildTutorialPanel(engine::Transform* parent) {
     CoverButton("Tuto_Stage_Button", &page1->transform(), menu::Stage_Button, panel, text::Stage);
 
     engine::GameObject* page2 =
-        MenuPage("Tuto_Page_2", root, text::Page_2, {kCentre, kCentre, {160, 200}, {700, 130}});
+        MenuPage("Tuto_Page_2", root, text::Page_2, {kCentre, kCentre, {160, 200}, {720, 170}});
     CoverButton("Tuto_Stage_Card_Img", &page2->transform(), menu::First_Stage_Card, panel, 0);
     // Covers the stage select's back button: the only way on is the first stage.
     LabelledButton("Tuto_Back_Button", &page2->transform(), menu::Stage_Select_Back, panel, false,
@@ -225,11 +226,11 @@ engine::GameObject* BuildTutorialPanel(engine::Transform* parent) {
     engine::GameObject* page6 = MenuPage("Tuto_Page_6", root, text::Page_6);
 
     engine::GameObject* page7 =
-        MenuPage("Tuto_Page_7", root, text::Page_7, {kCentre, kCentre, {200, 160}, {700, 150}});
+        MenuPage("Tuto_Page_7", root, text::Page_7, {kCentre, kCentre, {200, 160}, {720, 170}});
     CoverButton("Tuto_Gear", &page7->transform(), menu::Gear_Slot_0, panel, text::Gear);
 
     engine::GameObject* page8 =
-        MenuPage("Tuto_Page_8", root, text::Page_8, {kCentre, kCentre, {200, 160}, {700, 150}});
+        MenuPage("Tuto_Page_8", root, text::Page_8, {kCentre, kCentre, {200, 160}, {720, 170}});
     CoverButton("Tuto_Upgradebuy_Button", &page8->transform(), menu::Upgradebuy_Button, panel, text::Upgrade);
 
     engine::GameObject* page9 = MenuPage("Tuto_Page_9", root, text::Page_9);
