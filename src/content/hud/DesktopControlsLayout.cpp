@@ -15,13 +15,14 @@ struct Hint {
     std::string_view button;
     const char* keys;  // key names stay as printed on the keyboard in every language
     int fontSize;
+    float lift;  // above the button's bottom edge, clear of its rim
 };
 
 const Hint Hints[] = {
-    {"Shot_Button", "SPACE", 20},
-    {"Reload_Button", "R", 18},
-    {"Grenade_Button", "G", 18},
-    {"Weapon_Change_Button", "Q", 18},
+    {"Shot_Button", "SPACE", 20, 24},
+    {"Reload_Button", "R", 18, 6},
+    {"Grenade_Button", "G", 18, 6},
+    {"Weapon_Change_Button", "Q", 18, 6},
 };
 
 engine::GameObject* Find_Under(engine::Transform& under, std::string_view name) {
@@ -47,10 +48,10 @@ void AddDesktopControls(engine::GameObject* controlPanel) {
         }
         // Along the bottom edge, under the button's own wording, dimmer than it.
         const float width = hud::RectOf(*button).sizeDelta().x - 8;
-        engine::Text* label =
-            hud::MakeLabel(std::string(hint.button) + "_Key_Hint", &button->transform(),
-                           {{0.5f, 0}, {0.5f, 0}, {0, 4}, {width, static_cast<float>(hint.fontSize) + 4}},
-                           hint.keys, hint.fontSize);
+        engine::Text* label = hud::MakeLabel(
+            std::string(hint.button) + "_Key_Hint", &button->transform(),
+            {{0.5f, 0}, {0.5f, 0}, {0, hint.lift}, {width, static_cast<float>(hint.fontSize) + 4}}, hint.keys,
+            hint.fontSize);
         label->color = {hud::kTextColour.r, hud::kTextColour.g, hud::kTextColour.b, 0.55f};
         label->gameObject().SetActive(false);
         controls->Key_Hints.emplace_back(&label->gameObject());
