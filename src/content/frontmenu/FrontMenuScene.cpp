@@ -39,9 +39,10 @@ engine::Text* ButtonLabel(engine::GameObject& button, const std::string& name, i
 }
 
 void BuildStageChoice(engine::Transform* area, engine::GameObject* root, FrontMenu_Script& menu) {
-    engine::Transform* row =
-        &hud::MakeImage("Stage_Panel", area, {kCentre, kCentre, {0, 70}, {640, 110}}, hud::kPanelLight)
-             ->transform();
+    engine::Image* panel =
+        hud::MakeImage("Stage_Panel", area, {kCentre, kCentre, {0, 70}, {640, 110}}, hud::kPanelLight);
+    hud::ApplySkin(*panel, hud::SkinFor(hud::kPanelLight));
+    engine::Transform* row = &panel->transform();
     menu.Stage_Text = hud::MakeLabel("Stage_Text", row, {kCentre, kCentre, {0, 0}, {400, 90}}, "", 56);
     engine::GameObject* left =
         MenuButton("Stage_Left_Button", row, {kCentre, kCentre, {-260, 0}, {96, 96}}, root, hud::kPanel);
@@ -67,8 +68,8 @@ void BuildModeButtons(engine::Transform* area, engine::GameObject* root, FrontMe
         hud::MakeLabel("Survival_Count_Text", &survival->transform(),
                        {{1, 0.5f}, {1, 0.5f}, {-16, 0}, {110, 60}}, "", 28, engine::TextAnchor::MiddleRight);
     // Over the button but not taking the touch: the button still hears it and says why it waits.
-    engine::Image* lock = hud::MakeImage("Survival_Lock_OJ", &survival->transform(),
-                                         {kCentre, kCentre, {0, 0}, {420, 84}}, hud::kDimmer);
+    engine::Image* lock =
+        hud::MakePanel("Survival_Lock_OJ", &survival->transform(), {kCentre, kCentre, {0, 0}, {420, 84}});
     menu.Survival_Lock_OJ = &lock->gameObject();
     menu.Survival_Note_Text =
         hud::MakeLabel("Survival_Note_Text", area, {kCentre, kCentre, {0, -270}, {900, 60}}, "", 22);
