@@ -175,13 +175,31 @@ public:
         if (base == nullptr) {
             return true;
         }
-        const engine::Vector3 local = base->InverseTransformPoint(point) - pivot;
-        const float yaw = std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg;
-        const float pitch = std::atan2(-local.y, std::hypot(local.x, local.z)) * engine::Mathf::Rad2Deg;
-        return std::abs(yaw) <= yawLimit && std::abs(pitch) <= pitchLimit;
+        const engine::Vector2 turn = Turn_To(point);
+        return std::abs(turn.x) <= yawLimit && std::abs(turn.y) <= pitchLimit;
+    }
+
+    // The scene direction of the view turned as far towards the point as it goes.
+    engine::Vector3 Nearest_Direction(engine::Vector3 point) const {
+        if (base == nullptr) {
+            return point;
+        }
+        const engine::Vector2 turn = Turn_To(point);
+        const float yaw = engine::Mathf::Clamp(turn.x, -yawLimit, yawLimit) * engine::Mathf::Deg2Rad;
+        const float pitch = engine::Mathf::Clamp(turn.y, -pitchLimit, pitchLimit) * engine::Mathf::Deg2Rad;
+        const engine::Vector3 local{std::cos(pitch) * std::sin(yaw), -std::sin(pitch),
+                                    std::cos(pitch) * std::cos(yaw)};
+        return base->TransformDirection(local);
     }
 
 private:
+    // Yaw and pitch (down is positive) from the rest direction, in degrees.
+    engine::Vector2 Turn_To(engine::Vector3 point) const {
+        const engine::Vector3 local = base->InverseTransformPoint(point) - pivot;
+        return {std::atan2(local.x, local.z) * engine::Mathf::Rad2Deg,
+                std::atan2(-local.y, std::hypot(local.x, local.z)) * engine::Mathf::Rad2Deg};
+    }
+
     const engine::Transform* base = nullptr;
     engine::Vector3 pivot;
     float yawLimit = 45;
@@ -456,24 +474,39 @@ std::optional<Bot::Target> Bot::Choose_Target(GAMEPLAY_Script& game, int& closeC
             best = seen;
         }
     };
-    // A point the aim can be brought onto: within the view's turn, in front of the camera, and the
-    // first thing a shot along it meets belongs to the object.
-    const auto aimable = [&](engine::Vector3 point, engine::Transform& owner, float size, Target& into) {
-        const engine::Vector3 offset = point - eye;
-        const float depth = engine::Vector3::Dot(offset, forward);
-        const float distance = offset.magnitude();
-        if (distance < 0.05f || !turn.Reaches(point)) {
+    // A point the aim can be brought onto: in front of the camera, and the first thing a shot
+    // along it meets belongs to the object. A part beyond the view's turn can still be hit where
+    // the view turned fully towards it meets the body, which is how zombies beside the player
+    // are shot.
+    const auto aimable = [&](engine::Vector3 point, engine::Transform& owner, float size, bool edge,
+                             Target& into) {
+        engine::Vector3 offset = point - eye;
+        float distance = offset.magnitude();
+        if (distance < 0.05f) {
             return false;
         }
+        engine::Vector3 direction = offset / distance;
+        const bool reaches = turn.Reaches(point);
+        if (!reaches && !edge) {
+            return false;
+        }
+        if (!reaches) {
+            direction = turn.Nearest_Direction(point).normalized();
+        }
         const std::optional<engine::RaycastHit> hit =
-            engine::Physics::Raycast(eye, offset / distance, engine::Physics::kMaxRayDistance);
+            engine::Physics::Raycast(eye, direction, engine::Physics::kMaxRayDistance);
         if (!hit || hit->collider == nullptr || &hit->collider->transform().root() != &owner.root()) {
             return false;
+        }
+        if (!reaches) {
+            point = hit->point;
+            offset = point - eye;
+            distance = offset.magnitude();
         }
         into.world = point;
         into.screen = game.Play_Camera_Screen_Point(point);
         into.distance = distance;
-        into.screenSize = size * focal / std::max(depth, 0.1f);
+        into.screenSize = size * focal / std::max(engine::Vector3::Dot(offset, forward), 0.1f);
         return true;
     };
 
@@ -494,12 +527,17 @@ std::optional<Bot::Target> Bot::Choose_Target(GAMEPLAY_Script& game, int& closeC
         const engine::NavMeshAgent* agent = zombie->Navi_Mesh.Get();
         const engine::Vector3 lead =
             agent != nullptr && agent->enabled() ? agent->velocity() * kLeadSeconds : engine::Vector3::zero();
+        const std::vector<Aim_Part> parts = Aim_Parts(*zombie);
         bool found = false;
-        for (const Aim_Part& part : Aim_Parts(*zombie)) {
-            if (aimable(part.point + lead, zombie->transform(), part.size, seen)) {
+        for (const Aim_Part& part : parts) {
+            if (aimable(part.point + lead, zombie->transform(), part.size, false, seen)) {
                 found = true;
                 break;
             }
+        }
+        // Only the closest ones are worth a shot at the edge of their body.
+        for (size_t i = 0; !found && close && i < parts.size(); ++i) {
+            found = aimable(parts[i].point, zombie->transform(), parts[i].size * 0.5f, true, seen);
         }
         if (found) {
             consider(seen);
@@ -522,7 +560,7 @@ std::optional<Bot::Target> Bot::Choose_Target(GAMEPLAY_Script& game, int& closeC
         seen.thrown = true;
         seen.id = -1;
         seen.threat = (point - eye).magnitude() / THROW_ITEM_Script::Fly_Speed;
-        if (aimable(point, item->transform(), 0.5f, seen)) {
+        if (aimable(point, item->transform(), 0.5f, false, seen)) {
             consider(seen);
         }
     }
