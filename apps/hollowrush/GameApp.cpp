@@ -340,18 +340,6 @@ int RunWindowed(engine::Context& context, platform::Device& device, engine::Wind
     return code;
 }
 
-// An empty DISPLAY (CI settings write "DISPLAY=") names no display, but SDL counts it as set and,
-// failing to reach it, opens an invisible offscreen window instead; the window layer only sees
-// an unset variable as no display, so an empty one is unset here.
-void ForgetEmptyDisplays() {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value == '\0') {
-            unsetenv(name);
-        }
-    }
-}
-
 // Whether the run shows the game in a window of its own: every run but the bot's (which opens its
 // own), a script, a replay, a recording and --headless.
 bool OpensWindow(const RunOptions& options) {
@@ -522,7 +510,6 @@ int RunGame(const RunOptions& options) {
     if (!std::filesystem::is_directory(assetRoot)) {
         return Fail("asset root \"" + assetRoot + "\" does not exist or is not a directory");
     }
-    ForgetEmptyDisplays();
     if (!OpensWindow(options)) {
         return RunSession(options, assetRoot, nullptr, RunStore::Player);
     }

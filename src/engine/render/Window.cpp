@@ -9,8 +9,12 @@ namespace engine {
 Window::OpenResult Window::Open(const std::string& title, int width, int height) {
     // Without a display SDL quietly falls back to its offscreen driver; a player would see nothing,
     // so that only counts as a window when asked for by name (screenshots, tests).
-    const bool driverChosen = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
-    if (!driverChosen && SDL_getenv("DISPLAY") == nullptr && SDL_getenv("WAYLAND_DISPLAY") == nullptr) {
+    // An empty variable (CI settings write "DISPLAY=") names no display either.
+    const auto named = [](const char* variable) {
+        const char* value = SDL_getenv(variable);
+        return value != nullptr && *value != '\0';
+    };
+    if (!named("SDL_VIDEODRIVER") && !named("DISPLAY") && !named("WAYLAND_DISPLAY")) {
         return {nullptr, "no display (DISPLAY and WAYLAND_DISPLAY are not set)"};
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
