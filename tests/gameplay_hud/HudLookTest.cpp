@@ -7,6 +7,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/uirender/UiRenderer.h"
 
+#include <iterator>
 #include <string>
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(HudLookTest, EverySpriteIsRegisteredWithInkAndEverySkinCanBeSliced) {
         EXPECT_GT(inked, sprite->rect.width * sprite->rect.height / 10) << name << " is nearly empty";
     }
     using namespace content::hud::sprite;
-    for (const char* skin : {Panel, PanelLight, Accent, AccentDim, BarBack, BarFrame, AimMark}) {
+    for (const char* skin : {Panel, PanelSolid, PanelLight, Accent, AccentDim, BarBack, BarFrame, AimMark}) {
         const engine::Sprite& sprite = *engine::SpriteAtlas::Current().Find(skin);
         EXPECT_GT(sprite.border.x, 0) << skin;
         EXPECT_LT(sprite.border.x + sprite.border.z, sprite.rect.width) << skin;
@@ -116,6 +117,28 @@ TEST_F(HudLookTest, WithoutTheSheetTheHudIsFlatBoxesAndNoImageNamesAMissingSprit
     EXPECT_TRUE(ImageOf("Shot_Button").spriteName().empty());
     // Labels carry their shadow either way.
     EXPECT_NE(panel->Player_HP_Text->gameObject().GetComponent<engine::Shadow>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HudLookTest, TheTopRowPanelsABossStageShowsTogetherDoNotOverlapOnTheNarrowestScreen) {
+    // 16:9 gives the narrowest canvas the game supports; a boss stage shows all four at once.
+    StartGame(GAMEPLAY_MODE::STAGE);
+    panel->Boss_HP_Img_OJ->SetActive(true);
+    Frame();
+    const char* names[] = {"Player_HP_Set", "Boss_HP_Img_OJ", "Rank_Score_Set_OJ", "Exit_Button"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        ASSERT_TRUE(Shown(names[i])) << names[i];
+        const engine::Rect a = content::hud::RectOf(*automation::Driver::Find(names[i])).canvasRect();
+        for (size_t j = i + 1; j < std::size(names); ++j) {
+            const engine::Rect b = content::hud::RectOf(*automation::Driver::Find(names[j])).canvasRect();
+            EXPECT_TRUE(a.xMax() <= b.xMin() || b.xMax() <= a.xMin() || a.yMax() <= b.yMin() ||
+                        b.yMax() <= a.yMin())
+                << names[i] << " overlaps " << names[j];
+        }
+    }
 }
 
 }  // namespace

@@ -192,16 +192,18 @@ private:
                                                        {kCentre, kCentre, {0, -8}, {210, 36}}, "0/0", 28);
         Icon(zombies, sprite::Skull, {-84, -8}, 32);
 
-        engine::GameObject* boss = Panel_Box("Boss_HP_Img_OJ", area, {kTop, {0.5f, 1}, {0, -52}, {620, 56}});
+        // Narrow enough to stay clear of the health box on the left and the score on the right,
+        // which a boss stage shows beside it.
+        engine::GameObject* boss = Panel_Box("Boss_HP_Img_OJ", area, {kTop, {0.5f, 1}, {0, -52}, {400, 56}});
         Caption(boss, text::Boss);
         engine::Image* back = hud::MakeImage("Boss_HP_Back", &boss->transform(),
-                                             {kCentre, kCentre, {0, -8}, {596, 20}}, hud::kPanelLight);
+                                             {kCentre, kCentre, {0, -8}, {376, 20}}, hud::kPanelLight);
         engine::Image* bar = hud::MakeImage("Boss_HP_Img", &boss->transform(),
-                                            {kCentre, kCentre, {0, -8}, {596, 20}}, {0.85f, 0.12f, 0.08f, 1});
+                                            {kCentre, kCentre, {0, -8}, {376, 20}}, {0.85f, 0.12f, 0.08f, 1});
         bar->type = engine::Image::Type::Filled;
         Skin_Bar(back, bar, sprite::BossFill, "Boss_HP_Frame");
         // A red skull badge over the bar's left end.
-        Icon(boss, sprite::Skull, {-296, -6}, 40, {1, 0.35f, 0.3f, 1});
+        Icon(boss, sprite::Skull, {-186, -6}, 40, {1, 0.35f, 0.3f, 1});
         panel->Boss_HP_Img_OJ = boss;
         panel->Boss_HP_Img = bar;
         boss->SetActive(false);

@@ -1,6 +1,7 @@
 // The "GameOption_Panel" layout: the pause box with three sliders, the vibration switch, resume and leave.
 #include "content/hud/HudContent.h"
 #include "content/hud/HudLook.h"
+#include "content/hud/HudSprites.h"
 #include "engine/core/Lifecycle.h"
 #include "gameplay/GAME_OPTION_Script.h"
 #include "sound/SoundIndex.h"
@@ -40,7 +41,7 @@ engine::GameObject* BuildGameOptionPanel(engine::Transform* parent) {
 
     engine::Image* boxImage = hud::MakeImage("Option_Box", &root->transform(),
                                              {kCentre, kCentre, {0, 0}, {760, 600}}, hud::kPanel, true);
-    hud::ApplySkin(*boxImage, hud::SkinFor(hud::kPanel));
+    hud::ApplySkin(*boxImage, hud::sprite::PanelSolid);
     engine::Transform* box = &boxImage->transform();
     engine::Text* title =
         hud::MakeTextLabel("Option_Title", box, {kTop, {0.5f, 1}, {0, -20}, {700, 60}}, text::Paused, 44);

@@ -330,6 +330,9 @@ std::vector<engine::SpriteSheet::Picture> Pictures() {
         Skin(hud::sprite::Panel,
              {{0.05f, 0.06f, 0.08f, 0.80f}, {0.13f, 0.14f, 0.18f, 0.84f}, {0.86f, 0.89f, 0.96f, 0.40f}}));
     pictures.push_back(
+        Skin(hud::sprite::PanelSolid,
+             {{0.06f, 0.07f, 0.09f, 0.96f}, {0.15f, 0.16f, 0.20f, 0.97f}, {0.86f, 0.89f, 0.96f, 0.45f}}));
+    pictures.push_back(
         Skin(hud::sprite::PanelLight,
              {{0.15f, 0.16f, 0.20f, 0.88f}, {0.27f, 0.29f, 0.34f, 0.90f}, {1.00f, 1.00f, 1.00f, 0.50f}}));
     pictures.push_back(
@@ -385,9 +388,9 @@ const engine::SpriteSheet& Sheet() {
 
 std::vector<std::string> HudSpriteNames() {
     using namespace hud::sprite;
-    return {Panel,    PanelLight, Accent,      AccentDim, BarBack, BarFrame, AimMark,     HealthFill,
-            BossFill, Fire,       FirePressed, Bullet,    Grenade, Shield,   QuickReload, WeaponChange,
-            Reload,   Pause,      Health,      Skull,     Zoom,    Clock,    Coins};
+    return {Panel,        PanelSolid, PanelLight, Accent,      AccentDim, BarBack, BarFrame, AimMark,
+            HealthFill,   BossFill,   Fire,       FirePressed, Bullet,    Grenade, Shield,   QuickReload,
+            WeaponChange, Reload,     Pause,      Health,      Skull,     Zoom,    Clock,    Coins};
 }
 
 void RegisterHudSprites() {

@@ -13,6 +13,9 @@ namespace hud::sprite {
 // Sliced skins: rounded, a thin light edge over a dark rim, so a box reads on a bright sky too.
 inline constexpr const char* Panel = "hud_panel";
 inline constexpr const char* PanelLight = "hud_panel_light";
+// Nearly opaque, for the big boxes of the pause, result and game-over panels: the HUD beneath
+// must not show through their figures.
+inline constexpr const char* PanelSolid = "hud_panel_solid";
 inline constexpr const char* Accent = "hud_button_accent";
 inline constexpr const char* AccentDim = "hud_button_accent_dim";
 inline constexpr const char* BarBack = "hud_bar_back";
@@ -40,7 +43,7 @@ inline constexpr const char* Coins = "hud_icon_coins";
 
 // The sizes the filled bars are drawn at: the bars' own rectangles in canvas units.
 inline constexpr int kHealthBarWidth = 356, kHealthBarHeight = 18;
-inline constexpr int kBossBarWidth = 596, kBossBarHeight = 20;
+inline constexpr int kBossBarWidth = 376, kBossBarHeight = 20;
 
 // Every name RegisterHudSprites provides.
 std::vector<std::string> HudSpriteNames();

@@ -1,5 +1,6 @@
 // The "GameOver_Panel" layout: the title by mode, the survival figures, continue, free revive, exit.
 #include "content/hud/HudLook.h"
+#include "content/hud/HudSprites.h"
 #include "content/results/ResultContent.h"
 #include "engine/core/Lifecycle.h"
 #include "gameplay/GAMEOVER_Panel_Script.h"
@@ -46,7 +47,7 @@ engine::GameObject* BuildGameOverPanel(engine::Transform* parent) {
 
     engine::Image* boxImage = hud::MakeImage("GameOver_Box", &root->transform(),
                                              {kCentre, kCentre, {0, 0}, {820, 620}}, hud::kPanel, true);
-    hud::ApplySkin(*boxImage, hud::SkinFor(hud::kPanel));
+    hud::ApplySkin(*boxImage, hud::sprite::PanelSolid);
     engine::Transform* box = &boxImage->transform();
     // A thin accent rule under the title line.
     hud::MakeImage("GameOver_Rule", box, {kTop, {0.5f, 1}, {0, -112}, {640, 3}}, hud::kAccentDim);

@@ -1,6 +1,7 @@
 // The "Result_Panel" layout: one panel of figures per mode, the reward-advertisement button with its
 // unavailable overlay, the routing buttons and the touch-to-exit strip.
 #include "content/hud/HudLook.h"
+#include "content/hud/HudSprites.h"
 #include "content/results/ResultContent.h"
 #include "engine/core/Lifecycle.h"
 #include "gameplay/RESULT_Panel_Script.h"
@@ -48,7 +49,7 @@ engine::Text* Figure_Row(engine::Transform* panel, const std::string& name, int 
     const float y = kRowTop - kRowStep * static_cast<float>(row);
     // Every other row on a faint strip, so a figure is easy to match to its caption.
     if (row % 2 == 0) {
-        hud::MakeImage(name + "_Strip", panel, {kTop, {0.5f, 1}, {x + 45, y + 2}, {470, 50}},
+        hud::MakeImage(name + "_Strip", panel, {kTop, {0.5f, 1}, {x + 25, y + 2}, {520, 50}},
                        {1, 1, 1, 0.06f});
     }
     hud::MakeTextLabel(name + "_Caption", panel, {kTop, {0.5f, 1}, {x - 80, y}, {300, 50}}, caption, 26,
@@ -110,7 +111,7 @@ engine::GameObject* BuildResultPanel(engine::Transform* parent) {
 
     engine::Image* boxImage = hud::MakeImage("Result_Box", &root->transform(),
                                              {kCentre, kCentre, {0, 30}, {980, 600}}, hud::kPanel, true);
-    hud::ApplySkin(*boxImage, hud::SkinFor(hud::kPanel));
+    hud::ApplySkin(*boxImage, hud::sprite::PanelSolid);
     engine::Transform* box = &boxImage->transform();
     script->Now_Clear_Stage_Text =
         hud::MakeLabel("Now_Clear_Stage_Text", box, {{0, 1}, {0, 1}, {24, -30}, {180, 44}}, "", 26,
