@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace testsupport {
@@ -26,8 +27,10 @@ inline GameServices ServicesOver(platform::PreferenceStore& store, const platfor
 
 // Loads the tables the build packed (HR_TEST_ASSETS_DIR), makes a fresh engine at a fixed step and
 // seed with its asset root there, and installs the game manager over services with the start-up
-// record loads done.
-inline std::unique_ptr<engine::Context> StartGame(const GameServices& services, float step, uint64_t seed) {
+// record loads done. Content registered before the manager starts is there for those loads, as in
+// the app (the sound manager they make comes from its template).
+inline std::unique_ptr<engine::Context> StartGame(const GameServices& services, float step, uint64_t seed,
+                                                  const std::function<void()>& registerContent = {}) {
     ALLDATA::Clear();
     ALLDATA::SetResourceReader({});
     ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
@@ -37,6 +40,9 @@ inline std::unique_ptr<engine::Context> StartGame(const GameServices& services, 
     context->time.fixedFrameTime = step;
     engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
     engine::Random::InitState(seed);
+    if (registerContent) {
+        registerContent();
+    }
     Link_Script::Install(services);
     Link_Script::i().Start_Up_Data_Load();
     return context;

@@ -13,8 +13,7 @@ namespace testsupport {
 
 inline std::unique_ptr<engine::Context> StartWholeGame(GameServices services, float step, uint64_t seed) {
     InstallSoundManagerHooks(services);
-    auto context = StartGame(services, step, seed);
-    content::RegisterAll();
+    auto context = StartGame(services, step, seed, content::RegisterAll);
     for (int& done : Link_Script::i().Tutorial_Check) {
         done = 1;
     }
