@@ -75,6 +75,7 @@ engine::GameObject* BuildGameOptionPanel(engine::Transform* parent) {
         // The selection frame sits under the caption so the caption stays readable.
         engine::Image* mark = hud::MakeImage(option.mark, &button->transform(),
                                              {kCentre, kCentre, {0, 0}, {140, 64}}, hud::kAccentDim);
+        hud::ApplySkin(*mark, hud::SkinFor(hud::kAccentDim));
         hud::MakeTextLabel(std::string(option.button) + "_Caption", &button->transform(),
                            {kCentre, kCentre, {0, 0}, {136, 60}}, option.caption, 24);
         script->*option.field = mark;
@@ -85,7 +86,7 @@ engine::GameObject* BuildGameOptionPanel(engine::Transform* parent) {
         "btn_return", box, {{0.5f, 0}, {0.5f, 0}, {-160, 40}, {280, 96}}, root, hud::kAccent, kClickSound);
     engine::Text* resumeLabel = hud::MakeTextLabel("btn_return_Label", &resume->transform(),
                                                    {kCentre, kCentre, {0, 0}, {270, 80}}, text::Resume, 32);
-    resumeLabel->color = engine::Color::black();
+    hud::MakeDark(*resumeLabel);
     engine::GameObject* exit = hud::MakeButton("btn_exit", box, {{0.5f, 0}, {0.5f, 0}, {160, 40}, {280, 96}},
                                                root, hud::kPanelLight, kClickSound);
     script->Exit_Button_Text =

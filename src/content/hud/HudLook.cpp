@@ -103,6 +103,13 @@ engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, cons
     return label;
 }
 
+void MakeDark(engine::Text& label) {
+    label.color = engine::Color::black();
+    if (auto* shadow = label.gameObject().GetComponent<engine::Shadow>()) {
+        shadow->SetEnabled(false);
+    }
+}
+
 engine::Text* MakeTextLabel(const std::string& name, engine::Transform* parent, const Place& place,
                             int textIndex, int fontSize, engine::TextAnchor alignment) {
     engine::Text* label = MakeLabel(name, parent, place, "", fontSize, alignment);
@@ -128,16 +135,19 @@ engine::GameObject* MakeButton(const std::string& name, engine::Transform* paren
 
 engine::Slider* MakeSlider(const std::string& name, engine::Transform* parent, const Place& place) {
     engine::Image* track = MakeImage(name, parent, place, kPanelLight, true);
+    ApplySkin(*track, sprite::BarBack);
     engine::Transform* area = &track->transform();
     engine::GameObject* fillArea = MakeStretch("Fill Area", area);
     engine::GameObject* fill = MakeStretch("Fill", &fillArea->transform());
     auto* fillImage = fill->AddComponent<engine::Image>();
     fillImage->color = kAccentDim;
     fillImage->raycastTarget = false;
+    ApplySkin(*fillImage, sprite::AccentDim);
     engine::GameObject* handleArea = MakeStretch("Handle Slide Area", area);
     engine::Image* handle =
         MakeImage("Handle", &handleArea->transform(),
                   {{0, 0.5f}, {0.5f, 0.5f}, {0, 0}, {kMinimumTouch, kMinimumTouch}}, kAccent);
+    ApplySkin(*handle, sprite::Accent);
     engine::RectTransform& handleRect = RectOf(handle->gameObject());
     handleRect.SetAnchors({0, 0}, {0, 1});
     handleRect.SetSizeDelta({kMinimumTouch, 0});

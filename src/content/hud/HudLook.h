@@ -57,6 +57,8 @@ engine::Image* MakeIcon(const std::string& name, engine::Transform* parent, cons
 engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, const Place& place,
                         const std::string& text, int fontSize,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);
+// Dark print for a light button (the accent): a shadow would only smear it, so it goes.
+void MakeDark(engine::Text& label);
 // A label whose wording is text-table entry textIndex.
 engine::Text* MakeTextLabel(const std::string& name, engine::Transform* parent, const Place& place,
                             int textIndex, int fontSize,

@@ -30,7 +30,7 @@ engine::GameObject* Captioned_Button(const std::string& name, engine::Transform*
         hud::MakeTextLabel(name + "_Caption", &button->transform(),
                            {kCentre, kCentre, {0, captionY}, {place.size.x - 12, 44}}, caption, 30);
     if (colour == hud::kAccent) {
-        label->color = engine::Color::black();
+        hud::MakeDark(*label);
     }
     return button;
 }
@@ -86,7 +86,7 @@ engine::GameObject* BuildGameOverPanel(engine::Transform* parent) {
     engine::Text* priceText =
         hud::MakeLabel("Continue_Price_Text", price, {kCentre, kCentre, {60, -26}, {120, 40}}, "", 30,
                        engine::TextAnchor::MiddleLeft);
-    priceText->color = engine::Color::black();
+    hud::MakeDark(*priceText);
     script->Continue_Price_Text = priceText;
     script->Continue_Button_OJ = continueButton;
     hud::MakeTextLabel("Continue_Note", &continueButton->transform(), {kCentre, kTop, {0, -75}, {340, 70}},

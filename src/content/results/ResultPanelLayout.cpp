@@ -38,7 +38,7 @@ engine::GameObject* Captioned_Button(const std::string& name, engine::Transform*
         name + "_Caption", &button->transform(),
         {kCentre, kCentre, {0, 0}, {place.size.x - 12, place.size.y - 8}}, caption, fontSize);
     if (colour == hud::kAccent) {
-        label->color = engine::Color::black();
+        hud::MakeDark(*label);
     }
     return button;
 }
