@@ -153,7 +153,9 @@ private:
             hud::ApplySkin(*mark->GetComponent<engine::Image>(), sprite::AimMark);
         }
         // Only its height above the centre matters: that is the radius shots may scatter within.
-        panel->Aim_Radius = hud::MakeRect("Aim_Radius", at, {kCentre, kCentre, {0, 40}, {0, 0}});
+        // It rides on the upper mark, so shots scatter as wide as the marks show the spread.
+        panel->Aim_Radius =
+            hud::MakeRect("Aim_Radius", &panel->Aim_UP->transform(), {kCentre, kCentre, {0, 0}, {0, 0}});
     }
 
     void Health() {
