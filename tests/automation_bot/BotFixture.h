@@ -2,68 +2,34 @@
 // store), a scene loaded for a mode and stage, and the bot playing it at a fixed step and seed.
 #pragma once
 
-#include "support/WholeGameSession.h"
+#include "support/WholeGameFixture.h"
 
 #include "automation/game/Bot.h"
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
-#include "common/Link_Script.h"
-#include "engine/core/Context.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "gameplay/GAMEPLAY_Script.h"
-#include "platform/clock/FixedClock.h"
-#include "platform/device/ScriptedDevice.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <string>
 
-class BotFixture : public ::testing::Test {
+class BotFixture : public testsupport::WholeGameFixture {
 protected:
-    using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
-    static constexpr float kStep = 1.0f / 60;
-
-    std::unique_ptr<engine::Context> context;
-    platform::MemoryPreferenceStore store;
-    platform::FixedClock clock;
-    platform::ScriptedDevice device;
     std::unique_ptr<automation::Bot> bot;
     int frames = 0;
 
-    void SetUp() override {
-        context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 1);
-    }
-
     void TearDown() override {
         bot.reset();
-        testsupport::EndGame(context);
-    }
-
-    Link_Script& Game() { return Link_Script::i(); }
-
-    // The scene of the stage with the mode and selections the main menu sets.
-    void LoadStage(int stage) {
-        Game().GamePlay_Mode = GAMEPLAY_MODE::STAGE;
-        Game().Select_Stage_Index = stage;
-        Game().Select_Area_Index = (stage - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
-        engine::SceneManager::LoadScene(GAMEPLAY_Script::Stage_Scene_Name(stage));
+        WholeGameFixture::TearDown();
     }
 
     void LoadMode(GAMEPLAY_MODE mode, const std::string& scene) {
         Game().GamePlay_Mode = mode;
         engine::SceneManager::LoadScene(scene);
-    }
-
-    GAMEPLAY_Script* Controller() {
-        engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
-        return holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
     }
 
     // Frames of the bot's play until done() holds after a frame; false when limit frames ran first.

@@ -1,8 +1,5 @@
 // Stage 1 played with desktop keys and a pad: the held fire key fires, R reloads, a stick turns the view.
-#include "automation/Driver.h"
-#include "common/Link_Script.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Screen.h"
@@ -10,14 +7,10 @@
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/WEAPON_Script.h"
-#include "platform/clock/FixedClock.h"
-#include "platform/device/ScriptedDevice.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
-#include "support/WholeGameSession.h"
+#include "support/WholeGameFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <set>
 
 namespace {
@@ -26,40 +19,22 @@ using engine::GamepadAxis;
 using engine::GamepadEvent;
 using engine::Input;
 using engine::KeyCode;
-using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
 
-class DesktopStageTest : public ::testing::Test {
+class DesktopStageTest : public testsupport::WholeGameFixture {
 protected:
-    static constexpr float kStep = 1.0f / 60;
     static constexpr int kPad = 3;
 
     void SetUp() override {
-        context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 1);
-        driver = std::make_unique<automation::Driver>([this] { context->RunFrame(kStep); }, &store);
-        Link_Script& game = Link_Script::i();
-        game.GamePlay_Mode = GAMEPLAY_MODE::STAGE;
-        game.Select_Stage_Index = 1;
-        game.Select_Area_Index = 1;
-        engine::SceneManager::LoadScene(GAMEPLAY_Script::Stage_Scene_Name(1));
-        driver->WaitUntil([&] { return Game() != nullptr && Game()->GamePlay_State == STATE::GAME_PLAY; },
-                          "stage 1 in play", 600);
-        weapon = Game()->Player_Weapon();
+        WholeGameFixture::SetUp();
+        LoadStage(1);
+        driver->WaitUntil([] { return InState(STATE::GAME_PLAY); }, "stage 1 in play", 600);
+        weapon = Controller()->Player_Weapon();
         ASSERT_NE(weapon, nullptr);
-    }
-
-    void TearDown() override {
-        driver.reset();
-        testsupport::EndGame(context);
-    }
-
-    static GAMEPLAY_Script* Game() {
-        engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
-        return holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
     }
 
     // The turned object's angles, wrapped to -180..180 so a small turn either way reads small.
     static engine::Vector3 View() {
-        const GAMECAMERA_Script* rig = Game()->GameCamera_Script.Get();
+        const GAMECAMERA_Script* rig = Controller()->GameCamera_Script.Get();
         engine::Vector3 angles = rig->Play_Camera_Rotation_OJ->transform().localEulerAngles();
         for (float* angle : {&angles.x, &angles.y}) {
             while (*angle > 180) {
@@ -69,11 +44,6 @@ protected:
         return angles;
     }
 
-    std::unique_ptr<engine::Context> context;
-    platform::MemoryPreferenceStore store;
-    platform::FixedClock clock;
-    platform::ScriptedDevice device;
-    std::unique_ptr<automation::Driver> driver;
     WEAPON_Script* weapon = nullptr;
 };
 
@@ -92,7 +62,7 @@ TEST_F(DesktopStageTest, HeldSpaceFiresUntilLetGoAndRReloads) {
     driver->WaitFrames(1);
     Input::InjectKeyUp(KeyCode::R);
     driver->WaitUntil([&] { return weapon->Magazine_NOW == weapon->Magazine_MAX; }, "the reload", 600);
-    EXPECT_EQ(Game()->GamePlay_State, STATE::GAME_PLAY);
+    EXPECT_EQ(Controller()->GamePlay_State, STATE::GAME_PLAY);
 }
 
 TEST_F(DesktopStageTest, AStickHeldRightTurnsTheViewRightAsADragOfTheSamePixelsWould) {

@@ -1,81 +1,31 @@
 // A whole game on a fresh profile (no tutorial page done), a touch driver, and a stand-in main menu.
 #pragma once
 
-#include "support/GameTestSession.h"
+#include "support/WholeGameFixture.h"
 
-#include "automation/Driver.h"
-#include "common/Link_Script.h"
-#include "common/SoundManagerHooks.h"
 #include "common/Tutorial_Panel_Base.h"
-#include "content/ContentRegistry.h"
 #include "content/hud/HudContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "gameplay/GAMEPLAY_Script.h"
 #include "mainmenu/TUTORIAL_UI_Script.h"
-#include "platform/clock/FixedClock.h"
-#include "platform/device/ScriptedDevice.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
 #include <map>
-#include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
-#include <variant>
 #include <vector>
 
-class TutorialFixture : public ::testing::Test {
+class TutorialFixture : public testsupport::WholeGameFixture {
 protected:
-    using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
-    static constexpr float kStep = 1.0f / 60;
     static constexpr int kFramesPerSecond = 60;
 
-    std::unique_ptr<engine::Context> context;
-    platform::MemoryPreferenceStore store;
-    platform::FixedClock clock;
-    platform::ScriptedDevice device;
-    std::unique_ptr<automation::Driver> driver;
     // Clicks of the stand-in menu's real buttons, by name.
     std::map<std::string, int, std::less<>> clicks;
 
-    void SetUp() override {
-        GameServices services = testsupport::ServicesOver(store, clock, device);
-        InstallSoundManagerHooks(services);
-        context = testsupport::StartGame(services, kStep, 1);
-        content::RegisterAll();
-        driver = std::make_unique<automation::Driver>([this] { context->RunFrame(kStep); }, &store);
-    }
-
-    void TearDown() override {
-        driver.reset();
-        testsupport::EndGame(context);
-    }
-
-    Link_Script& Game() { return Link_Script::i(); }
-
-    void LoadStage(int stage) {
-        Game().GamePlay_Mode = GAMEPLAY_MODE::STAGE;
-        Game().Select_Stage_Index = stage;
-        Game().Select_Area_Index = (stage - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
-        engine::SceneManager::LoadScene(GAMEPLAY_Script::Stage_Scene_Name(stage));
-    }
-
-    GAMEPLAY_Script* Controller() {
-        engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
-        return holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
-    }
-
-    bool InState(STATE state) {
-        GAMEPLAY_Script* game = Controller();
-        return game != nullptr && game->GamePlay_State == state;
-    }
+    // A new player: no tutorial page done.
+    void SetUp() override { StartWholeGameAt(1, testsupport::Tutorial::NotStarted); }
 
     TUTORIAL_UI_Script* Panel() { return dynamic_cast<TUTORIAL_UI_Script*>(Game().Tutorial_UI_Script.Get()); }
 
@@ -112,19 +62,6 @@ protected:
         });
         engine::SceneManager::LoadScene("0_MainMenu");
         driver->WaitUntil([] { return engine::GameObject::Find("Canvas") != nullptr; }, "the main menu", 10);
-    }
-
-    // The integer a restart would find under key (the last committed save), or nullopt.
-    std::optional<int> CommittedInt(std::string_view key) const {
-        for (const platform::PreferenceEntry& entry : store.CommittedEntries()) {
-            if (entry.key == key) {
-                if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
-                    return *number;
-                }
-                return std::nullopt;
-            }
-        }
-        return std::nullopt;
     }
 
     std::optional<int> CommittedFlag(int step) const {

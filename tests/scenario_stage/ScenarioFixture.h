@@ -1,82 +1,12 @@
 // A whole game over a memory store, stage scenes loaded as the menu loads them, and a touch driver.
 #pragma once
 
-#include "support/WholeGameSession.h"
+#include "support/WholeGameFixture.h"
 
-#include "automation/Driver.h"
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
-#include "common/Link_Script.h"
-#include "engine/core/Context.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
-#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
-#include "gameplay/GAMEPLAY_Script.h"
-#include "platform/clock/FixedClock.h"
-#include "platform/device/ScriptedDevice.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-#include <variant>
-
-class ScenarioFixture : public ::testing::Test {
-protected:
-    using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
-    static constexpr float kStep = 1.0f / 60;
-
-    std::unique_ptr<engine::Context> context;
-    platform::MemoryPreferenceStore store;
-    platform::FixedClock clock;
-    platform::ScriptedDevice device;
-    std::unique_ptr<automation::Driver> driver;
-
-    void SetUp() override {
-        context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 1);
-        driver = std::make_unique<automation::Driver>([this] { context->RunFrame(kStep); }, &store);
-    }
-
-    void TearDown() override {
-        driver.reset();
-        testsupport::EndGame(context);
-    }
-
-    Link_Script& Game() { return Link_Script::i(); }
-
-    void LoadStage(int stage) {
-        Game().GamePlay_Mode = GAMEPLAY_MODE::STAGE;
-        Game().Select_Stage_Index = stage;
-        Game().Select_Area_Index = (stage - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
-        engine::SceneManager::LoadScene(GAMEPLAY_Script::Stage_Scene_Name(stage));
-    }
-
-    GAMEPLAY_Script* Controller() {
-        engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
-        return holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
-    }
-
-    bool InState(STATE state) {
-        GAMEPLAY_Script* game = Controller();
-        return game != nullptr && game->GamePlay_State == state;
-    }
-
-    // The integer a restart would find under key (the last committed save), or nullopt.
-    std::optional<int> CommittedInt(std::string_view key) const {
-        for (const platform::PreferenceEntry& entry : store.CommittedEntries()) {
-            if (entry.key == key) {
-                if (const auto* number = std::get_if<std::int32_t>(&entry.value)) {
-                    return *number;
-                }
-                return std::nullopt;
-            }
-        }
-        return std::nullopt;
-    }
-};
+class ScenarioFixture : public testsupport::WholeGameFixture {};

@@ -1,7 +1,7 @@
 // Survival played by the simple player for 30 simulated minutes: after every wave the objects and
 // coroutines of the scene are back to their count, memory stays put, and nothing was logged as an
 // error.
-#include "support/WholeGameSession.h"
+#include "support/WholeGameFixture.h"
 
 #include "automation/Driver.h"
 #include "automation/LiveCensus.h"
@@ -22,9 +22,6 @@
 #include "gameplay/LAUNCHER_SHELL_Script.h"
 #include "gameplay/THROW_ITEM_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
-#include "platform/clock/FixedClock.h"
-#include "platform/device/ScriptedDevice.h"
-#include "platform/prefs/MemoryPreferenceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +35,6 @@
 
 namespace {
 
-constexpr float kStep = 1.0f / 60;
 constexpr int kGrenades = 9999;
 constexpr int kGold = 100'000'000;
 // Resident memory may wander with the allocator, but a leak of even a kilobyte a frame would pass
@@ -101,10 +97,10 @@ std::map<std::string, int> Inventory() {
     return automation::LiveCensus::Inventory(LeftOut());
 }
 
-class Soak : public ::testing::Test {
+class Soak : public testsupport::WholeGameFixture {
 protected:
     void SetUp() override {
-        context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 2026);
+        StartWholeGameAt(2026);
         Link_Script& link = Link_Script::i();
         link.GamePlay_Mode = GAMEPLAY_MODE::SURVIVAL;
         // A well-stocked profile: every weapon owned, so the chooser has reserves to change to;
@@ -116,21 +112,14 @@ protected:
         link.User_Item_Count[0] = kGrenades;
         link.User_Gold = kGold;
         engine::SceneManager::LoadScene("Survival");
-        driver = std::make_unique<automation::Driver>([this] { context->RunFrame(kStep); }, &store);
         player = std::make_unique<automation::SimplePlayer>(*driver);
     }
 
     void TearDown() override {
         player.reset();
-        driver.reset();
-        testsupport::EndGame(context);
+        WholeGameFixture::TearDown();
     }
 
-    std::unique_ptr<engine::Context> context;
-    platform::MemoryPreferenceStore store;
-    platform::FixedClock clock;
-    platform::ScriptedDevice device;
-    std::unique_ptr<automation::Driver> driver;
     std::unique_ptr<automation::SimplePlayer> player;
 };
 
