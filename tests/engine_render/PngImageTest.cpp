@@ -223,7 +223,7 @@ TEST(PngDecodeTest, RejectsDamagedAndUnsupportedFiles) {
     }
 }
 
-TEST(PngSaveTest, WritesTheEncodedBytesToTheFile) {
+TEST(PngSaveTest, WritesTheEncodedBytesToTheFileAndReadsThemBack) {
     const PngImage image = Gradient(8, 8, 3);
     const std::string path = ::testing::TempDir() + "hr_render_save.png";
     std::string error;
@@ -233,6 +233,12 @@ TEST(PngSaveTest, WritesTheEncodedBytesToTheFile) {
                                      std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, image.EncodePng());
     EXPECT_FALSE(image.SavePng("/nonexistent-dir/x.png", error));
+
+    PngImage loaded;
+    ASSERT_TRUE(PngImage::LoadPng(path, loaded, error)) << error;
+    EXPECT_EQ(loaded.pixels, image.pixels);
+    EXPECT_FALSE(PngImage::LoadPng("/nonexistent-dir/x.png", loaded, error));
+    EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -77,13 +76,10 @@ int main(int argc, char** argv) {
     if (argc != 3) {
         return Fail("usage: hud_screenshot_probe PICTURE RECTS");
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
     engine::PngImage image;
     std::string error;
-    if (!engine::PngImage::DecodePng(bytes, image, error)) {
-        return Fail(std::string(argv[1]) + ": " + error);
+    if (!engine::PngImage::LoadPng(argv[1], image, error)) {
+        return Fail(error);
     }
     const Picture picture(image);
     const double height = image.height;

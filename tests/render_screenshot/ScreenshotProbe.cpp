@@ -2,8 +2,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 
@@ -25,13 +23,10 @@ int main(int argc, char** argv) {
     if (argc != 4) {
         return Fail("usage: render_screenshot_probe FILE WIDTH HEIGHT");
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
     engine::PngImage image;
     std::string error;
-    if (!engine::PngImage::DecodePng(bytes, image, error)) {
-        return Fail(std::string(argv[1]) + ": " + error);
+    if (!engine::PngImage::LoadPng(argv[1], image, error)) {
+        return Fail(error);
     }
     if (image.width != std::stoi(argv[2]) || image.height != std::stoi(argv[3]) || image.channels < 3) {
         return Fail("unexpected size " + std::to_string(image.width) + "x" + std::to_string(image.height));

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -103,13 +101,10 @@ int main(int argc, char** argv) {
     if (argc != 4) {
         return Fail("usage: stage_screenshot_probe FILE WIDTH HEIGHT");
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
-                                     std::istreambuf_iterator<char>());
     engine::PngImage image;
     std::string error;
-    if (!engine::PngImage::DecodePng(bytes, image, error)) {
-        return Fail(std::string(argv[1]) + ": " + error);
+    if (!engine::PngImage::LoadPng(argv[1], image, error)) {
+        return Fail(error);
     }
     const int w = image.width;
     const int h = image.height;

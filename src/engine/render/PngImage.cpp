@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace engine {
 namespace {
@@ -253,6 +254,20 @@ bool PngImage::SavePng(const std::string& path, std::string& error) const {
     file.close();
     if (!file) {
         error = "cannot write \"" + path + "\"";
+        return false;
+    }
+    return true;
+}
+
+bool PngImage::LoadPng(const std::string& path, PngImage& image, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = "cannot read \"" + path + "\"";
+        return false;
+    }
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (!DecodePng(bytes, image, error)) {
+        error = path + ": " + error;
         return false;
     }
     return true;

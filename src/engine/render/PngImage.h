@@ -23,6 +23,8 @@ struct PngImage {
     static bool DecodePng(const std::vector<uint8_t>& bytes, PngImage& image, std::string& error);
 
     bool SavePng(const std::string& path, std::string& error) const;
+    // Reads and decodes the file at path; false with a reason naming the file.
+    static bool LoadPng(const std::string& path, PngImage& image, std::string& error);
 };
 
 }  // namespace engine
