@@ -7,17 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "common/ALLDATA.h"
-#include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
-#include "common/SoundManagerHooks.h"
-#include "content/ContentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Window.h"
 #include "engine/ui/Screen.h"
@@ -26,6 +19,7 @@
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "support/WholeGameSession.h"
 
 namespace {
 
@@ -44,31 +38,13 @@ void BM_GlStageFrame(benchmark::State& state) {
     platform::FixedClock clock;
     platform::ScriptedDevice device;
     {
-        ALLDATA::Clear();
-        INVENTORY_Script::Clear();
-        engine::Context context;
-        context.time.fixedFrameTime = kStep;
-        engine::Resources::SetAssetRoot(HR_BENCH_ASSETS_DIR);
-        engine::Random::InitState(1);
-        content::RegisterAll();
-        ALLDATA::SetAssetRoot(HR_BENCH_ASSETS_DIR);
-        ALLDATA::Load_All();
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        InstallSoundManagerHooks(services);
-        Link_Script::Install(services);
+        auto context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 1);
         Link_Script& link = Link_Script::i();
-        link.Start_Up_Data_Load();
-        for (int& step : link.Tutorial_Check) {
-            step = 1;
-        }
         link.GamePlay_Mode = GAMEPLAY_MODE::STAGE;
         link.Select_Stage_Index = 1;
         link.Select_Area_Index = 1;
         engine::Screen::SetResolution(opened.window->width(), opened.window->height());
-        engine::Renderer& renderer = context.System<engine::Renderer>();
+        engine::Renderer& renderer = context->System<engine::Renderer>();
         renderer.AttachWindow(opened.window.get());
         engine::SceneManager::LoadScene("1_1");
         // Into play, then four seconds so the wave is on its way down the street; the player
@@ -77,7 +53,7 @@ void BM_GlStageFrame(benchmark::State& state) {
         for (int i = 0; i < 600 && (game == nullptr ||
                                     game->GamePlay_State != GAMEPLAY_Script::GAMEPLAY_STATE::GAME_PLAY);
              ++i) {
-            context.RunFrame(kStep);
+            context->RunFrame(kStep);
             opened.window->Present(0);
             engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
             game = holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
@@ -87,11 +63,11 @@ void BM_GlStageFrame(benchmark::State& state) {
         } else {
             game->Player_HP = game->Player_HP_MAX = 1e9f;
             for (int i = 0; i < 240; ++i) {
-                context.RunFrame(kStep);
+                context->RunFrame(kStep);
                 opened.window->Present(0);
             }
             for (auto _ : state) {
-                context.RunFrame(kStep);
+                context->RunFrame(kStep);
                 opened.window->Present(0);
             }
             state.counters["objects"] = renderer.stats().objects;
@@ -100,11 +76,8 @@ void BM_GlStageFrame(benchmark::State& state) {
             state.SetLabel(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         }
         renderer.AttachWindow(nullptr);
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
+        testsupport::EndGame(context);
     }
-    INVENTORY_Script::Clear();
-    ALLDATA::Clear();
 }
 BENCHMARK(BM_GlStageFrame)->Unit(benchmark::kMillisecond)->MinTime(5.0);
 

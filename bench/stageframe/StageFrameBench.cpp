@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "common/ALLDATA.h"
+#include "support/WholeGameSession.h"
+
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
-#include "common/SoundManagerHooks.h"
-#include "content/ContentRegistry.h"
-#include "content/effects/EffectTemplates.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/CameraLens.h"
@@ -49,27 +44,8 @@ struct Game {
     GAMEPLAY_Script* controller = nullptr;
 
     Game(GAMEPLAY_MODE mode, const std::string& scene, int weapon = 0) {
-        ALLDATA::Clear();
-        INVENTORY_Script::Clear();
-        context = std::make_unique<engine::Context>();
-        context->time.fixedFrameTime = kStep;
-        engine::Resources::SetAssetRoot(HR_BENCH_ASSETS_DIR);
-        engine::Random::InitState(1);
-        content::RegisterAll();
-        content::RegisterEffectTemplates();
-        ALLDATA::SetAssetRoot(HR_BENCH_ASSETS_DIR);
-        ALLDATA::Load_All();
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        InstallSoundManagerHooks(services);
-        Link_Script::Install(services);
+        context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 1);
         Link_Script& link = Link_Script::i();
-        link.Start_Up_Data_Load();
-        for (int& step : link.Tutorial_Check) {
-            step = 1;
-        }
         if (weapon != 0) {
             INVENTORY_Script::Weapon_Dictionary_Add(weapon);
             link.User_Weapon_Slot_1_Index = weapon;
@@ -80,13 +56,7 @@ struct Game {
         engine::SceneManager::LoadScene(scene);
     }
 
-    ~Game() {
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-    }
+    ~Game() { testsupport::EndGame(context); }
 
     // Frames until play; then the waves make no more zombies, the ones made go, and the player
     // cannot die or win.

@@ -5,21 +5,15 @@
 #include <string>
 
 #include "automation/game/Bot.h"
-#include "common/ALLDATA.h"
-#include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
-#include "common/SoundManagerHooks.h"
-#include "content/ContentRegistry.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "support/WholeGameSession.h"
 
 namespace {
 
@@ -33,36 +27,12 @@ struct Game {
     platform::ScriptedDevice device;
 
     Game(GAMEPLAY_MODE mode, const std::string& scene) {
-        ALLDATA::Clear();
-        INVENTORY_Script::Clear();
-        context = std::make_unique<engine::Context>();
-        context->time.fixedFrameTime = kStep;
-        engine::Resources::SetAssetRoot(HR_BENCH_ASSETS_DIR);
-        engine::Random::InitState(1);
-        content::RegisterAll();
-        ALLDATA::SetAssetRoot(HR_BENCH_ASSETS_DIR);
-        ALLDATA::Load_All();
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        InstallSoundManagerHooks(services);
-        Link_Script::Install(services);
-        Link_Script::i().Start_Up_Data_Load();
-        for (int& step : Link_Script::i().Tutorial_Check) {
-            step = 1;
-        }
+        context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 1);
         Link_Script::i().GamePlay_Mode = mode;
         engine::SceneManager::LoadScene(scene);
     }
 
-    ~Game() {
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-    }
+    ~Game() { testsupport::EndGame(context); }
 
     GAMEPLAY_Script* Controller() {
         engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
