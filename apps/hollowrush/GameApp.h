@@ -1,4 +1,4 @@
-// Starts the engine, the platform services and the content, then runs the frame loop.
+// Which run a command line asks for: a window or, without a display, what runs instead, then the mode.
 #pragma once
 
 #include "RunOptions.h"

@@ -1,0 +1,226 @@
+// What every way of running the game shares: the store, the device, the engine with the content
+// loaded, the clock, the scene the run starts in, and its fixed-step frame, recorded when asked.
+#include "GameRun.h"
+
+#include "GameChoice.h"
+#include "ReplayStart.h"
+#include "automation/game/GameStateContributors.h"
+#include "common/ALLDATA.h"
+#include "common/GameServices.h"
+#include "common/Link_Script.h"
+#include "common/SoundManagerHooks.h"
+#include "content/ContentRegistry.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "platform/ads/AdManagerSystem.h"
+#include "platform/ads/DesktopAdManager.h"
+#include "platform/prefs/DefaultPreferencePath.h"
+#include "platform/prefs/MemoryPreferenceStore.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "services/AD_Script.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// The step of a run that does not ask for one, and of every recording made without --fixed-dt.
+constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+uint64_t SeedFor(const RunOptions& options) {
+    if (options.seeded) {
+        return options.seed;
+    }
+    return static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+// A replay never touches a store file: it starts from the store the recording started from.
+// Null when the store file cannot be opened; the store has written its one error line.
+std::unique_ptr<platform::PreferenceStore> OpenStore(const RunOptions& asked,
+                                                     const std::optional<automation::ReplayFile>& replay,
+                                                     GameRun::Store storeKind) {
+    if (replay) {
+        return StoreFrom(replay->header);
+    }
+    if (storeKind == GameRun::Store::Throwaway) {
+        return std::make_unique<platform::MemoryPreferenceStore>();
+    }
+    const std::string prefsPath =
+        asked.prefsPath.empty() ? platform::DefaultPreferencePath() : asked.prefsPath;
+    return std::move(platform::SqlitePreferenceStore::Open(prefsPath).store);
+}
+
+// What the first scene will do at a start until the main menu exists: give the game manager its
+// services and run the start-up record loads over the loaded tables, so a game scene started
+// directly finds a complete profile.
+void StartGameManager(platform::PreferenceStore& store, const platform::Clock& clock,
+                      platform::Device& device) {
+    GameServices services;
+    services.prefs = &store;
+    services.clock = &clock;
+    services.device = &device;
+    InstallSoundManagerHooks(services);
+    Link_Script::Install(services);
+    Link_Script::i().Start_Up_Data_Load();
+}
+
+}  // namespace
+
+GameRun::Started GameRun::Start(const RunOptions& asked, const std::string& assetRoot, bool windowed,
+                                Store storeKind) {
+    std::optional<automation::ReplayFile> replay;
+    if (!asked.replayPath.empty()) {
+        std::string error;
+        replay = automation::ReplayFile::Load(asked.replayPath, &error);
+        if (!replay) {
+            return {nullptr, Fail(error)};
+        }
+    }
+    auto store = OpenStore(asked, replay, storeKind);
+    if (!store) {
+        return {nullptr, 2};
+    }
+    std::unique_ptr<GameRun> run(new GameRun(asked, std::move(replay), std::move(store)));
+    if (const int code = run->Begin(assetRoot, windowed); code != 0) {
+        return {nullptr, code};
+    }
+    return {std::move(run), 0};
+}
+
+int GameRun::Fail(const std::string& line) {
+    std::fprintf(stderr, "hollowrush: %s\n", line.c_str());
+    return 2;
+}
+
+GameRun::GameRun(const RunOptions& asked, std::optional<automation::ReplayFile> replay,
+                 std::unique_ptr<platform::PreferenceStore> store)
+    : asked(asked), replayFile(std::move(replay)), prefs(std::move(store)) {}
+
+GameRun::~GameRun() = default;
+
+int GameRun::Begin(const std::string& assetRoot, bool windowed) {
+    LoadContent(assetRoot);
+    if (const int code = ChooseScene(); code != 0) {
+        return code;
+    }
+    SetUpClock();
+    StartGame();
+    MakeFrame();
+    InstallAds(windowed);
+    return 0;
+}
+
+void GameRun::LoadContent(const std::string& assetRoot) {
+    engine::Resources::SetAssetRoot(assetRoot);
+    seed = replayFile ? replayFile->header.seed : SeedFor(asked);
+    engine::Random::InitState(seed);
+    content::RegisterAll();
+    // The rule tables first: a stage's scene comes from them.
+    ALLDATA::SetAssetRoot(assetRoot);
+    ALLDATA::Load_All();
+}
+
+// --mode or --stage names a game and the bot plays stage 1 unless told otherwise; a player's start
+// waits for the profile, which says where the player has got to.
+int GameRun::ChooseScene() {
+    playerStart = !replayFile && IsPlayerStart(asked);
+    firstScene = replayFile                                            ? replayFile->header.scene
+                 : !asked.scene.empty()                                ? asked.scene
+                 : !asked.mode.empty() || asked.stage > 0 || asked.bot ? SceneForMode(asked)
+                 : playerStart                                         ? std::string()
+                                                                       : std::string(content::kFirstScene);
+    if (!playerStart && !engine::SceneManager::IsRegistered(firstScene)) {
+        return Fail("no scene named \"" + firstScene + "\"");
+    }
+    return 0;
+}
+
+void GameRun::SetUpClock() {
+    fixedRun = recording() || replayFile.has_value();
+    if (replayFile) {
+        header = replayFile->header;
+    } else if (recording()) {
+        header.seed = seed;
+        header.fixedDt = asked.fixedDt > 0 ? asked.fixedDt : kHeadlessFrameTime;
+        header.clockUtcTicks = systemClock.UtcTicksNow();
+        header.clockUtcOffsetMinutes = systemClock.LocalNow().utcOffsetMinutes;
+        // Before the start-up loads, which write into the store and are replayed too.
+        header.prefs = prefs->Entries();
+    }
+    runClock.SetUtcTicks(header.clockUtcTicks);
+    runClock.SetUtcOffsetMinutes(header.clockUtcOffsetMinutes);
+}
+
+void GameRun::StartGame() {
+    const platform::Clock& clock = fixedRun ? static_cast<const platform::Clock&>(runClock) : systemClock;
+    StartGameManager(*prefs, clock, desktopDevice);
+    // From here on the run is what it plays: a player's start has become a stage of stage mode,
+    // and a recording of it keeps that stage, so its replay does not depend on the profile again.
+    playing = playerStart ? PlayerStartOptions(asked) : asked;
+    if (playerStart) {
+        firstScene = SceneForMode(playing);
+    }
+    if (recording()) {
+        header.scene = firstScene;
+        header.start = StartOptionsOf(playing);
+    }
+    if (IsGameScene(firstScene)) {
+        PrepareGame(replayFile ? StartOptionsFrom(replayFile->header) : playing, firstScene);
+    }
+    engine::SceneManager::LoadScene(firstScene);
+}
+
+void GameRun::MakeFrame() {
+    step = fixedRun ? header.fixedDt : (playing.fixedDt > 0 ? playing.fixedDt : kHeadlessFrameTime);
+    // The clock counts 100 ns ticks.
+    const auto clockStep = platform::Ticks(std::llround(static_cast<double>(step) * 1e7));
+    stepFrame = [this, clockStep] {
+        engineContext.RunFrame(step);
+        if (fixedRun) {
+            runClock.Advance(clockStep);
+        }
+    };
+    automation::AddGameStateContributors(stateHasher);
+    stateHasher.Add("store", automation::StateHasher::StoreContributor(*prefs));
+    if (recording()) {
+        recorder = std::make_unique<automation::RunRecorder>(header, stateHasher);
+        fixedFrame = [this] { recorder->RunFrame(stepFrame); };
+    } else {
+        fixedFrame = stepFrame;
+    }
+}
+
+// The advertisement stand-in. A window shows its ads and the player closes them; every other run
+// plays them unseen. Until the main menu asks for consent, ads run without personalisation.
+void GameRun::InstallAds(bool windowed) {
+    platform::DesktopAdSettings adSettings;
+    adSettings.windowed = windowed;
+    platform::AdManagerSystem::Install(
+        std::make_unique<platform::DesktopAdManager>(desktopDevice, engineContext.callbacks, adSettings));
+    AD_Script::Init_Ad_Manager(false);
+}
+
+void GameRun::UseFixedStep() {
+    engineContext.time.fixedFrameTime = step;
+}
+
+int GameRun::Finish(int code) {
+    if (recorder) {
+        std::string error;
+        if (!recorder->Finish().Save(playing.recordPath, &error)) {
+            std::fprintf(stderr, "hollowrush: %s\n", error.c_str());
+            code = code == 0 ? 2 : code;
+        }
+    }
+    if (!prefs->Save()) {
+        code = code == 0 ? 1 : code;
+    }
+    std::printf("{\"scene\":\"%s\",\"frames\":%d,\"time\":%.3f,\"objects\":%d}\n",
+                engine::SceneManager::GetActiveScene().name().c_str(), engineContext.time.frameCount,
+                engineContext.time.time, engineContext.objects.LiveCount());
+    Link_Script::Reset();
+    return code;
+}

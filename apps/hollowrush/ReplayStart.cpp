@@ -1,0 +1,57 @@
+// How a recording keeps what its run started from, and how a replay starts from it again.
+#include "ReplayStart.h"
+
+#include "platform/prefs/MemoryPreferenceStore.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <type_traits>
+#include <variant>
+
+std::vector<std::pair<std::string, std::string>> StartOptionsOf(const RunOptions& options) {
+    std::vector<std::pair<std::string, std::string>> start;
+    if (!options.mode.empty()) {
+        start.emplace_back("mode", options.mode);
+    }
+    if (options.stage > 0) {
+        start.emplace_back("stage", std::to_string(options.stage));
+    }
+    if (options.bot) {
+        start.emplace_back("bot", "true");
+    }
+    return start;
+}
+
+RunOptions StartOptionsFrom(const automation::ReplayHeader& header) {
+    RunOptions options;
+    for (const auto& [name, value] : header.start) {
+        if (name == "mode") {
+            options.mode = value;
+        } else if (name == "stage") {
+            options.stage = std::atoi(value.c_str());
+        } else if (name == "bot") {
+            options.bot = value == "true";
+        }
+    }
+    return options;
+}
+
+std::unique_ptr<platform::PreferenceStore> StoreFrom(const automation::ReplayHeader& header) {
+    auto store = std::make_unique<platform::MemoryPreferenceStore>();
+    for (const auto& entry : header.prefs) {
+        std::visit(
+            [&](const auto& value) {
+                using T = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<T, std::int32_t>) {
+                    store->SetInt(entry.key, value);
+                } else if constexpr (std::is_same_v<T, float>) {
+                    store->SetFloat(entry.key, value);
+                } else {
+                    store->SetString(entry.key, value);
+                }
+            },
+            entry.value);
+    }
+    store->Save();
+    return store;
+}
