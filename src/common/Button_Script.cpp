@@ -2,10 +2,20 @@
 #include "common/Button_Script.h"
 
 #include <utility>
+#include <variant>
 
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "sound/SoundManager.h"
+
+void Button_Script::Listen(engine::Behaviour& panel, const char* message,
+                           std::function<void(const std::string&)> handler) {
+    panel.OnMessage(message, [handler = std::move(handler)](const engine::MessageArg& arg) {
+        if (const auto* name = std::get_if<std::string>(&arg)) {
+            handler(*name);
+        }
+    });
+}
 
 void Button_Script::Change_OJ_Name(std::string Change_Name) {
     Report_Name = std::move(Change_Name);

@@ -1,6 +1,7 @@
 // The button relay: turns a UI button's press and release into named messages to its panel.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -29,6 +30,11 @@ public:
     void Change_OJ_Name(std::string Change_Name);
     // The button object's own name until changed.
     const std::string& Button_Name() const { return Report_Name; }
+
+    // Makes panel answer one of the relay's messages (Button_Down_Event or Button_Up_Event) with
+    // handler, called with the reported button name.
+    static void Listen(engine::Behaviour& panel, const char* message,
+                       std::function<void(const std::string&)> handler);
 
 protected:
     void Awake() override;

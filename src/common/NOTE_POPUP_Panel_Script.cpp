@@ -1,15 +1,13 @@
 // The note pop-up and its answers.
 #include "common/NOTE_POPUP_Panel_Script.h"
 
+#include "common/Button_Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 
 void NOTE_POPUP_Panel_Script::Awake() {
-    OnMessage("Button_Up_Event", [this](const engine::MessageArg& arg) {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            Button_Event(*name);
-        }
-    });
+    Button_Script::Listen(*this, Button_Script::Button_Up_Event,
+                          [this](const std::string& name) { Button_Event(name); });
 }
 
 void NOTE_POPUP_Panel_Script::Update() {

@@ -1,6 +1,7 @@
 // The control panel's start, initialisation by mode and per-frame refresh of eased numbers.
 #include "gameplay/CONTROL_Panel_Script.h"
 
+#include "common/Button_Script.h"
 #include "common/Link_Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -47,16 +48,10 @@ float Ease_Factor(float frameTime) {
 }  // namespace
 
 CONTROL_Panel_Script::CONTROL_Panel_Script() {
-    OnMessage("Button_Down_Event", [this](const engine::MessageArg& arg) {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            Button_Down_Event(*name);
-        }
-    });
-    OnMessage("Button_Up_Event", [this](const engine::MessageArg& arg) {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            Button_Up_Event(*name);
-        }
-    });
+    Button_Script::Listen(*this, Button_Script::Button_Down_Event,
+                          [this](const std::string& name) { Button_Down_Event(name); });
+    Button_Script::Listen(*this, Button_Script::Button_Up_Event,
+                          [this](const std::string& name) { Button_Up_Event(name); });
 }
 
 void CONTROL_Panel_Script::Start() {

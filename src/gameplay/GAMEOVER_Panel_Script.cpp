@@ -1,6 +1,7 @@
 // The game-over panel: titles and price by mode, the daily advertisement revive, and its buttons.
 #include "gameplay/GAMEOVER_Panel_Script.h"
 
+#include "common/Button_Script.h"
 #include "common/Link_Script.h"
 #include "common/SAVE_Script.h"
 #include "engine/input/Input.h"
@@ -30,11 +31,8 @@ platform::LocalDateTime Today() {
 }  // namespace
 
 GAMEOVER_Panel_Script::GAMEOVER_Panel_Script() {
-    OnMessage("Button_Up_Event", [this](const engine::MessageArg& arg) {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            Button_Up_Event(*name);
-        }
-    });
+    Button_Script::Listen(*this, Button_Script::Button_Up_Event,
+                          [this](const std::string& name) { Button_Up_Event(name); });
 }
 
 void GAMEOVER_Panel_Script::Awake() {

@@ -1,16 +1,14 @@
 // The pause panel: option sliders and vibration marks, resume, and leaving the game.
 #include "gameplay/GAME_OPTION_Script.h"
 
+#include "common/Button_Script.h"
 #include "common/Link_Script.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
 
 GAME_OPTION_Script::GAME_OPTION_Script() {
-    OnMessage("Button_Up_Event", [this](const engine::MessageArg& arg) {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            Button_Up_Event(*name);
-        }
-    });
+    Button_Script::Listen(*this, Button_Script::Button_Up_Event,
+                          [this](const std::string& name) { Button_Up_Event(name); });
 }
 
 void GAME_OPTION_Script::Awake() {

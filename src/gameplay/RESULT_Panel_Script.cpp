@@ -2,6 +2,7 @@
 // and the buttons that decide where the game goes next.
 #include "gameplay/RESULT_Panel_Script.h"
 
+#include "common/Button_Script.h"
 #include "common/Link_Script.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -39,11 +40,8 @@ std::string Play_Count_String(int count, int max) {
 }  // namespace
 
 RESULT_Panel_Script::RESULT_Panel_Script() {
-    OnMessage("Button_Up_Event", [this](const engine::MessageArg& arg) {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            Button_Up_Event(*name);
-        }
-    });
+    Button_Script::Listen(*this, Button_Script::Button_Up_Event,
+                          [this](const std::string& name) { Button_Up_Event(name); });
 }
 
 void RESULT_Panel_Script::Awake() {

@@ -1,6 +1,7 @@
 // The tutorial panel: pages, button actions, the back key's skip question and the delayed OK buttons.
 #include "mainmenu/TUTORIAL_UI_Script.h"
 
+#include "common/Button_Script.h"
 #include "common/Link_Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -28,11 +29,8 @@ constexpr int Flag(TUTORIAL_INDEX index) {
 }  // namespace
 
 void TUTORIAL_UI_Script::Awake() {
-    OnMessage("Button_Up_Event", [this](const engine::MessageArg& arg) {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            Button_Up_Event(*name);
-        }
-    });
+    Button_Script::Listen(*this, Button_Script::Button_Up_Event,
+                          [this](const std::string& name) { Button_Up_Event(name); });
     if (In_MainMenu()) {
         MainMenu_Script = engine::GameObject::Find("MainMenu_Script_OJ");
     } else if (engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ")) {

@@ -1,6 +1,7 @@
 // The stand-in front menu until the main menu exists: the stage to play, PLAY and SURVIVAL.
 #include "content/frontmenu/FrontMenu_Script.h"
 
+#include "common/Button_Script.h"
 #include "common/GameEnums.h"
 #include "common/Link_Script.h"
 #include "engine/input/Input.h"
@@ -45,11 +46,8 @@ std::string With_Number(std::string text, const std::string& number) {
 }  // namespace
 
 FrontMenu_Script::FrontMenu_Script() {
-    OnMessage("Button_Up_Event", [this](const engine::MessageArg& arg) {
-        if (const auto* name = std::get_if<std::string>(&arg)) {
-            Button_Up_Event(*name);
-        }
-    });
+    Button_Script::Listen(*this, Button_Script::Button_Up_Event,
+                          [this](const std::string& name) { Button_Up_Event(name); });
 }
 
 void FrontMenu_Script::Awake() {
