@@ -73,8 +73,8 @@ private:
     void MakeFrame();
     void InstallAds(bool windowed);
 
-    // Declared in the order they are made, so they go in the reverse order: the engine before the
-    // device and the store its game refers to.
+    // They go in the reverse order: the engine, with the ad stand-in it holds, before the device
+    // and the store its game refers to.
     const RunOptions asked;
     std::optional<automation::ReplayFile> replayFile;
     std::unique_ptr<platform::PreferenceStore> prefs;
