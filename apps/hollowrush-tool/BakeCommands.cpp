@@ -3,6 +3,8 @@
 
 #include "content/common/SoundBankFile.h"
 #include "content/common/SoundClips.h"
+#include "content/hud/HudSpriteArt.h"
+#include "content/hud/HudSprites.h"
 #include "content/sprites/GameSpriteArt.h"
 #include "content/sprites/GameSprites.h"
 #include "content/sprites/SpriteSheetFile.h"
@@ -35,13 +37,17 @@ std::vector<ToolCommand> BakeCommands() {
 bool BakeAssets(const std::filesystem::path& assetRoot, std::ostream& out, std::ostream& err) {
     // The drawing code reports its own faults through the log; here they fail the bake.
     engine::LogCapture log;
-    auto sheets = content::DrawGameSpriteSheets();
+    std::vector<std::pair<std::string_view, std::vector<engine::SpriteSheet::Picture>>> sheets;
+    auto game = content::DrawGameSpriteSheets();
+    for (size_t i = 0; i < game.size() && i < content::kGameSpriteSheets.size(); ++i) {
+        sheets.emplace_back(content::kGameSpriteSheets[i].stem, std::move(game[i]));
+    }
+    sheets.emplace_back(content::kHudSheetStem, content::DrawHudSprites());
     int sprites = 0;
-    for (size_t i = 0; i < sheets.size() && i < content::kGameSpriteSheets.size(); ++i) {
-        const std::string_view stem = content::kGameSpriteSheets[i].stem;
-        sprites += static_cast<int>(sheets[i].size());
+    for (auto& [stem, pictures] : sheets) {
+        sprites += static_cast<int>(pictures.size());
         std::string error;
-        const auto packed = content::SpriteSheetFile::Pack(std::move(sheets[i]), error);
+        const auto packed = content::SpriteSheetFile::Pack(std::move(pictures), error);
         if (!packed || !packed->Write(assetRoot / content::kSpriteFolder, stem, error)) {
             err << "bake: sprite sheet " << stem << ": " << error << "\n";
             return false;

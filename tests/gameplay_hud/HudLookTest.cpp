@@ -2,6 +2,8 @@
 #include "HudFixture.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/HudSprites.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -15,8 +17,15 @@ namespace {
 class HudLookTest : public HudFixture {
 protected:
     // The fixture's HUD was built before any sheet existed; this one is built with the HUD sheet.
-    void RebuildWithSprites() {
+    // The sheet the build baked, from its assets, as the game loads it at start.
+    static void RegisterSheet() {
+        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+        engine::LogCapture capture;
         content::RegisterHudSprites();
+        EXPECT_EQ(capture.Errors(), 0) << capture.Text();
+    }
+    void RebuildWithSprites() {
+        RegisterSheet();
         engine::Destroy(engine::GameObject::Find("Canvas"));
         Frame();
         content::BuildStageHud();
@@ -32,7 +41,7 @@ protected:
 };
 
 TEST_F(HudLookTest, EverySpriteIsRegisteredWithInkAndEverySkinCanBeSliced) {
-    content::RegisterHudSprites();
+    RegisterSheet();
     const engine::UiTexture* sheet = engine::UiRenderer::Current().textures().Find(content::kHudSheetTexture);
     ASSERT_NE(sheet, nullptr);
     for (const std::string& name : content::HudSpriteNames()) {

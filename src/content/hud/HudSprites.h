@@ -1,13 +1,17 @@
-// The HUD's own sprites: panel and button skins, bar parts, the fire button and the icons, drawn by code.
+// The HUD's own sprites: panel and button skins, bar parts, the fire button and the icons, baked at build
+// time.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace content {
 
 // Texture id of the HUD sheet, apart from the game sprites' sheets.
 inline constexpr int kHudSheetTexture = 110;
+// The bake writes the sheet as "Sprites/hud.png" and its atlas "Sprites/hud.json".
+inline constexpr std::string_view kHudSheetStem = "hud";
 
 namespace hud::sprite {
 // Sliced skins: rounded, a thin light edge over a dark rim, so a box reads on a bright sky too.
@@ -48,9 +52,10 @@ inline constexpr int kBossBarWidth = 376, kBossBarHeight = 20;
 // Every name RegisterHudSprites provides.
 std::vector<std::string> HudSpriteNames();
 
-// Draws the HUD sprites (once per process) and registers their sheet with the current context's
-// atlas and UI pass. Call it at start, before the HUD is built: the builders give a widget its
-// skin only when the skin is registered, so a context without the sheet gets flat boxes.
+// Loads the baked HUD sheet from the current context's asset root and registers it with its atlas
+// and UI pass. Call it at start, before the HUD is built: the builders give a widget its skin only
+// when the skin is registered, so a context without the sheet (or whose sheet is missing or
+// damaged, which is one error line naming the file) gets flat boxes.
 void RegisterHudSprites();
 
 }  // namespace content

@@ -9,6 +9,7 @@
 #include "platform/json/JsonValue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 
@@ -39,6 +40,52 @@ std::optional<int64_t> Integer(const JsonValue& object, std::string_view name) {
         return *integer;
     }
     return std::nullopt;
+}
+
+// Whole pixel widths are written as integers, so the atlases read as the bake's plain numbers.
+JsonValue Number(float value) {
+    const float whole = std::round(value);
+    if (whole == value && std::abs(whole) < 1e9f) {
+        return JsonValue(static_cast<int64_t>(whole));
+    }
+    return JsonValue(static_cast<double>(value));
+}
+
+std::optional<double> NumberOf(const JsonValue& value) {
+    if (const int64_t* integer = value.AsInteger()) {
+        return static_cast<double>(*integer);
+    }
+    if (const double* real = value.AsDouble()) {
+        return *real;
+    }
+    return std::nullopt;
+}
+
+// The optional slice border, [left, bottom, right, top] as Sprite::border: each edge at least 0 and
+// the two edges of an axis no wider than the sprite, or a sliced image would draw its corners
+// over each other. Nothing when the entry has a border that breaks this; zero when it has none.
+std::optional<engine::Vector4> BorderOf(const JsonValue& entry, double width, double height) {
+    const JsonValue* border = entry.Find("border");
+    if (border == nullptr) {
+        return engine::Vector4{};
+    }
+    const JsonValue::Array* edges = border->AsArray();
+    if (edges == nullptr || edges->size() != 4) {
+        return std::nullopt;
+    }
+    double edge[4];
+    for (size_t i = 0; i < 4; ++i) {
+        const auto number = NumberOf((*edges)[i]);
+        if (!number || !(*number >= 0) || *number > kMaxSide) {
+            return std::nullopt;
+        }
+        edge[i] = *number;
+    }
+    if (edge[0] + edge[2] > width || edge[1] + edge[3] > height) {
+        return std::nullopt;
+    }
+    return engine::Vector4{static_cast<float>(edge[0]), static_cast<float>(edge[1]),
+                           static_cast<float>(edge[2]), static_cast<float>(edge[3])};
 }
 
 bool WriteFile(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
@@ -80,7 +127,7 @@ std::optional<SpriteSheetFile> SpriteSheetFile::Pack(std::vector<engine::SpriteS
             error = "sprite \"" + name + "\" was lost in packing (a name given twice?)";
             return std::nullopt;
         }
-        file.sprites.push_back({name, sprite->rect});
+        file.sprites.push_back({name, sprite->rect, sprite->border});
     }
     return file;
 }
@@ -97,13 +144,20 @@ std::vector<uint8_t> SpriteSheetFile::EncodePng() const {
 std::string SpriteSheetFile::EncodeAtlas(std::string_view imageName) const {
     JsonValue::Array list;
     for (const engine::SpriteAtlas::Entry& sprite : sprites) {
-        list.push_back(JsonValue(JsonValue::Object{
+        JsonValue::Object entry{
             {"name", sprite.name},
             {"x", static_cast<int>(sprite.rect.x)},
             {"y", static_cast<int>(sprite.rect.y)},
             {"w", static_cast<int>(sprite.rect.width)},
             {"h", static_cast<int>(sprite.rect.height)},
-        }));
+        };
+        // Only sliced sprites carry a border, so the atlases of sheets without any stay as they were.
+        const engine::Vector4& b = sprite.border;
+        if (b.x != 0 || b.y != 0 || b.z != 0 || b.w != 0) {
+            entry.emplace_back(
+                "border", JsonValue(JsonValue::Array{Number(b.x), Number(b.y), Number(b.z), Number(b.w)}));
+        }
+        list.push_back(JsonValue(std::move(entry)));
     }
     const JsonValue atlas(JsonValue::Object{
         {"image", imageName}, {"width", width}, {"height", height}, {"sprites", std::move(list)}});
@@ -150,8 +204,15 @@ std::optional<SpriteSheetFile> SpriteSheetFile::Decode(std::string_view pngName,
             error = atlasFile + ": sprite \"" + spriteName + "\" is listed twice";
             return std::nullopt;
         }
-        file.sprites.push_back({spriteName, engine::Rect{static_cast<float>(*x), static_cast<float>(*y),
-                                                         static_cast<float>(*w), static_cast<float>(*h)}});
+        const auto border = BorderOf(entry, static_cast<double>(*w), static_cast<double>(*h));
+        if (!border) {
+            error = atlasFile + ": sprite \"" + spriteName + "\" has a border that does not fit it";
+            return std::nullopt;
+        }
+        file.sprites.push_back({spriteName,
+                                engine::Rect{static_cast<float>(*x), static_cast<float>(*y),
+                                             static_cast<float>(*w), static_cast<float>(*h)},
+                                *border});
     }
 
     engine::PngImage image;

@@ -14,8 +14,10 @@
 namespace content {
 
 // The atlas is {"image": "<stem>.png", "width": W, "height": H, "sprites": [{"name", "x", "y",
-// "w", "h"}, ...]} with rects in pixels from the sheet's lower-left corner, as Sprite::rect. The
-// PNG is stored top row first, as every PNG is; the sheet in memory is bottom row first.
+// "w", "h"}, ...]} with rects in pixels from the sheet's lower-left corner, as Sprite::rect. A
+// sliced sprite also has "border": [left, bottom, right, top] in pixels, as Sprite::border; a
+// sprite without one has none. The PNG is stored top row first, as every PNG is; the sheet in
+// memory is bottom row first.
 class SpriteSheetFile {
 public:
     int width = 0;
@@ -32,7 +34,8 @@ public:
     std::vector<uint8_t> EncodePng() const;
     std::string EncodeAtlas(std::string_view imageName) const;
     // Both files checked against each other: an RGBA picture of the atlas's size, every rect
-    // inside it, every name given once. The error names the file at fault.
+    // inside it, every border inside its rect, every name given once. The error names the file at
+    // fault.
     static std::optional<SpriteSheetFile> Decode(std::string_view pngName, std::string_view png,
                                                  std::string_view atlasName, std::string_view atlas,
                                                  std::string& error);
