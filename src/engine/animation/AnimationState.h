@@ -3,7 +3,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/animation/AnimationEvent.h"
 #include "engine/animation/PoseSource.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ struct AnimationState {
     float time = 0;
     bool loop = false;
     std::shared_ptr<const PoseSource> motion;
+    // Sent to the player's object as playback crosses them, on every loop of a looping clip.
+    std::vector<AnimationEvent> events;
 
     float normalizedTime() const { return length > 0 ? time / length : 0.0f; }
     void SetNormalizedTime(float value) { time = value * length; }

@@ -80,7 +80,7 @@ void Animator::ApplyController(std::shared_ptr<const AnimatorController> replace
     }
     SyncParameters();
     SyncStates();
-    current.state = controller->defaultState();
+    current = Playhead::At(controller->defaultState(), 0);
 }
 
 Animator::Value Animator::DefaultValue(const AnimatorControllerParameter& parameter) {
@@ -332,7 +332,7 @@ void Animator::ConsumeTriggers(const AnimatorController::Transition& transition)
 
 void Animator::StartTransition(const AnimatorController::Transition& transition) {
     ConsumeTriggers(transition);
-    const Playhead destination{transition.destination, 0, 0};
+    const Playhead destination = Playhead::At(transition.destination, 0);
     if (transition.definition.duration <= 0) {
         Exit(current);
         current = destination;
@@ -406,7 +406,7 @@ void Animator::Step(float deltaTime) {
             }
         }
         next = Playhead{};
-        current = Playhead{pendingPlayState, pendingPlayTime, pendingPlayTime};
+        current = Playhead::At(pendingPlayState, pendingPlayTime);
         pendingPlayState = -1;
         currentEntered = true;
         Enter(current);
@@ -417,8 +417,10 @@ void Animator::Step(float deltaTime) {
 
     const float animatorSeconds = std::isfinite(deltaTime) ? deltaTime * speed : 0.0f;
     Advance(current, animatorSeconds);
+    CollectEvents(current);
     if (next.state >= 0) {
         Advance(next, animatorSeconds);
+        CollectEvents(next);
         transitionElapsed += animatorSeconds;
         if (transitionElapsed >= transitionDuration) {
             Exit(current);
@@ -427,6 +429,12 @@ void Animator::Step(float deltaTime) {
         }
     } else {
         EvaluateTransitions();
+    }
+
+    // A state entered by this step's transition sends its events at its starting moment.
+    CollectEvents(current);
+    if (next.state >= 0) {
+        CollectEvents(next);
     }
 
     UpdateHooks(current);
@@ -438,6 +446,34 @@ void Animator::Step(float deltaTime) {
         binding.Apply(transform(), output);
     }
     stepping = false;
+    SendEvents();
+}
+
+void Animator::CollectEvents(Playhead& playhead) {
+    if (playhead.state < 0) {
+        return;
+    }
+    const AnimatorState& state = controller->states()[playhead.state];
+    crossedEvents.clear();
+    CollectAnimationEvents(state.events, state.length, state.loop, playhead.eventsSentTo,
+                           playhead.normalizedTime, playhead.eventsFromStart, crossedEvents);
+    playhead.eventsSentTo = playhead.normalizedTime;
+    playhead.eventsFromStart = false;
+    for (const AnimationEvent* event : crossedEvents) {
+        queuedEvents.push_back({event->message, event->argument});
+    }
+}
+
+void Animator::SendEvents() {
+    if (queuedEvents.empty()) {
+        return;
+    }
+    // Handlers may play states or set parameters; those wait for the next step as hooks' calls do.
+    std::vector<QueuedEvent> sending;
+    sending.swap(queuedEvents);
+    for (const QueuedEvent& event : sending) {
+        gameObject().SendMessage(event.message, event.argument);
+    }
 }
 
 }  // namespace engine

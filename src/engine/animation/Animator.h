@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +20,10 @@ namespace engine {
 // hooks of the old state, enter hooks of the new), time advances by deltaTime × speed × the
 // state's speed × its speed parameter, then at most one transition fires (those from any state
 // first, then those of the current state, each list in the order added), update hooks run, and the
-// pose is sampled and written to the bones under this object. A disabled animator keeps its state
-// and parameters and leaves the bones where they are.
+// pose is sampled and written to the bones under this object; last, the events that the step's
+// state time crossed are sent to this object (AnimationEvent), those of a state left during the
+// step included up to the moment it was left. A disabled animator keeps its state and parameters
+// and leaves the bones where they are.
 class Animator final : public Behaviour {
 public:
     explicit Animator(std::shared_ptr<const AnimatorController> controller = nullptr);
@@ -114,6 +117,13 @@ private:
         int state = -1;
         float normalizedTime = 0;
         float previousTime = 0;  // normalizedTime before this step's advance
+        // Events are sent up to here; on a fresh visit the moment itself is still to be sent.
+        float eventsSentTo = 0;
+        bool eventsFromStart = true;
+
+        static Playhead At(int state, float normalizedTime) {
+            return Playhead{state, normalizedTime, normalizedTime, normalizedTime, true};
+        }
     };
     struct Value {
         float number = 0;
@@ -139,6 +149,9 @@ private:
     void EvaluateTransitions();
     void StartTransition(const AnimatorController::Transition& transition);
     void SamplePose();
+    // Queues the events of the playhead's state between the last point sent and where it is now.
+    void CollectEvents(Playhead& playhead);
+    void SendEvents();
 
     std::shared_ptr<const AnimatorController> controller;
     std::vector<Value> values;
@@ -155,6 +168,13 @@ private:
     bool controllerPending = false;
     std::shared_ptr<const AnimatorController> pendingController;
     bool registered = false;
+
+    std::vector<const AnimationEvent*> crossedEvents;
+    struct QueuedEvent {
+        std::string message;
+        int argument = 0;
+    };
+    std::vector<QueuedEvent> queuedEvents;
 
     Pose currentPose;
     Pose nextPose;

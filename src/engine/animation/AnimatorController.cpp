@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -67,6 +68,12 @@ bool AnimatorController::AddState(AnimatorState state) {
     }
     if (!(state.speed > 0) || !std::isfinite(state.speed)) {
         return Refuse("state \"" + state.name + "\" needs a positive speed");
+    }
+    for (const AnimationEvent& event : state.events) {
+        std::string why;
+        if (!IsValidAnimationEvent(event, state.length, &why)) {
+            return Refuse("state \"" + state.name + "\": " + why);
+        }
     }
     const int hash = StringToHash(state.name);
     if (stateByHash.contains(hash)) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/AnimationEvent.h"
 #include "engine/animation/PoseSource.h"
 #include "engine/animation/StateMachineBehaviour.h"
 
@@ -27,6 +28,9 @@ struct AnimatorState {
     // Each animator that uses the controller calls every factory once, so behaviours can keep
     // per-animator fields.
     std::vector<BehaviourFactory> behaviours;
+    // Times in seconds are state time at speed 1 (within length); each loop of a looping state
+    // sends them again.
+    std::vector<AnimationEvent> events;
 };
 
 }  // namespace engine

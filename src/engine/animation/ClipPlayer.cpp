@@ -41,6 +41,13 @@ bool ClipPlayer::AddClip(AnimationState clip) {
         Log::Error("ClipPlayer: clip \"" + clip.name + "\" needs a positive length");
         return false;
     }
+    for (const AnimationEvent& event : clip.events) {
+        std::string why;
+        if (!IsValidAnimationEvent(event, clip.length, &why)) {
+            Log::Error("ClipPlayer: clip \"" + clip.name + "\": " + why);
+            return false;
+        }
+    }
     clip.time = 0;
     clips.push_back(std::move(clip));
     return true;
@@ -89,6 +96,8 @@ bool ClipPlayer::Play(std::string_view name) {
     fadeLength = 0;
     clip->time = clip->speed < 0 ? clip->length : 0.0f;
     playing = clip;
+    loopsPlayed = 0;
+    eventsFromStart = true;
     return true;
 }
 
@@ -130,12 +139,19 @@ void ClipPlayer::Step(float deltaTime) {
         return;
     }
     const float advance = std::isfinite(deltaTime) ? deltaTime * clip.speed : 0.0f;
+    const double from = static_cast<double>(loopsPlayed) + clip.time / clip.length;
     clip.time += advance;
     bool ended = false;
     if (clip.loop) {
-        clip.time = std::fmod(clip.time, clip.length);
-        if (clip.time < 0) {
-            clip.time += clip.length;
+        const float wraps = std::floor(clip.time / clip.length);
+        loopsPlayed += static_cast<long long>(wraps);
+        clip.time -= wraps * clip.length;
+        // Rounding at the very edge of a loop.
+        if (clip.time >= clip.length) {
+            clip.time = 0;
+            ++loopsPlayed;
+        } else if (clip.time < 0) {
+            clip.time = 0;
         }
     } else if (clip.time >= clip.length || clip.time <= 0) {
         // Either end stops the clip once it moves towards it: forwards at the end, backwards at 0.
@@ -163,8 +179,24 @@ void ClipPlayer::Step(float deltaTime) {
     if (!output.empty()) {
         binding.Apply(transform(), output);
     }
+    // A non-looping clip's time is clamped at its ends, so the window never passes them.
+    const double to = static_cast<double>(loopsPlayed) + clip.time / clip.length;
+    crossedEvents.clear();
+    CollectAnimationEvents(clip.events, clip.length, clip.loop, from, to, eventsFromStart, crossedEvents);
+    eventsFromStart = false;
+    for (const AnimationEvent* event : crossedEvents) {
+        queuedEvents.emplace_back(event->message, event->argument);
+    }
     if (ended) {
         Stop();
+    }
+    if (!queuedEvents.empty()) {
+        // Handlers may start another clip; the step is over by then.
+        std::vector<std::pair<std::string, int>> sending;
+        sending.swap(queuedEvents);
+        for (const auto& [message, argument] : sending) {
+            gameObject().SendMessage(message, argument);
+        }
     }
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationState.h"
@@ -16,13 +18,15 @@ namespace engine {
 
 // Advances in the animation phase, after the animators. A clip that does not loop stops in the
 // step that reaches its end: that step still writes its end pose, then isPlaying turns false.
+// At the end of a step the clip's events that its time crossed are sent to this object
+// (AnimationEvent); the first step after Play sends those at the starting moment too.
 class ClipPlayer final : public Behaviour {
 public:
     ClipPlayer() = default;
     ~ClipPlayer() override;
 
-    // A clip with an empty or taken name, or a length that is not positive, is refused with an
-    // error in the log.
+    // A clip with an empty or taken name, a length that is not positive or an event outside the
+    // clip is refused with an error in the log.
     bool AddClip(AnimationState clip);
     bool AddClip(std::string name, std::shared_ptr<const AnimationClip> clip, bool loop = false);
 
@@ -71,6 +75,11 @@ private:
     Pose output;
     PoseBinding binding;
     bool registered = false;
+    // Loops of the playing clip completed since Play (negative when it runs backwards).
+    long long loopsPlayed = 0;
+    bool eventsFromStart = false;
+    std::vector<const AnimationEvent*> crossedEvents;
+    std::vector<std::pair<std::string, int>> queuedEvents;
 };
 
 }  // namespace engine
