@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gameplay/CONTROL_Panel_Script.h"
+#include "gameplay/WEAPON_Script.h"
 
 #include <algorithm>
 #include <array>
@@ -319,8 +320,12 @@ void GAMEPLAY_Script::Bonus_Time_Operation() {
         if (hud != nullptr) {
             hud->Aim_OJ_Active(false);
         }
-        // The launcher game zooms the weapon in (ZoomIn_Button_Event) when it is not zoomed,
-        // once the weapon actor exists.
+        // The launcher game is played through the sight: whenever the weapon is out of its zoom
+        // (at the start, or after a reload or grenade dropped it), it goes back in.
+        const WEAPON_Script* weapon = Player_Weapon();
+        if (weapon != nullptr && weapon->Zoom_State != WEAPON_Script::ZOOM_STATE::ZOOM_IN) {
+            ZoomIn_Button_Event();
+        }
     } else if (link.Bonus_Mode_Odd_Count == 1 && hud != nullptr) {
         hud->Aim_OJ_Active(true);
     }

@@ -217,6 +217,41 @@ TEST_F(ReloadTest, ZoomTogglesExceptDuringAReloadWhichEndsIt) {
     EXPECT_EQ(rifle->Zoom_State, ZOOM::NO_ZOOM);
 }
 
+// The bonus mode's launcher game is played through the sight: it zooms in by itself, and again
+// after every reload has dropped the zoom; the other bonus game leaves the zoom to the player.
+TEST_F(ReloadTest, TheLauncherGameKeepsItsWeaponZoomedIn) {
+    for (const int odd : {0, 1}) {
+        SCOPED_TRACE(odd);
+        TearDown();
+        SetUp();
+        Game().Bonus_Mode_Odd_Count = odd;
+        BuildScene(GAMEPLAY_MODE::BONUS);
+        controller->Bonus_Time = 60;
+        WEAPON_Script* launcher = Give(Link_Script::RPG_Index, 1, 10);
+        Hold(Link_Script::RPG_Index);
+        ASSERT_EQ(launcher->Zoom_State, ZOOM::ZOOM_OUT);
+        controller->Bonus_Time_Operation();
+        EXPECT_EQ(launcher->Zoom_State, odd == 0 ? ZOOM::ZOOM_IN : ZOOM::ZOOM_OUT);
+        EXPECT_EQ(aimSpot->activeSelf(), odd != 0);
+        if (odd == 0) {
+            // Still in: the game's own zoom must not toggle it back out on the next frame.
+            controller->Bonus_Time_Operation();
+            EXPECT_EQ(launcher->Zoom_State, ZOOM::ZOOM_IN);
+            // The shell is spent: a reload starts.
+            launcher->Magazine_NOW = 0;
+            controller->Reload_Button_Event();
+            Play(1);
+            ASSERT_EQ(controller->Shooting_State, SHOOTING::RELOADING);
+            controller->Bonus_Time_Operation();
+            EXPECT_EQ(launcher->Zoom_State, ZOOM::ZOOM_OUT);
+            FinishReload();
+            controller->Bonus_Time_Operation();
+            EXPECT_EQ(launcher->Zoom_State, ZOOM::ZOOM_IN);
+            EXPECT_FALSE(aimSpot->activeSelf());
+        }
+    }
+}
+
 TEST_F(ReloadTest, TheChangeButtonSwapsTheTwoSlotsAndResetsTheFiringState) {
     BuildScene();
     Game().User_Weapon_Slot_1_Index = 13000;
