@@ -2,6 +2,7 @@
 #include "effect/Sound_Event.h"
 
 #include "SoundFixture.h"
+#include "effect/Sound_Voice_Limit.h"
 
 namespace soundtest {
 namespace {
@@ -44,6 +45,51 @@ TEST_F(Sound_EventTest, WithoutAnAudioSourceOrAnIntArgumentNothingPlays) {
     bat->SendMessage(Sound_Event::One_Play_Message);
     Frames();
     EXPECT_TRUE(device().requests().empty());
+}
+
+// A crowd calling one clip at once is heard as a few voices of it; other clips and, once a voice
+// has ended, the same clip start again.
+TEST_F(Sound_EventTest, AtMostAFewVoicesOfOneClipSoundAtOnce) {
+    std::vector<GameObject*> crowd;
+    for (int i = 0; i < 10; ++i) {
+        GameObject* walker = GameObject::Create("Walker");
+        walker->AddComponent<AudioSource>();
+        walker->AddComponent<Sound_Event>();
+        crowd.push_back(walker);
+    }
+    for (GameObject* walker : crowd) {
+        walker->SendMessage(Sound_Event::One_Play_Message, 2);  // 18 frames long
+    }
+    crowd[0]->SendMessage(Sound_Event::One_Play_Message, 0);
+    Frames();
+    EXPECT_EQ(StartCount(), static_cast<size_t>(Sound_Voice_Limit::kMaxVoicesPerClip) + 1);
+
+    Frames(10);
+    crowd[5]->SendMessage(Sound_Event::One_Play_Message, 2);
+    Frames();
+    EXPECT_EQ(StartCount(), static_cast<size_t>(Sound_Voice_Limit::kMaxVoicesPerClip) + 1)
+        << "the first four still sound";
+
+    Frames(10);
+    crowd[5]->SendMessage(Sound_Event::One_Play_Message, 2);
+    Frames();
+    EXPECT_EQ(StartCount(), static_cast<size_t>(Sound_Voice_Limit::kMaxVoicesPerClip) + 2);
+}
+
+// An object that is hidden (a weapon not in hand) neither plays nor takes one of the voices.
+TEST_F(Sound_EventTest, AnInactiveObjectDoesNotUseUpTheClipsVoices) {
+    GameObject* hidden = GameObject::Create("Hidden_Weapon");
+    hidden->AddComponent<AudioSource>();
+    auto* relay = hidden->AddComponent<Sound_Event>();
+    hidden->SetActive(false);
+    for (int i = 0; i < 6; ++i) {
+        relay->Sound_One_Play(1);
+    }
+    GameObject* shown = GameObject::Create("Weapon");
+    shown->AddComponent<AudioSource>();
+    shown->AddComponent<Sound_Event>()->Sound_One_Play(1);
+    Frames();
+    EXPECT_EQ(Playing(), (std::vector<std::string>{"clip1"}));
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include "content/meshes/PrimitiveMeshes.h"
 #include "effect/Auto_Destroy_Script.h"
 #include "effect/Particle_Event.h"
+#include "effect/Sound_Event.h"
+#include "effect/Sound_Start_Script.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/Resources.h"
 #include "engine/render/MeshRenderer.h"
+#include "sound/SoundIndex.h"
 
 #include <string>
 
@@ -23,6 +27,13 @@ GameObject* OneShot(engine::Transform* parent, const char* name, float life) {
     GameObject* root = GameObject::Create(name, parent);
     root->AddComponent<Auto_Destroy_Script>()->Auto_Destroy_Time = life;
     return root;
+}
+
+// The effect's sound starts with it on its own source and ends with it at the latest.
+void Sounding(GameObject* root, int clip) {
+    root->AddComponent<engine::AudioSource>();
+    root->AddComponent<Sound_Event>();
+    root->AddComponent<Sound_Start_Script>()->Sound_Index = clip;
 }
 
 // Its up axis lies along the surface normal: a dark scorch flush with the wall, with a puff of dust.
@@ -41,6 +52,7 @@ GameObject* BuildHitBlood(engine::Transform* parent) {
     GameObject* root = OneShot(parent, "Hit_Blood", kHitBloodLife);
     AddBurst(root->transform(), "Blood", BloodBurst());
     AddBurst(root->transform(), "Blood_Mist", BloodMist());
+    Sounding(root, SoundIndex::Hit_Flesh);
     return root;
 }
 
@@ -56,6 +68,9 @@ GameObject* BuildShellExplosion(engine::Transform* parent) {
     AddBurst(flash->transform(), "Sparks", SparkBurst(1), Vector3::up());
     engine::ParticleSystem* smoke = AddBurst(root->transform(), "Smoke", SmokeBurst(0.5f), Vector3::up());
     Relay(root, flash, smoke);
+    // It is also the spark of hard bullet hits; a launcher shell's blast is heard from the shell
+    // (ShellBurstSound).
+    Sounding(root, SoundIndex::Hit_Wall);
     return root;
 }
 
@@ -66,6 +81,7 @@ GameObject* BuildGrenadeExplosion(engine::Transform* parent) {
     AddBurst(fire->transform(), "Sparks", SparkBurst(2), Vector3::up());
     engine::ParticleSystem* smoke = AddBurst(root->transform(), "Smoke", SmokeBurst(1.4f), Vector3::up());
     Relay(root, fire, smoke);
+    Sounding(root, SoundIndex::Explosion);
     return root;
 }
 

@@ -1,6 +1,7 @@
 // Builders of the flying templates: launcher shell, rocket, tracer and the two thrown objects.
 #include "content/effects/ProjectileTemplates.h"
 
+#include "content/effects/ShellBurstSound.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mesh.h"
@@ -12,6 +13,7 @@
 #include "gameplay/LASERSHOT_Script.h"
 #include "gameplay/LAUNCHER_SHELL_Script.h"
 #include "gameplay/THROW_ITEM_Script.h"
+#include "sound/SoundIndex.h"
 
 namespace content {
 namespace {
@@ -75,6 +77,7 @@ GameObject* Thrown(engine::Transform* parent, const char* name, Vector3 trigger)
 
 GameObject* BuildLauncherShell(engine::Transform* parent) {
     GameObject* root = Projectile(parent, "Launcher_Shell_OJ", kLauncherShellMass, 0.05f);
+    root->AddComponent<ShellBurstSound>()->Sound_Index = SoundIndex::Explosion_Small;
     Part(root, "Shell_Case", {0, 0, -0.02f}, {0.07f, 0.07f, 0.09f}, kBrass);
     Part(root, "Shell_Head", {0, 0, 0.045f}, {0.065f, 0.065f, 0.05f}, kOlive);
     return root;

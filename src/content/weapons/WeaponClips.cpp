@@ -2,13 +2,16 @@
 // on its first key leaves the model exactly at rest.
 #include "content/weapons/WeaponClips.h"
 
+#include "effect/Sound_Event.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/math/Quaternion.h"
+#include "sound/SoundIndex.h"
 
 #include <memory>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace content {
 namespace {
@@ -73,8 +76,61 @@ Kick RecoilOf(Body body) {
     return {0, 0};
 }
 
-void Add(engine::ClipPlayer& player, std::string name, std::shared_ptr<const engine::AnimationClip> clip) {
-    player.AddClip(std::move(name), std::move(clip));
+// A sound at a share of the clip: the moment the part it belongs to moves.
+engine::AnimationEvent Sound(float phase, int clip) {
+    engine::AnimationEvent event;
+    event.time = phase;
+    event.normalizedTime = true;
+    event.message = Sound_Event::One_Play_Message;
+    event.argument = clip;
+    return event;
+}
+
+void Add(engine::ClipPlayer& player, std::string name, std::shared_ptr<const engine::AnimationClip> clip,
+         std::vector<engine::AnimationEvent> sounds = {}) {
+    engine::AnimationState state;
+    state.name = std::move(name);
+    state.length = clip ? clip->length() : 0.0f;
+    state.motion = std::move(clip);
+    state.events = std::move(sounds);
+    player.AddClip(std::move(state));
+}
+
+int ShotSound(Body body) {
+    switch (body) {
+        case Body::Pistol:
+            return SoundIndex::Shot_Pistol;
+        case Body::Revolver:
+            return SoundIndex::Shot_Revolver;
+        case Body::Smg:
+            return SoundIndex::Shot_SMG;
+        case Body::Rifle:
+            return SoundIndex::Shot_Rifle;
+        case Body::PumpShotgun:
+            return SoundIndex::Shot_PumpShotgun;
+        case Body::AutoShotgun:
+            return SoundIndex::Shot_AutoShotgun;
+        case Body::MachineGun:
+            return SoundIndex::Shot_HMG;
+        case Body::Minigun:
+            return SoundIndex::Shot_Minigun;
+        case Body::GrenadeLauncher:
+            return SoundIndex::Shot_Launcher;
+        case Body::RocketLauncher:
+            return SoundIndex::Shot_Rocket;
+        case Body::HandGrenade:
+            break;
+    }
+    return -1;
+}
+
+std::vector<engine::AnimationEvent> FireSounds(Body body) {
+    std::vector<engine::AnimationEvent> sounds = {Sound(0, ShotSound(body))};
+    if (body == Body::PumpShotgun) {
+        // The pump goes back as the key at 0.35 starts it.
+        sounds.push_back(Sound(0.35f, SoundIndex::Reload_Pump));
+    }
+    return sounds;
 }
 
 std::shared_ptr<const engine::AnimationClip> Ready(const WeaponRig& rig) {
@@ -146,7 +202,10 @@ void BeltClips(engine::ClipPlayer& player, const WeaponRig& rig) {
             .Key("Belt", 0.6f, {0, 0.01f, 0})
             .Key("Belt", 0.75f);
         reload.Key("Belt", 1);
-        Add(player, name, reload.Done());
+        // Box out at 0.2, new box in by 0.65, belt laid and the cover shut towards 0.9.
+        Add(player, name, reload.Done(),
+            {Sound(0.2f, SoundIndex::Reload_Mag_Out), Sound(0.6f, SoundIndex::Reload_Mag_In),
+             Sound(0.72f, SoundIndex::Reload_Belt)});
     }
 }
 
@@ -160,7 +219,8 @@ void RevolverClips(engine::ClipPlayer& player, const WeaponRig& rig) {
     start.Key("Body", 0).Key("Body", 0.5f, bodyOut, bodyTurn).Key("Body", 1, bodyOut, bodyTurn);
     start.Key("Cylinder", 0).Key("Cylinder", 0.3f).Key("Cylinder", 0.6f, cylinderOut, cylinderTurn);
     start.Key("Cylinder", 1, cylinderOut, cylinderTurn);
-    Add(player, "Reload_Start", start.Done());
+    // The cylinder swings out from 0.3.
+    Add(player, "Reload_Start", start.Done(), {Sound(0.3f, SoundIndex::Reload_Mag_Out)});
 
     // Each load turns the open cylinder one chamber on, so the next empty one meets the hand.
     for (int n = 1; n <= 6; ++n) {
@@ -169,13 +229,15 @@ void RevolverClips(engine::ClipPlayer& player, const WeaponRig& rig) {
         load.Key("Body", 1, bodyOut, bodyTurn);
         load.Key("Cylinder", 0, cylinderOut, cylinderTurn);
         load.Key("Cylinder", 1, cylinderOut, cylinderTurn + Vector3{0, 0, 60});
-        Add(player, "Reload_" + std::to_string(n), load.Done());
+        Add(player, "Reload_" + std::to_string(n), load.Done(),
+            {Sound(0.4f, SoundIndex::Reload_Shell_Insert)});
     }
 
     ClipMaker end(rig, kRevolverEndClip);
     end.Key("Body", 0, bodyOut, bodyTurn).Key("Body", 0.6f).Key("Body", 1);
     end.Key("Cylinder", 0, cylinderOut, cylinderTurn).Key("Cylinder", 0.4f).Key("Cylinder", 1);
-    Add(player, "Reload_End", end.Done());
+    // The cylinder turns home and shuts.
+    Add(player, "Reload_End", end.Done(), {Sound(0, SoundIndex::Reload_Revolver)});
 }
 
 void PumpClips(engine::ClipPlayer& player, const WeaponRig& rig) {
@@ -192,12 +254,13 @@ void PumpClips(engine::ClipPlayer& player, const WeaponRig& rig) {
         .Key("Loading_Hand", 0.4f, {0, 0.1f, 0.04f})
         .Key("Loading_Hand", 0.6f, {0, 0.1f, 0.08f});
     shell.Key("Loading_Hand", 1);
-    Add(player, "Reload", shell.Done());
+    // The shell goes into the tube at 0.4, as the reload counts it.
+    Add(player, "Reload", shell.Done(), {Sound(0.4f, SoundIndex::Reload_Shell_Insert)});
 
     ClipMaker end(rig, kPumpEndClip);
     end.Key("Body", 0, lift, roll).Key("Body", 0.4f).Key("Body", 1);
     end.Key("Pump", 0).Key("Pump", 0.5f, {0, 0, -0.07f}).Key("Pump", 0.8f).Key("Pump", 1);
-    Add(player, "Reload_End", end.Done());
+    Add(player, "Reload_End", end.Done(), {Sound(0.35f, SoundIndex::Reload_Pump)});
 }
 
 void ThumperClips(engine::ClipPlayer& player, const WeaponRig& rig) {
@@ -225,7 +288,14 @@ void ThumperClips(engine::ClipPlayer& player, const WeaponRig& rig) {
             reload.Key("Loading_Hand", 0.45f, hand);
         }
         reload.Key("Loading_Hand", 0.8f).Key("Loading_Hand", 1);
-        Add(player, name, reload.Done());
+        // Breech open, a shell per push, breech shut.
+        std::vector<engine::AnimationEvent> sounds = {Sound(0.1f, SoundIndex::Reload_Slide),
+                                                      Sound(0.45f, SoundIndex::Reload_Shell_Insert)};
+        if (shells == 2) {
+            sounds.push_back(Sound(0.62f, SoundIndex::Reload_Shell_Insert));
+        }
+        sounds.push_back(Sound(0.88f, SoundIndex::Reload_Mag_In));
+        Add(player, name, reload.Done(), std::move(sounds));
     }
 }
 
@@ -244,11 +314,13 @@ std::shared_ptr<const engine::AnimationClip> Throw(const WeaponRig& rig) {
 
 void AddWeaponClips(engine::ClipPlayer& player, const WeaponLook& look, const WeaponRig& rig) {
     if (look.body == Body::HandGrenade) {
-        Add(player, "Grenade_Shot", Throw(rig));
+        // The pin comes out at 0.2; the arm comes over at about 0.45.
+        Add(player, "Grenade_Shot", Throw(rig),
+            {Sound(0.2f, SoundIndex::Grenade_Pin), Sound(0.45f, SoundIndex::Grenade_Throw)});
         return;
     }
     Add(player, "Ready", Ready(rig));
-    Add(player, "Fire", Fire(rig, look));
+    Add(player, "Fire", Fire(rig, look), FireSounds(look.body));
     switch (look.body) {
         case Body::Revolver:
             RevolverClips(player, rig);
@@ -272,14 +344,23 @@ void AddWeaponClips(engine::ClipPlayer& player, const WeaponLook& look, const We
             // The rocket is pushed into the tube from the front.
             reload.Key("RPG_Bullet", 0, {0, -0.05f, 0.25f}).Key("RPG_Bullet", 0.2f, {0, -0.05f, 0.25f});
             reload.Key("RPG_Bullet", 0.6f, {0, 0, 0.08f}).Key("RPG_Bullet", 0.8f).Key("RPG_Bullet", 1);
-            Add(player, "Reload", reload.Done());
+            Add(player, "Reload", reload.Done(),
+                {Sound(0.3f, SoundIndex::Reload_Slide), Sound(0.8f, SoundIndex::Reload_Mag_In)});
             break;
         }
-        default:
+        default: {
+            // Magazine out at 0.2, in by 0.75, then the slide or bolt (the minigun has none).
+            std::vector<engine::AnimationEvent> sounds = {Sound(0.2f, SoundIndex::Reload_Mag_Out),
+                                                          Sound(0.72f, SoundIndex::Reload_Mag_In)};
+            if (look.body != Body::Minigun) {
+                sounds.push_back(Sound(0.86f, SoundIndex::Reload_Slide));
+            }
             Add(player, "Reload",
                 MagazineChange(rig, look.reloadClip,
-                               look.feed == WeaponLook::Feed::Box && look.body == Body::Smg));
+                               look.feed == WeaponLook::Feed::Box && look.body == Body::Smg),
+                std::move(sounds));
             break;
+        }
     }
 }
 

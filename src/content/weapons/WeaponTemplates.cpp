@@ -8,7 +8,9 @@
 #include "content/weapons/WeaponClips.h"
 #include "content/weapons/WeaponLook.h"
 #include "content/weapons/WeaponRig.h"
+#include "effect/Sound_Event.h"
 #include "engine/animation/ClipPlayer.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mesh.h"
@@ -89,6 +91,9 @@ engine::GameObject* BuildWeaponModel(int key, engine::Transform* parent) {
     root->SetLayer(GameLayers::First_Person_Weapon);
     const WeaponRig rig = MakeWeaponRig(*look);
     BuildParts(*root, rig);
+    // The clips' events play the shots and reload sounds on the weapon's own source.
+    root->AddComponent<engine::AudioSource>();
+    root->AddComponent<Sound_Event>();
     auto* clips = root->AddComponent<engine::ClipPlayer>();
     AddWeaponClips(*clips, *look, rig);
     auto* weapon = root->AddComponent<WEAPON_Script>();

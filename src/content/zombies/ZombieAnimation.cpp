@@ -2,6 +2,7 @@
 #include "content/zombies/ZombieAnimation.h"
 
 #include "content/zombies/ZombieRig.h"
+#include "content/zombies/ZombieSounds.h"
 #include "engine/animation/AnimationClip.h"
 #include "gameplay/ANIMATOR_Script.h"
 
@@ -49,6 +50,7 @@ struct StateSpec {
     std::string requestParameter;
     int requestValue = 0;
     bool boolRequest = false;
+    std::vector<engine::AnimationEvent> events;
 };
 
 StateSpec Requested(std::string name, float length, bool loop, std::shared_ptr<const AnimationClip> clip,
@@ -97,6 +99,7 @@ std::shared_ptr<const engine::AnimatorController> Assemble(const std::vector<std
         state.loop = spec.loop;
         state.speedParameter = "Ani_Speed";
         state.motion = spec.clip;
+        state.events = spec.events;
         if (spec.scripted) {
             const SM script = spec.script;
             state.behaviours.push_back([script] { return std::make_unique<ANIMATOR_Script>(script); });
@@ -388,20 +391,38 @@ std::vector<StateSpec> BatStates(const ZombieRig& rig) {
     };
 }
 
+void WithSounds(const ZombieLook& look, std::vector<StateSpec>& states) {
+    for (StateSpec& spec : states) {
+        spec.events = ZombieStateSounds(look, spec.name, spec.length);
+    }
+}
+
 std::shared_ptr<const engine::AnimatorController> Build(const ZombieLook& look) {
     const ZombieRig rig = MakeZombieRig(look);
     switch (look.body) {
-        case ZombieLook::Body::Human:
+        case ZombieLook::Body::Human: {
+            std::vector<StateSpec> states = HumanStates(look, rig);
+            WithSounds(look, states);
             return Assemble({"Idel_Index", "Move_Index", "Atk_Index", "Damage_Index"}, {"Rise_Check"},
-                            HumanStates(look, rig));
-        case ZombieLook::Body::Boss:
+                            states);
+        }
+        case ZombieLook::Body::Boss: {
+            std::vector<StateSpec> states = HumanStates(look, rig);
+            WithSounds(look, states);
             return Assemble({"Idel_Index", "Move_Index", "Atk_Index", "Damage_Index"},
-                            {"Rise_Check", "Anger_Check"}, HumanStates(look, rig));
-        case ZombieLook::Body::Dog:
+                            {"Rise_Check", "Anger_Check"}, states);
+        }
+        case ZombieLook::Body::Dog: {
+            std::vector<StateSpec> states = DogStates(rig);
+            WithSounds(look, states);
             return Assemble({"Dog_Idel_Index", "Dog_Move_Index", "Dog_Atk_Index", "Dog_Damage_Index"}, {},
-                            DogStates(rig));
-        case ZombieLook::Body::Bat:
-            return Assemble({"Bat_Idel_Index", "Bat_Move_Index", "Bat_Atk_Index"}, {}, BatStates(rig));
+                            states);
+        }
+        case ZombieLook::Body::Bat: {
+            std::vector<StateSpec> states = BatStates(rig);
+            WithSounds(look, states);
+            return Assemble({"Bat_Idel_Index", "Bat_Move_Index", "Bat_Atk_Index"}, {}, states);
+        }
     }
     return nullptr;
 }

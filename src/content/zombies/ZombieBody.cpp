@@ -4,8 +4,12 @@
 #include "common/GameLayers.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "content/zombies/ZombieAnimation.h"
+#include "content/zombies/ZombieDeathCry.h"
 #include "content/zombies/ZombieRig.h"
+#include "content/zombies/ZombieSounds.h"
+#include "effect/Sound_Event.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mesh.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -301,6 +305,10 @@ GameObject* BuildZombie(const ZombieLook& look, const std::string& name, engine:
     obstacle->SetEnabled(false);
 
     auto* zombie = root->AddComponent<ZOMBIE_Script>();
+    // The animator's events and the death cry play on the enemy's own source.
+    root->AddComponent<engine::AudioSource>();
+    root->AddComponent<Sound_Event>();
+    root->AddComponent<ZombieDeathCry>()->Sound_Index = ZombieDieSound(look);
     for (const std::string& bone : built.ragdollBones) {
         zombie->Ragdoll_OJ.emplace_back(built.bones[bone]);
     }
