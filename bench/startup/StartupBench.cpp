@@ -10,6 +10,8 @@
 #include "common/Link_Script.h"
 #include "content/common/SoundBankFile.h"
 #include "content/common/SoundClips.h"
+#include "content/hud/HudSpriteArt.h"
+#include "content/hud/HudSprites.h"
 #include "content/sprites/GameSpriteArt.h"
 #include "content/sprites/GameSprites.h"
 #include "engine/core/Context.h"
@@ -223,13 +225,15 @@ void BM_RecordLoadersFullStore(benchmark::State& state) {
     }
 }
 
-// What the game does at start: the three baked sheets decoded and registered with a fresh context.
+// What the game does at start: the baked sheets (the game's three and the HUD's) decoded and
+// registered with a fresh context.
 void BM_LoadBakedSprites(benchmark::State& state) {
     Quiet();
     for (auto _ : state) {
         engine::Context context;
         engine::Resources::SetAssetRoot(HR_BENCH_ASSETS_DIR);
         content::RegisterGameSprites();
+        content::RegisterHudSprites();
         if (engine::SpriteAtlas::Current().spriteCount() == 0) {
             state.SkipWithError("no baked sprites under the asset root");
             break;
@@ -250,6 +254,11 @@ void BM_DrawSpritesByCode(benchmark::State& state) {
             }
             sheet.Register(content::kGameSpriteSheets[i].textureId);
         }
+        engine::SpriteSheet hud;
+        for (auto& picture : content::DrawHudSprites()) {
+            hud.Add(std::move(picture));
+        }
+        hud.Register(content::kHudSheetTexture);
         benchmark::DoNotOptimize(engine::SpriteAtlas::Current().spriteCount());
     }
 }
