@@ -19,7 +19,9 @@ unset SDL_VIDEODRIVER
 for run in "plain:--scene 1_1" "bot:--bot"; do
   name=${run%%:*}
   # shellcheck disable=SC2086
-  xvfb-run -a -s "-screen 0 1280x720x24" "$game" ${run#*:} --seed 1 --fixed-dt 0.0166667 --frames 5 \
+  # An authority file of our own: xvfb-run then makes no temporary directory whose clean-up
+  # could fail and replace the game's exit code with its own (5).
+  xvfb-run -a -f "$work/$name.xauth" -s "-screen 0 1280x720x24" "$game" ${run#*:} --seed 1 --fixed-dt 0.0166667 --frames 5 \
     --prefs "$work/$name.db" --screenshot "$work/missing/$name.png" >"$work/out" 2>"$work/err"
   code=$?
   [ $code -eq 1 ] || fail "$name run with an unwritable screenshot exited $code, expected 1"
