@@ -42,25 +42,9 @@ const Binding Bindings[] = {
 };
 constexpr size_t kBindings = std::size(Bindings);
 
-engine::GameObject* Find_Under(engine::Transform& under, std::string_view name) {
-    for (engine::Transform* child : under.GetChildren()) {
-        if (child->gameObject().name() == name) {
-            return &child->gameObject();
-        }
-        if (engine::GameObject* found = Find_Under(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-bool Is_Under(const engine::Transform* child, const engine::Transform& parent) {
-    for (; child != nullptr; child = child->parent()) {
-        if (child == &parent) {
-            return true;
-        }
-    }
-    return false;
+engine::GameObject* Find_Under(const engine::Transform& under, std::string_view name) {
+    engine::Transform* found = under.FindDescendant(name);
+    return found != nullptr ? &found->gameObject() : nullptr;
 }
 
 // The screen point a touch would press the button at, when a touch there would reach it.
@@ -75,7 +59,7 @@ std::optional<engine::Vector2> Press_Point(const engine::GameObject& button) {
     }
     const engine::Vector2 point = canvas->CanvasToScreenPoint(rect->canvasRect().center());
     const engine::Graphic* top = engine::GraphicRaycaster::RaycastTop(point);
-    if (top == nullptr || !Is_Under(&top->transform(), button.transform())) {
+    if (top == nullptr || !top->transform().IsChildOf(button.transform())) {
         return std::nullopt;
     }
     return point;

@@ -7,22 +7,14 @@
 #include "engine/input/Input.h"
 #include "gameplay/AnalyticsLog.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/HudElements.h"
 #include "gameplay/RewardAdService.h"
 #include "platform/clock/Clock.h"
 
+using hud::Show;
+using hud::Write;
+
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool View_Check) {
-    if (object) {
-        object->SetActive(View_Check);
-    }
-}
-
-void Write(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) {
-        label->text = std::move(text);
-    }
-}
 
 platform::LocalDateTime Today() {
     return Link_Script::i().Services().clock->LocalNow();

@@ -8,29 +8,21 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/HudElements.h"
 #include "gameplay/RewardAdService.h"
 
 #include <algorithm>
 #include <climits>
 
+using hud::Show;
+using hud::Write;
+
 namespace {
 
 using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
 
-void Show(const engine::Ref<engine::GameObject>& object, bool View_Check) {
-    if (object) {
-        object->SetActive(View_Check);
-    }
-}
-
 bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
-}
-
-void Write(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) {
-        label->text = std::move(text);
-    }
 }
 
 std::string Play_Count_String(int count, int max) {

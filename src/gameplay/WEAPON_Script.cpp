@@ -12,21 +12,8 @@
 
 namespace {
 
-// Depth first under root (root itself excluded), as the model's parts may sit at any depth.
-engine::Transform* FindDescendant(const engine::Transform& root, std::string_view name) {
-    for (engine::Transform* child : root.GetChildren()) {
-        if (child->gameObject().name() == name) {
-            return child;
-        }
-        if (engine::Transform* found = FindDescendant(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
 engine::GameObject* FindPart(const engine::Transform& root, std::string_view name) {
-    engine::Transform* found = FindDescendant(root, name);
+    engine::Transform* found = root.FindDescendant(name);
     return found != nullptr ? &found->gameObject() : nullptr;
 }
 
@@ -73,7 +60,7 @@ void WEAPON_Script::Find_Parts() {
         Weapon_Animation = gameObject().GetComponent<engine::ClipPlayer>();
     }
     if (!Shot_Start_Transform) {
-        Shot_Start_Transform = FindDescendant(root, "Shot_Start_Pos");
+        Shot_Start_Transform = root.FindDescendant("Shot_Start_Pos");
     }
     for (int i = 0; i < Revolver_Bullet_Count; ++i) {
         if (!Revolver_Bullet[i]) {
@@ -81,7 +68,7 @@ void WEAPON_Script::Find_Parts() {
         }
     }
     if (!Revolver_ShellPos) {
-        Revolver_ShellPos = FindDescendant(root, "Revolver_ShellPos");
+        Revolver_ShellPos = root.FindDescendant("Revolver_ShellPos");
     }
     if (!PumpShotGun_Hand_Shell) {
         PumpShotGun_Hand_Shell = FindPart(root, "PumpShotGun_Hand_Shell");
@@ -92,7 +79,7 @@ void WEAPON_Script::Find_Parts() {
         }
     }
     if (!MiniGun_Barrels) {
-        MiniGun_Barrels = FindDescendant(root, "MiniGun_Barrels");
+        MiniGun_Barrels = root.FindDescendant("MiniGun_Barrels");
     }
     if (!RPG_Bullet) {
         RPG_Bullet = FindPart(root, "RPG_Bullet");

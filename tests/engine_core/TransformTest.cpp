@@ -70,9 +70,12 @@ TEST_F(TransformTest, SiblingOrderMovesAndFinds) {
     third.SetAsFirstSibling();
     EXPECT_EQ(third.GetSiblingIndex(), 0);
     EXPECT_EQ(first.GetSiblingIndex(), 2);
-    GameObject::Create("Deep", &second);
+    Transform& deep = GameObject::Create("Deep", &second)->transform();
     EXPECT_NE(canvas.Find("Second/Deep"), nullptr);
     EXPECT_EQ(canvas.Find("First/Deep"), nullptr);
+    EXPECT_EQ(canvas.Find("Deep"), nullptr) << "a path names children, not any descendant";
+    EXPECT_EQ(canvas.FindDescendant("Deep"), &deep);
+    EXPECT_EQ(canvas.FindDescendant("Canvas"), nullptr) << "the transform itself is left out";
     EXPECT_EQ(canvas.GetChild(7), nullptr);
 }
 

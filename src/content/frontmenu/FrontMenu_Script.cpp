@@ -6,6 +6,7 @@
 #include "common/Link_Script.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/HudElements.h"
 #include "platform/device/Device.h"
 #include "sound/SoundIndex.h"
 #include "sound/SoundManager.h"
@@ -13,6 +14,9 @@
 #include <algorithm>
 #include <string_view>
 #include <variant>
+
+using hud::Show;
+using hud::Write;
 
 namespace {
 
@@ -23,18 +27,6 @@ constexpr int kSurvivalOpenNote = 38;
 // The daily quest that counts survival games started.
 constexpr int kSurvivalQuest = 100003;
 constexpr std::string_view kSurvivalScene = "Survival";
-
-void Show(const engine::Ref<engine::GameObject>& object, bool View_Check) {
-    if (object) {
-        object->SetActive(View_Check);
-    }
-}
-
-void Write(const engine::Ref<engine::Text>& label, std::string text) {
-    if (label) {
-        label->text = std::move(text);
-    }
-}
 
 std::string With_Number(std::string text, const std::string& number) {
     if (const auto at = text.find("{0}"); at != std::string::npos) {

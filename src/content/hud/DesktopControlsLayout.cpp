@@ -25,16 +25,9 @@ const Hint Hints[] = {
     {"Weapon_Change_Button", "Q", 18, 6},
 };
 
-engine::GameObject* Find_Under(engine::Transform& under, std::string_view name) {
-    for (engine::Transform* child : under.GetChildren()) {
-        if (child->gameObject().name() == name) {
-            return &child->gameObject();
-        }
-        if (engine::GameObject* found = Find_Under(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
+engine::GameObject* Find_Under(const engine::Transform& under, std::string_view name) {
+    engine::Transform* found = under.FindDescendant(name);
+    return found != nullptr ? &found->gameObject() : nullptr;
 }
 
 }  // namespace

@@ -4,21 +4,6 @@
 #include "engine/core/GameObject.h"
 
 namespace engine {
-namespace {
-
-Transform* FindDescendant(const Transform& parent, std::string_view name) {
-    for (Transform* child : parent.GetChildren()) {
-        if (child->gameObject().name() == name) {
-            return child;
-        }
-        if (Transform* found = FindDescendant(*child, name)) {
-            return found;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 Transform* PoseBinding::Resolve(Transform& root, std::string_view bone) {
     // Poses arrive in the same bone order every frame: try the entry after the last one first.
@@ -30,7 +15,7 @@ Transform* PoseBinding::Resolve(Transform& root, std::string_view bone) {
             return bindings[index].target.Get();
         }
     }
-    Transform* found = FindDescendant(root, bone);
+    Transform* found = root.FindDescendant(bone);
     bindings.push_back(Binding{std::string(bone), Ref<Transform>(found)});
     lastFound = bindings.size() - 1;
     return found;

@@ -73,6 +73,18 @@ Transform* Transform::Find(std::string_view path) const {
     return nullptr;
 }
 
+Transform* Transform::FindDescendant(std::string_view name) const {
+    for (Transform* child : children) {
+        if (child->gameObject().name() == name) {
+            return child;
+        }
+        if (Transform* found = child->FindDescendant(name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
 bool Transform::IsChildOf(const Transform& ancestor) const {
     for (const Transform* t = this; t != nullptr; t = t->parentTransform) {
         if (t == &ancestor) {

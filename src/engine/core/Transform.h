@@ -28,6 +28,9 @@ public:
     Transform* GetChild(int index) const;
     // Finds a descendant by name, or by a path of names separated by '/'.
     Transform* Find(std::string_view path) const;
+    // The first transform of that name at any depth below this one (depth first, this one left
+    // out), for models whose parts may sit anywhere in their tree.
+    Transform* FindDescendant(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
 
     int GetSiblingIndex() const;
