@@ -18,6 +18,8 @@ rm -f hud_frame.png rects.txt played.db played.db-wal played.db-shm
 # Mesa's and X's own allocations outlive the process on purpose.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset SDL_VIDEODRIVER
-xvfb-run -a -s "-screen 0 1280x720x24" "$game" --script "$script" --scene 1_1 --seed 1 \
+# An authority file of our own: xvfb-run then makes no temporary directory whose clean-up could
+# fail under load and replace the exit code with its own (5).
+xvfb-run -a -f "$work/xauthority" -s "-screen 0 1280x720x24" "$game" --script "$script" --scene 1_1 --seed 1 \
   --fixed-dt 0.0166667 --prefs played.db | grep -P '^\w+\t' >rects.txt
 "$probe" hud_frame.png rects.txt

@@ -19,6 +19,8 @@ rm -f "$shot" "$prefs" "$prefs-wal" "$prefs-shm"
 # count them as the game's leaks.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset SDL_VIDEODRIVER
-xvfb-run -a -s "-screen 0 1280x720x24" "$game" --scene 1_1 --seed 1 --fixed-dt 0.0166667 \
+# An authority file of our own: xvfb-run then makes no temporary directory whose clean-up could
+# fail under load and replace the exit code with its own (5).
+xvfb-run -a -f "$work/xauthority" -s "-screen 0 1280x720x24" "$game" --scene 1_1 --seed 1 --fixed-dt 0.0166667 \
   --frames 420 --prefs "$prefs" --screenshot "$shot"
 "$probe" "$shot" 1280 720

@@ -10,4 +10,6 @@ fi
 # Mesa's and X's own allocations outlive the process on purpose.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 unset SDL_VIDEODRIVER
-xvfb-run -a -s "-screen 0 1280x720x24" "$probe" "$work/ui_languages.png"
+# An authority file of our own: xvfb-run then makes no temporary directory whose clean-up could
+# fail under load and replace the exit code with its own (5).
+xvfb-run -a -f "$work/xauthority" -s "-screen 0 1280x720x24" "$probe" "$work/ui_languages.png"
