@@ -205,6 +205,9 @@ public:
     void Make_Zombie();
     void Make_Boss();
     engine::GameObject* Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index);
+    // The numbers of a zombie of kind Kind at Level from its record (health and power grow with
+    // the level; Early_Reduction softens the first stages), as every spawn gives them.
+    void Give_Zombie_Values(ZOMBIE_Script& zombie, int Id, int Kind, int Level, bool Early_Reduction);
     void Zombie_Kill_Count(bool Head_Shot_Check, int Zombie_Sex);
     void Boss_Game_Rank_Point_Init(float Damage, float Zombie_MAX_HP);
     void Bonus_Time_Operation();
@@ -323,7 +326,6 @@ private:
     void Wave_Countdown();
     void Quest_Counters(bool Head_Shot_Check, int Zombie_Sex);
     int Draw_Zombie_Kind() const;
-    void Give_Zombie_Values(ZOMBIE_Script& zombie, int Id, int Kind, int Level, bool Early_Reduction);
     CONTROL_Panel_Script* Hud();
 
     // The panel objects made on first use while their panel modules do not exist yet.

@@ -138,27 +138,13 @@ protected:
 
     // An enemy of the kind made as the stage makes one, then held still where the test puts it.
     ZOMBIE_Script* ZombieAt(int kind, engine::Vector3 at, float hp = 1000) {
-        const auto& data = ALLDATA::ZOMBIE_DATA.at(kind);
         const int id = controller->Zombie_ID_Count++;
         engine::GameObject* made = engine::Resources::Instantiate(content::ZombieTemplatePath(kind));
         EXPECT_NE(made, nullptr);
         made->SetName(std::to_string(id));
         auto* zombie = made->GetComponent<ZOMBIE_Script>();
-        zombie->Zombie_Name = std::to_string(id);
-        zombie->Zombie_ID = id;
-        zombie->Zombie_Index = kind;
-        zombie->Zombie_OJ_Type = data.OJ_Type;
-        zombie->Zombie_Sex = data.Sex;
-        zombie->Zombie_Atk_Type = static_cast<ZOMBIE_Script::ZOMBIE_ATK_TYPE>(data.Atk_Type);
-        zombie->Zombie_Atk_Distance = data.Atk_Distance;
-        zombie->Zombie_Level = 1;
+        controller->Give_Zombie_Values(*zombie, id, kind, 1, false);
         zombie->Zombie_NOW_HP = zombie->Zombie_MAX_HP = hp;
-        zombie->Zombie_Power = data.Power;
-        zombie->Zombie_Move_Speed = static_cast<float>(data.Speed) * 0.01f;
-        zombie->Atk_Delay = static_cast<float>(data.Atk_Delay) * 0.01f;
-        zombie->Animator_Idel_Index = data.Animator_Idel_Index;
-        zombie->Animator_Move_Index = data.Animator_Move_Index;
-        zombie->Animator_Atk_Index = data.Animator_Atk_Index;
         controller->Zombie_Script[id] = zombie;
         zombie->Zombie_Init();
         zombie->Respawn_Init(0);

@@ -113,27 +113,12 @@ protected:
 
     // A zombie made as the stage makes one, at level 1, with the numbers of its kind's record.
     ZOMBIE_Script* MakeZombie(int kind, int wave = 0) {
-        const auto& data = ALLDATA::ZOMBIE_DATA.at(kind);
         const int id = controller->Zombie_ID_Count++;
         engine::GameObject* made = engine::Resources::Instantiate(content::ZombieTemplatePath(kind));
         EXPECT_NE(made, nullptr);
         made->SetName(std::to_string(id));
         auto* zombie = made->GetComponent<ZOMBIE_Script>();
-        zombie->Zombie_Name = std::to_string(id);
-        zombie->Zombie_ID = id;
-        zombie->Zombie_Index = kind;
-        zombie->Zombie_OJ_Type = data.OJ_Type;
-        zombie->Zombie_Sex = data.Sex;
-        zombie->Zombie_Atk_Type = static_cast<ATK>(data.Atk_Type);
-        zombie->Zombie_Atk_Distance = data.Atk_Distance;
-        zombie->Zombie_Level = 1;
-        zombie->Zombie_NOW_HP = zombie->Zombie_MAX_HP = data.HP;
-        zombie->Zombie_Power = data.Power;
-        zombie->Zombie_Move_Speed = static_cast<float>(data.Speed) * 0.01f;
-        zombie->Atk_Delay = static_cast<float>(data.Atk_Delay) * 0.01f;
-        zombie->Animator_Idel_Index = data.Animator_Idel_Index;
-        zombie->Animator_Move_Index = data.Animator_Move_Index;
-        zombie->Animator_Atk_Index = data.Animator_Atk_Index;
+        controller->Give_Zombie_Values(*zombie, id, kind, 1, false);
         controller->Zombie_Script[id] = zombie;
         zombie->Zombie_Init();
         zombie->Respawn_Init(wave);
