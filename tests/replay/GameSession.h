@@ -2,19 +2,14 @@
 // over a memory store filled from the header, the header's seed, clock and scene.
 #pragma once
 
+#include "support/WholeGameSession.h"
+
 #include "automation/ReplayHeader.h"
 #include "automation/StateHasher.h"
 #include "automation/game/GameStateContributors.h"
-#include "common/ALLDATA.h"
-#include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
-#include "common/SoundManagerHooks.h"
-#include "content/ContentRegistry.h"
 #include "engine/core/Context.h"
-#include "engine/core/Random.h"
-#include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -28,31 +23,13 @@ class GameSession {
 public:
     // mode is what the main menu would have chosen before loading the scene.
     GameSession(const automation::ReplayHeader& header, GAMEPLAY_MODE mode) : step(header.fixedDt) {
-        ALLDATA::Clear();
-        ALLDATA::SetResourceReader({});
-        INVENTORY_Script::Clear();
         for (const auto& entry : header.prefs) {
             std::visit([&](const auto& value) { Put(entry.key, value); }, entry.value);
         }
-        context = std::make_unique<engine::Context>();
-        context->time.fixedFrameTime = step;
-        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        engine::Random::InitState(header.seed);
-        content::RegisterAll();
         clock.SetUtcTicks(header.clockUtcTicks);
         clock.SetUtcOffsetMinutes(header.clockUtcOffsetMinutes);
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        ALLDATA::Load_All();
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        InstallSoundManagerHooks(services);
-        Link_Script::Install(services);
-        Link_Script::i().Start_Up_Data_Load();
-        for (int& done : Link_Script::i().Tutorial_Check) {
-            done = 1;
-        }
+        context =
+            testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), step, header.seed);
         Link_Script::i().GamePlay_Mode = mode;
         Link_Script::i().Select_Stage_Index = 1;
         Link_Script::i().Select_Area_Index = 1;
@@ -61,14 +38,7 @@ public:
         hasher.Add("store", automation::StateHasher::StoreContributor(store));
     }
 
-    ~GameSession() {
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-        ALLDATA::SetAssetRoot("assets");
-    }
+    ~GameSession() { testsupport::EndGame(context); }
 
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
