@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "support/GameTestSession.h"
+
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
@@ -36,39 +38,19 @@ protected:
     platform::ScriptedDevice device;
 
     void SetUp() override {
-        ALLDATA::Clear();
-        ALLDATA::SetResourceReader({});
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        ALLDATA::Load_All();
-        INVENTORY_Script::Clear();
-        context = std::make_unique<engine::Context>();
-        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        context->time.fixedFrameTime = kStep;
-        engine::Random::InitState(1);
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        Link_Script::Install(services);
-        Link_Script::i().Start_Up_Data_Load();
+        context = testsupport::StartGame(testsupport::ServicesOver(store, clock, device), kStep, 1, [] {
+            content::RegisterHudTemplates();
+            content::RegisterZombieTemplates();
+            content::RegisterWeaponTemplates();
+            content::RegisterStageScenes();
+        });
         // Past the in-game tutorial, so a stage starts its waves.
         for (int& step : Link_Script::i().Tutorial_Check) {
             step = 1;
         }
-        content::RegisterHudTemplates();
-        content::RegisterZombieTemplates();
-        content::RegisterWeaponTemplates();
-        content::RegisterStageScenes();
     }
 
-    void TearDown() override {
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-        ALLDATA::SetAssetRoot("assets");
-    }
+    void TearDown() override { testsupport::EndGame(context); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

@@ -2,6 +2,8 @@
 // layer, a fixed clock and a fixed step; the player drives it through the driver.
 #pragma once
 
+#include "support/GameTestSession.h"
+
 #include "automation/Driver.h"
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
@@ -44,39 +46,21 @@ protected:
     GAMEPLAY_Script* controller = nullptr;
 
     void SetUp() override {
-        ALLDATA::Clear();
-        ALLDATA::SetResourceReader({});
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        ALLDATA::Load_All();
-        INVENTORY_Script::Clear();
-        context = std::make_unique<engine::Context>();
-        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
-        context->time.fixedFrameTime = kStep;
-        engine::Random::InitState(7);
-        engine::Screen::SetResolution(1280, 720);
         clock.SetLocal({.year = 2026, .month = 3, .day = 14, .hour = 10});
-        GameServices services;
-        services.prefs = &store;
-        services.clock = &clock;
-        services.device = &device;
-        Link_Script::Install(services);
-        Game().Start_Up_Data_Load();
+        context = testsupport::StartGame(testsupport::ServicesOver(store, clock, device), kStep, 7, [] {
+            engine::Screen::SetResolution(1280, 720);
+            content::RegisterHudTemplates();
+            content::RegisterResultTemplates();
+        });
         for (int step = 0; step < 10; ++step) {
             Game().Tutorial_Check[step] = 1;
         }
-        content::RegisterHudTemplates();
-        content::RegisterResultTemplates();
         driver = std::make_unique<automation::Driver>([this] { context->RunFrame(kStep); }, &store);
     }
 
     void TearDown() override {
         driver.reset();
-        engine::Time::SetTimeScale(1);
-        Link_Script::Reset();
-        context.reset();
-        INVENTORY_Script::Clear();
-        ALLDATA::Clear();
-        ALLDATA::SetAssetRoot("assets");
+        testsupport::EndGame(context);
     }
 
     Link_Script& Game() { return Link_Script::i(); }
