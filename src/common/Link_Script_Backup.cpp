@@ -277,20 +277,29 @@ BackupApplyResult Link_Script_Backup::GameCenter_Data_Receive_Make(std::string_v
     const std::optional<BackupBlob> blob = BackupBlob::Read(Receive_GameCenter_Data, Local_Shape(), reason);
     if (!blob) {
         engine::Log::Warning("backup refused, nothing changed: " + reason);
-        return {false, reason};
+        return {false, false, reason};
     }
     const auto progress = [this](std::string_view step) {
         if (!link.Serive_ON) {
             engine::Log::Info("backup restore: " + std::string(step));
         }
     };
+    // Clearing, the first-run loaders and the sections each save on their own; held in one batch
+    // they reach the file as one commit, so a kill at any point leaves the old profile or the new
+    // one, never the defaults or a mix.
+    SAVE_Script::Batch batch(Save());
     Clear_Local_Markers();
     progress("local markers cleared");
     Run_Record_Loaders();
     progress("first-run records rebuilt");
     Apply(*blob);
     progress(blob->Has_Package_Section() ? "applied with packages" : "applied without the package section");
-    return {true, {}};
+    if (!batch.Commit()) {
+        return {true, false,
+                "the store could not be saved; the restored profile is kept in memory and saved again "
+                "with the next save"};
+    }
+    return {true, true, {}};
 }
 
 void Link_Script_Backup::Clear_Local_Markers() {

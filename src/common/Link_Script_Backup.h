@@ -11,8 +11,11 @@
 class Link_Script;
 
 // What applying a blob did: applied, or refused with the reason and every record left as it was.
+// An applied blob whose one commit failed has `saved` false and the reason: the profile is
+// restored in memory and its writes stay pending, so the next save of the store retries them.
 struct BackupApplyResult {
     bool applied = false;
+    bool saved = false;
     std::string reason;
 
     explicit operator bool() const { return applied; }
@@ -34,7 +37,7 @@ public:
     // Builds every section and keeps the blob text in Send_GameCenter_Data.
     void GameCenter_Data_Save_Make();
     // Checks the whole blob against the local tables first; only a blob that passes clears the
-    // local records, rebuilds their defaults and is applied.
+    // local records, rebuilds their defaults and is applied, all of it in one store commit.
     BackupApplyResult GameCenter_Data_Receive_Make(std::string_view Receive_GameCenter_Data);
 
     // Signs in first when needed, then saves whatever the sign-in outcome.

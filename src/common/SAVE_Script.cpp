@@ -99,7 +99,27 @@ bool SAVE_Script::Has_Key(std::string_view Key) const {
 }
 
 bool SAVE_Script::Save_Data() {
+    if (openBatches > 0) {
+        return true;
+    }
     return store->Save();
+}
+
+SAVE_Script::Batch::Batch(SAVE_Script& save) : save(&save) {
+    ++save.openBatches;
+}
+
+SAVE_Script::Batch::~Batch() {
+    Commit();
+}
+
+bool SAVE_Script::Batch::Commit() {
+    if (save == nullptr) {
+        return true;
+    }
+    SAVE_Script& held = *save;
+    save = nullptr;
+    return --held.openBatches > 0 || held.store->Save();
 }
 
 void SAVE_Script::DeleteAll_Data() {

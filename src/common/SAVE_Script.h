@@ -34,12 +34,32 @@ public:
     std::string Load_STRING_Data(std::string_view Key) const;
     bool Has_Key(std::string_view Key) const;
 
-    // Flushes the store; false (the store has logged why) when the flush failed.
+    // Flushes the store; false (the store has logged why) when the flush failed. Inside a batch it
+    // only notes that a flush is wanted and answers true: the batch's commit reports the outcome.
     bool Save_Data();
     void DeleteAll_Data();
 
     platform::PreferenceStore& Store() const { return *store; }
 
+    // Makes a run of record saves one commit: until Commit (or the end of the outermost batch),
+    // no Save_Data reaches the file, so a process killed halfway leaves the state from before the
+    // batch. Batches nest; only the outermost one flushes.
+    class Batch {
+    public:
+        explicit Batch(SAVE_Script& save);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        // Ends the batch; for the outermost one, flushes everything written since it began.
+        // False when that flush failed (the writes stay pending for the next save).
+        bool Commit();
+
+    private:
+        SAVE_Script* save;
+    };
+
 private:
     platform::PreferenceStore* store = nullptr;
+    int openBatches = 0;
 };

@@ -315,3 +315,37 @@ TEST_F(BackupFixture, MembersWithOtherNamesAreIgnoredButCounted) {
 }
 
 }  // namespace
+
+// The restore is one commit: a store whose commit fails keeps the profile from before on file,
+// and the result says the restore was applied but not saved.
+TEST_F(BackupFixture, ARestoreIsOneCommitAndAFailedCommitIsReported) {
+    MakeProgress(Game());
+    const std::string blob = ExportBlob();
+    StartOnFreshStore();
+    const auto committedLines = [this] {
+        std::vector<std::string> lines;
+        for (const auto& entry : store.CommittedEntries()) {
+            lines.push_back(entry.DumpLine());
+        }
+        return lines;
+    };
+    const auto before = committedLines();
+
+    const int saves = store.SaveCount();
+    const BackupApplyResult applied = Backup().GameCenter_Data_Receive_Make(blob);
+    ASSERT_TRUE(applied.applied && applied.saved) << applied.reason;
+    EXPECT_EQ(store.SaveCount(), saves + 1);
+
+    StartOnFreshStore();
+    store.SetSaveFails(true);
+    const BackupApplyResult failed = Backup().GameCenter_Data_Receive_Make(blob);
+    EXPECT_TRUE(failed.applied);
+    EXPECT_FALSE(failed.saved);
+    EXPECT_NE(failed.reason, "");
+    EXPECT_EQ(committedLines(), before);
+    // The writes stay pending: the next save that works stores the restored profile.
+    store.SetSaveFails(false);
+    ASSERT_TRUE(store.Save());
+    StartGame();
+    EXPECT_EQ(Game().User_Coin, 12345);
+}
