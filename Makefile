@@ -26,10 +26,9 @@ asan: bootstrap $(ASAN)/build.ninja
 play: release
 	@scripts/play $(RELEASE)
 
-test: release asan
-	ctest --test-dir $(RELEASE) --output-on-failure -j $(JOBS) -LE soak
-	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(ASAN) --output-on-failure -j $(JOBS) -LE soak
+# Builds and runs both trees, then prints how long each build and each tree's tests took.
+test: bootstrap
+	@JOBS=$(JOBS) scripts/test
 
 soak: release
 	ctest --test-dir $(RELEASE) --output-on-failure -L soak
