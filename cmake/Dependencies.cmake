@@ -20,4 +20,8 @@ target_include_directories(recast_navigation SYSTEM INTERFACE ${RECAST_INCLUDE_D
 target_link_libraries(recast_navigation INTERFACE
   ${RECAST_DetourCrowd_LIBRARY} ${RECAST_DetourTileCache_LIBRARY} ${RECAST_Detour_LIBRARY} ${RECAST_Recast_LIBRARY})
 
-find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+# Debian builds cpp-httplib as a library with TLS (OpenSSL) and compression support compiled in;
+# its pkg-config flags must match that build.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The save service's PostgreSQL backend.
+find_package(PostgreSQL REQUIRED)

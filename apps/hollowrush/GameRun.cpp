@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "platform/ads/AdManagerSystem.h"
 #include "platform/ads/DesktopAdManager.h"
+#include "platform/http/ServiceConfig.h"
 #include "platform/prefs/DefaultPreferencePath.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -57,11 +58,13 @@ std::unique_ptr<platform::PreferenceStore> OpenStore(const RunOptions& asked,
 // services and run the start-up record loads over the loaded tables, so a game scene started
 // directly finds a complete profile.
 void StartGameManager(platform::PreferenceStore& store, const platform::Clock& clock,
-                      platform::Device& device) {
+                      platform::Device& device, platform::HttpClient& http, const std::string& serviceUrl) {
     GameServices services;
     services.prefs = &store;
     services.clock = &clock;
     services.device = &device;
+    services.http = &http;
+    services.serviceUrl = serviceUrl.empty() ? platform::ServiceConfig::DefaultUrl() : serviceUrl;
     InstallSoundManagerHooks(services);
     Link_Script::Install(services);
     Link_Script::i().Start_Up_Data_Load();
@@ -156,7 +159,7 @@ void GameRun::SetUpClock() {
 
 void GameRun::StartGame() {
     const platform::Clock& clock = fixedRun ? static_cast<const platform::Clock&>(runClock) : systemClock;
-    StartGameManager(*prefs, clock, desktopDevice);
+    StartGameManager(*prefs, clock, desktopDevice, httpClient, asked.serviceUrl);
     // From here on the run is what it plays: a player's start has become a stage of stage mode,
     // and a recording of it keeps that stage, so its replay does not depend on the profile again.
     playing = playerStart ? PlayerStartOptions(asked) : asked;

@@ -17,6 +17,7 @@
 #include "platform/clock/FixedClock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/http/HttpClient.h"
 #include "platform/prefs/PreferenceStore.h"
 
 class GameRun {
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<platform::PreferenceStore> prefs;
     platform::DesktopDevice desktopDevice;
     engine::Context engineContext;
+    // After the engine, so its workers stop before the queue they post to goes.
+    platform::HttpClient httpClient{engineContext.callbacks};
     uint64_t seed = 0;
     bool playerStart = false;
     std::string firstScene;

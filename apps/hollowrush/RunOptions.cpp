@@ -20,7 +20,7 @@ const char* RunUsage() {
     return "usage: hollowrush [--headless] [--scene NAME] [--seed N] [--fixed-dt SECONDS] [--frames N]\n"
            "                  [--mode stage|survival|bonus|trial] [--stage N]\n"
            "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE] [--bot]\n"
-           "                  [--record FILE | --replay FILE]\n";
+           "                  [--record FILE | --replay FILE] [--service URL]\n";
 }
 
 ParsedOptions ParseRunOptions(int argc, char** argv) {
@@ -72,6 +72,10 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
             if (!value(v))
                 return parsed;
             options.prefsPath = v;
+        } else if (arg == "--service") {
+            if (!value(v))
+                return parsed;
+            options.serviceUrl = v;
         } else if (arg == "--assets") {
             if (!value(v))
                 return parsed;

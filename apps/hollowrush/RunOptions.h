@@ -16,6 +16,8 @@ struct RunOptions {
     std::string assetRoot;
     std::string scriptPath;
     std::string screenshotPath;
+    // The save service's address for this run; empty: the configured one.
+    std::string serviceUrl;
     bool bot = false;  // the automation bot plays the game scene
     // The game a game scene plays, as the main menu would choose it: "stage", "survival", "bonus" or
     // "trial", and for stage mode the stage number. Without --scene they pick the scene too.

@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 namespace platform {
 class Clock;
 class Device;
+class HttpClient;
 class PreferenceStore;
 }  // namespace platform
 
@@ -16,6 +18,10 @@ struct GameServices {
     platform::PreferenceStore* prefs = nullptr;
     const platform::Clock* clock = nullptr;
     platform::Device* device = nullptr;
+    // Requests to the save service and the gift endpoint; null in runs without a network client.
+    platform::HttpClient* http = nullptr;
+    // scheme://host:port of the save service (config/service.json, or --service for a run).
+    std::string serviceUrl;
 
     // The sound manager's effect and music volumes (0 to 1).
     std::function<void(float)> setEffectVolume;
