@@ -58,6 +58,11 @@ void GAMEPLAY_Script::GamePlay_Operation() {
             }
             break;
         case GAMEPLAY_STATE::GAME_PLAY:
+            if (Result_Pending_Check) {
+                Result_Pending_Check = false;
+                Enter_Result(true);
+                break;
+            }
             // Aiming, targeting, firing and spread recovery come first.
             Weapon_Handling_Operation();
             Make_Enemy_Operation();
@@ -167,9 +172,21 @@ void GAMEPLAY_Script::Game_Over_Init_Operation() {
 }
 
 void GAMEPLAY_Script::Enter_Result(bool Slow_Motion) {
-    // Only a game in play can be won: a kill that lands during the countdown, after the result or
-    // after the player's death (a rocket still in flight) must not start a second settlement.
+    // Only a game in play is settled: a kill that lands during the countdown or after the result
+    // (a rocket still in flight) must not start a second settlement. A clear while play is held
+    // waits for play to resume: the waves have already counted past their last, so nothing else
+    // would ever end the stage.
     if (GamePlay_State != GAMEPLAY_STATE::GAME_PLAY) {
+        switch (GamePlay_State) {
+            case GAMEPLAY_STATE::GAME_PAUSE_INIT:
+            case GAMEPLAY_STATE::GAME_PAUSE:
+            case GAMEPLAY_STATE::GAME_OVER_INIT:
+            case GAMEPLAY_STATE::GAME_OVER:
+                Result_Pending_Check = true;
+                break;
+            default:
+                break;
+        }
         return;
     }
     if (Slow_Motion) {
@@ -216,9 +233,18 @@ void GAMEPLAY_Script::Result_Countdown_Operation() {
 // ---- Leaving the scene ----
 
 void GAMEPLAY_Script::AD_Init_Operation() {
-    // With the ad wrapper, a loaded interstitial is shown here with AD_Receive_Delegate in its
-    // callback slot and the state becomes AD_VIEW; until then no interstitial is ever loaded.
-    GamePlay_State = GAMEPLAY_STATE::AD_VIEW_END;
+    if (!Reward_Ad_Service || !Reward_Ad_Service->Interstitial_Request_IsLoad()) {
+        GamePlay_State = GAMEPLAY_STATE::AD_VIEW_END;
+        return;
+    }
+    // AD_VIEW first: a layer may answer from inside the show call.
+    GamePlay_State = GAMEPLAY_STATE::AD_VIEW;
+    engine::Ref<GAMEPLAY_Script> self(this);
+    Reward_Ad_Service->Interstitial_Show([self](AD_CALL_BACK_STATE CallBack_State) {
+        if (GAMEPLAY_Script* controller = self.Get()) {
+            controller->AD_Receive_Delegate(static_cast<int>(CallBack_State));
+        }
+    });
 }
 
 void GAMEPLAY_Script::AD_Receive_Delegate(int CallBack_State) {

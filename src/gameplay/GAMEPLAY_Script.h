@@ -328,6 +328,10 @@ private:
     int Draw_Zombie_Kind() const;
     CONTROL_Panel_Script* Hud();
 
+    // A clear that came while play was held (a blast during the pause, a kill while the player was
+    // down); the first frame back in play settles it, whichever way the game got back.
+    bool Result_Pending_Check = false;
+
     // The panel objects made on first use while their panel modules do not exist yet.
     engine::Ref<engine::GameObject> GameOver_Panel_OJ;
     engine::Ref<engine::GameObject> Result_Panel_OJ;

@@ -61,12 +61,6 @@ void GAMEPLAY_Script::GameOver_Continue_Operation() {
     }
 
     GameOver_Revive();
-    if (link.GamePlay_Mode != GAMEPLAY_MODE::SURVIVAL && GamePlay_State == GAMEPLAY_STATE::GAME_PLAY &&
-        !Boss_Mode_Check && Wave_Zombie_Remain_Kill <= 0 && Wave_NOW >= Wave_MAX) {
-        // The last zombie of the last wave fell while the player was down, so the clear that the
-        // kill could not start then starts now.
-        Enter_Result(true);
-    }
 
     link.User_Gold = std::max(0, link.User_Gold - price);
     AnalyticsLog::LogEvent(

@@ -53,9 +53,9 @@ void GAMEPLAY_Script::GameReady_Init() {
     Screen_Width_Half = Screen_Width / 2;
     if (!link.Serive_ON || link.GamePlay_Mode == GAMEPLAY_MODE::TRIAL || link.Area_Data_Load(1, 5) >= 1) {
         Interstitial_Show_Check = true;
-        // The ad wrapper is asked to load an interstitial here once it exists.
     }
-    // The ad wrapper is asked to load a rewarded advertisement here once it exists.
+    // Nothing is asked to load: the advertisement layer keeps an interstitial and a rewarded
+    // advertisement loaded by itself.
 }
 
 float GAMEPLAY_Script::Gear_Effect(int Index) const {

@@ -1,5 +1,5 @@
-// What the stage needs from the advertisement layer for the grenade offer: readiness, the offer
-// panel, the rewarded show and the failure notice.
+// What the stage needs from the advertisement layer: rewarded readiness and show, the grenade
+// offer panel, the failure notice, and the interstitial shown when the stage is left.
 #pragma once
 
 #include "gameplay/AD_CALL_BACK_STATE.h"
@@ -25,4 +25,9 @@ public:
     virtual void Ad_Watch_Panel_View(AD_WATCH_TYPE Ad_Watch_Type) = 0;
     // Opens the "the advertisement could not be shown" notice.
     virtual void AD_FAIL_Panel_View() = 0;
+    // An interstitial is loaded and can be shown now.
+    virtual bool Interstitial_Request_IsLoad() = 0;
+    // Puts the handler in the callback slot and shows an interstitial; the handler gets AD_END
+    // once it closes (or could not be shown).
+    virtual void Interstitial_Show(AD_ReceiveDelegate AD_Receive_Delegate) = 0;
 };

@@ -13,6 +13,8 @@ public:
     std::vector<AD_WATCH_TYPE> offers;
     int shows = 0;
     int failPanels = 0;
+    bool interstitialLoaded = false;
+    int interstitialShows = 0;
 
     bool Reward_Request_IsLoad() override { return loaded; }
     void Reward_Show(AD_ReceiveDelegate AD_Receive_Delegate) override {
@@ -21,6 +23,11 @@ public:
     }
     void Ad_Watch_Panel_View(AD_WATCH_TYPE Ad_Watch_Type) override { offers.push_back(Ad_Watch_Type); }
     void AD_FAIL_Panel_View() override { ++failPanels; }
+    bool Interstitial_Request_IsLoad() override { return interstitialLoaded; }
+    void Interstitial_Show(AD_ReceiveDelegate AD_Receive_Delegate) override {
+        ++interstitialShows;
+        handler = std::move(AD_Receive_Delegate);
+    }
 
     // Reports an outcome to the handler of the last show; false when nothing was shown.
     bool Report(AD_CALL_BACK_STATE outcome) {

@@ -24,3 +24,13 @@ void AD_Reward_Ad_Service::Ad_Watch_Panel_View(AD_WATCH_TYPE Ad_Watch_Type) {
 void AD_Reward_Ad_Service::AD_FAIL_Panel_View() {
     AD_FAIL_Panel_Script::AD_FAIL_Panel_Panel_View();
 }
+
+bool AD_Reward_Ad_Service::Interstitial_Request_IsLoad() {
+    return AD_Script::i().Interstitial_Request_IsLoad();
+}
+
+void AD_Reward_Ad_Service::Interstitial_Show(AD_ReceiveDelegate AD_Receive_Delegate) {
+    AD_Script& ads = AD_Script::i();
+    ads.AD_Receive_Delegate = std::move(AD_Receive_Delegate);
+    ads.Interstitial_Show();
+}

@@ -80,18 +80,79 @@ TEST_F(GameOverTest, APressAfterTheReviveDoesNotPayAgain) {
     EXPECT_EQ(controller->Continue_Count, 1);
 }
 
-TEST_F(GameOverTest, AContinueAfterTheLastWaveWasClearedStartsTheResult) {
-    StartGame(GAMEPLAY_MODE::STAGE);
-    Game().User_Gold = 1000;
-    Die();
-    // The last zombie fell while the player was down: the countdown could not start then.
-    controller->Wave_Zombie_Remain_Kill = 0;
-    controller->Wave_NOW = controller->Wave_MAX + 1;
-    GameOverPanel()->Button_Up_Event("Continue_Button");
-    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT_INIT);
-    EXPECT_FLOAT_EQ(controller->Result_View_Time, 3);
-    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.2f);
-    EXPECT_EQ(Game().User_Gold, 800);
+// The last kill of a stage while play is held (a blast during the pause, a kill while the player
+// is down, the grenade offer open) ends the stage once play resumes, whichever way it resumes.
+TEST_F(GameOverTest, AClearWhilePlayIsHeldSettlesOncePlayResumes) {
+    enum class Back { Resume, Continue, AdRevive, GrenadeOffer };
+    struct Case {
+        const char* name;
+        GAMEPLAY_MODE mode;
+        int stage;
+        Back back;
+    };
+    const Case cases[] = {
+        {"stage, resume", GAMEPLAY_MODE::STAGE, 1, Back::Resume},
+        {"stage, paid continue", GAMEPLAY_MODE::STAGE, 1, Back::Continue},
+        {"stage, advertisement revive", GAMEPLAY_MODE::STAGE, 1, Back::AdRevive},
+        {"stage, grenade offer declined", GAMEPLAY_MODE::STAGE, 1, Back::GrenadeOffer},
+        {"trial, resume", GAMEPLAY_MODE::TRIAL, 1, Back::Resume},
+        {"boss, resume", GAMEPLAY_MODE::STAGE, 20, Back::Resume},
+        {"boss, paid continue", GAMEPLAY_MODE::STAGE, 20, Back::Continue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StartGame(c.mode, c.stage);
+        Game().User_Gold = 1000;
+        STATE held = STATE::GAME_PAUSE;
+        switch (c.back) {
+            case Back::Resume:
+                controller->Exit_Button_Event();
+                Frames(1);
+                break;
+            case Back::GrenadeOffer:
+                controller->Grenade_Ad_Button_Event();
+                break;
+            case Back::Continue:
+            case Back::AdRevive:
+                Die();
+                held = STATE::GAME_OVER;
+                break;
+        }
+        ASSERT_EQ(controller->GamePlay_State, held);
+
+        if (controller->Boss_Mode_Check) {
+            controller->Zombie_Kill_Count(false, GAMEPLAY_Script::Boss_Zombie_Sex);
+        } else {
+            controller->Wave_NOW = controller->Wave_MAX;
+            controller->Wave_Zombie_Remain_Kill = 1;
+            controller->Zombie_Kill_Count(false, 0);
+        }
+        Frames(30);
+        EXPECT_EQ(controller->GamePlay_State, held) << "nothing settles while play is held";
+
+        switch (c.back) {
+            case Back::Resume:
+                controller->PlayBack_Button_Event();
+                break;
+            case Back::GrenadeOffer:
+                controller->Grenade_Ad_Resume();
+                break;
+            case Back::Continue:
+                driver->Tap("Continue_Button");
+                break;
+            case Back::AdRevive:
+                driver->Tap("Ad_Revive_Button");
+                ASSERT_TRUE(ads->Watch_To_End());
+                break;
+        }
+        Frames(1);
+        EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT_INIT);
+        for (int frame = 0; frame < 600 && controller->GamePlay_State == STATE::GAME_RESULT_INIT; ++frame) {
+            Frames(1);
+        }
+        EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT);
+        LeaveGame();
+    }
 }
 
 TEST_F(GameOverTest, TrialGamesOfferNoContinue) {

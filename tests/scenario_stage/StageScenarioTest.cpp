@@ -185,3 +185,30 @@ TEST_F(ScenarioFixture, AWonStageShowsItsResultGoesOnToStageTwoAndSavesTheProgre
     EXPECT_EQ(CommittedInt("User_Coin"), coinsBefore + 500);
     EXPECT_EQ(CommittedInt("Last_Open_Stage"), 2);
 }
+
+// A grenade thrown just before the pause: its blast kills the last zombies of the stage while the
+// game stands paused, and the stage is cleared once the player resumes.
+TEST_F(ScenarioFixture, TheLastKillsByAGrenadeDuringThePauseClearTheStageOnResume) {
+    Game().User_Item_Count[0] = 3;
+    LoadStage(1);
+    driver->WaitUntil([&] { return InState(STATE::GAME_PLAY) && !Controller()->Zombie_Script.empty(); },
+                      "stage 1 with its first zombies", 600);
+    GAMEPLAY_Script* game = Controller();
+    // The last wave with only the zombies already made left, and a blast that kills them all.
+    game->Wave_NOW = game->Wave_MAX;
+    game->Wave_Zombie_Remain_Make = 0;
+    game->Wave_Zombie_Remain_Kill = static_cast<int>(game->Zombie_Script.size());
+    game->Grenade_Power = 1000000;
+
+    driver->Tap("Grenade_Button");
+    driver->Tap("Exit_Button");
+    ASSERT_TRUE(InState(STATE::GAME_PAUSE));
+    driver->WaitUntil([&] { return game->Wave_Zombie_Remain_Kill == 0; }, "the blast", 600);
+    driver->WaitFrames(60);
+    EXPECT_TRUE(InState(STATE::GAME_PAUSE));
+    EXPECT_EQ(driver->TextOf("Wave_Zombie_Count_Text"), HudCount(0, game->Wave_Zombie_MAX));
+
+    driver->Tap("btn_return");
+    driver->WaitShown("Result_Panel", 600);
+    EXPECT_TRUE(InState(STATE::GAME_RESULT));
+}
