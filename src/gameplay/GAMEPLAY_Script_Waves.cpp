@@ -241,9 +241,16 @@ void GAMEPLAY_Script::Zombie_Kill_Count(bool Head_Shot_Check, int Zombie_Sex) {
                 hud->Game_Rank_View_Update(Game_Score, 0, 0);
             }
             Kill_Counters(Head_Shot_Check);
-            // A head shot gives the weapon in hand one bullet (Totoal_Bullet + 1, shown with
-            // Bullet_Plus_Num_View(1)) unless it is First_Get_Weapon_Index_2, once the weapon
-            // actor exists.
+            // A head shot pays one bullet into the reserve of the weapon in hand; the starting
+            // pistol's reserve is endless, so it gets none.
+            if (Head_Shot_Check && Player_Gun_Index != Link_Script::First_Get_Weapon_Index_2) {
+                if (WEAPON_Script* weapon = Player_Weapon()) {
+                    weapon->Totoal_Bullet += 1;
+                    if (CONTROL_Panel_Script* hud = Hud()) {
+                        hud->Bullet_Plus_Num_View(1);
+                    }
+                }
+            }
             Wave_Zombie_Remain_Kill -= 1;
             if (Wave_Zombie_Remain_Kill <= 0) {
                 Wave_Zombie_Remain_Kill = 0;

@@ -307,6 +307,48 @@ TEST_F(ControlPanelTest, BulletLabelsAppearInFrontAtTheBuyButtonAndGoAway) {
     EXPECT_FALSE(label);
 }
 
+// In survival a head shot pays the weapon in hand one bullet, shown as "+1" in front of the HUD;
+// the starting pistol (endless reserve), body shots and other modes pay nothing.
+TEST_F(ControlPanelTest, ASurvivalHeadShotPaysOneBulletWithItsLabel) {
+    struct Case {
+        GAMEPLAY_MODE mode;
+        int weapon;
+        bool headShot;
+        int paid;
+    };
+    const Case cases[] = {
+        {GAMEPLAY_MODE::SURVIVAL, 13000, true, 1},
+        {GAMEPLAY_MODE::SURVIVAL, 13000, false, 0},
+        {GAMEPLAY_MODE::SURVIVAL, Link_Script::First_Get_Weapon_Index_2, true, 0},
+        {GAMEPLAY_MODE::STAGE, 13000, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.mode)) + " " + std::to_string(c.weapon) +
+                     (c.headShot ? " head" : " body"));
+        engine::GameObject* model = engine::GameObject::Create("Model_" + std::to_string(c.weapon));
+        auto* weapon = model->AddComponent<WEAPON_Script>();
+        weapon->Totoal_Bullet = 40;
+        controller->Weapon_Script[c.weapon] = weapon;
+        controller->Player_Gun_Index = c.weapon;
+        controller->Wave_Zombie_Remain_Kill = controller->Wave_Zombie_MAX = 10;
+        StartGame(c.mode);
+        Frame();
+        engine::Transform& canvas = *panel->Canvas_Transform;
+        const int labelsBefore = canvas.childCount();
+        controller->Zombie_Kill_Count(c.headShot, 0);
+        EXPECT_EQ(weapon->Totoal_Bullet, 40 + c.paid);
+        ASSERT_EQ(canvas.childCount(), labelsBefore + c.paid);
+        if (c.paid > 0) {
+            engine::GameObject& label = canvas.GetChild(canvas.childCount() - 1)->gameObject();
+            ASSERT_EQ(label.name(), "Bullet_Buy_Num");
+            EXPECT_EQ(label.GetComponent<BULLET_BUY_NUM_Script>()->Num_Text->text, "+1");
+        }
+        controller->Weapon_Script.erase(c.weapon);
+        engine::Destroy(model);
+        Frame();
+    }
+}
+
 TEST_F(ControlPanelTest, DamageEffectRestartsTheRightOverlayAndPutsTheEffectBehind) {
     std::vector<std::string> made;
     engine::Resources::RegisterTemplate("10_Effect_Prefab/Effect_UI_Claw", [&](engine::Transform* parent) {
