@@ -9,6 +9,7 @@
 #include "content/frontmenu/FrontMenuScene.h"
 #include "content/hud/HudContent.h"
 #include "content/hud/HudSprites.h"
+#include "content/mainmenu/QuestTemplates.h"
 #include "content/mainmenu/TutorialTemplates.h"
 #include "content/results/ResultContent.h"
 #include "content/sprites/GameSprites.h"
@@ -26,6 +27,7 @@ void RegisterAll() {
     RegisterCommonPanels();
     RegisterHudTemplates();
     RegisterTutorialTemplates();
+    RegisterQuestTemplates();
     RegisterAdTemplates();
     RegisterZombieTemplates();
     RegisterWeaponTemplates();

@@ -1,0 +1,86 @@
+// Pieces the reward panels of the main menu share: the window, tabs, card lists and labelled buttons.
+#include "content/mainmenu/MenuPanelParts.h"
+
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
+#include "sound/SoundIndex.h"
+
+namespace content::menu_parts {
+namespace {
+
+constexpr engine::Vector2 kCentre{0.5f, 0.5f};
+constexpr float kCardGap = 12;
+
+}  // namespace
+
+engine::GameObject* Window(engine::GameObject* panel, engine::Vector2 size, int titleText) {
+    auto* dim = panel->AddComponent<engine::Image>();
+    dim->color = hud::kDimmer;
+    dim->raycastTarget = true;
+    engine::Image* window = hud::MakePanel("Window", &panel->transform(), {kCentre, kCentre, {0, 0}, size});
+    hud::MakeTextLabel("Title_Text", &window->transform(), {{0.5f, 1}, {0.5f, 1}, {0, -16}, {600, 60}},
+                       titleText, 40);
+    return &window->gameObject();
+}
+
+engine::GameObject* LabelledButton(const std::string& name, engine::Transform* parent, const Place& place,
+                                   engine::GameObject* target, bool accent, int textIndex, int fontSize,
+                                   int soundIndex) {
+    engine::GameObject* button =
+        hud::MakeButton(name, parent, place, target, accent ? hud::kAccent : hud::kPanelLight, soundIndex);
+    engine::Text* label = hud::MakeTextLabel(name + "_Label", &button->transform(),
+                                             {kCentre, kCentre, {0, 0}, place.size - engine::Vector2{12, 8}},
+                                             textIndex, fontSize);
+    if (accent) {
+        hud::MakeDark(*label);
+    }
+    return button;
+}
+
+Tab MakeTab(const std::string& name, const std::string& mark, engine::Transform* parent, const Place& place,
+            engine::GameObject* target, int textIndex) {
+    Tab tab;
+    tab.button = LabelledButton(name, parent, place, target, false, textIndex, 28, SoundIndex::UI_Tab);
+    tab.mark = &hud::MakeImage(mark, &tab.button->transform(),
+                               {{0.5f, 0}, {0.5f, 0}, {0, 0}, {place.size.x, 8}}, hud::kAccent)
+                    ->gameObject();
+    tab.mark->SetActive(false);
+    return tab;
+}
+
+CardList MakeCardList(const std::string& name, engine::Transform* parent, const Place& place,
+                      engine::Vector2 cardSize, int maxCards) {
+    CardList made;
+    engine::Image* view = hud::MakeImage(name, parent, place, {0, 0, 0, 0.001f}, true);
+    made.list = &view->gameObject();
+    made.list->AddComponent<engine::RectMask2D>();
+    engine::GameObject* content = hud::MakeRect(
+        name + "_Content", &view->transform(),
+        {{0.5f, 1}, {0.5f, 1}, {0, 0}, {cardSize.x, (cardSize.y + kCardGap) * static_cast<float>(maxCards)}});
+    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = cardSize;
+    grid->spacing = {0, kCardGap};
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    grid->padding.top = kCardGap / 2;
+    made.content = &hud::RectOf(*content);
+    auto* scroll = made.list->AddComponent<engine::ScrollRect>();
+    scroll->content = made.content;
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    return made;
+}
+
+engine::Image* MakeGauge(const std::string& name, engine::Transform* parent, const Place& place) {
+    engine::Image* track = hud::MakeImage(name + "_Back", parent, place, hud::kPanel);
+    engine::GameObject* fill = hud::MakeStretch(name, &track->transform());
+    auto* image = fill->AddComponent<engine::Image>();
+    image->color = hud::kAccent;
+    image->raycastTarget = false;
+    image->type = engine::Image::Type::Filled;
+    image->fillMethod = engine::Image::FillMethod::Horizontal;
+    return image;
+}
+
+}  // namespace content::menu_parts
