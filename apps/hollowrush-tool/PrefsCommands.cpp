@@ -12,6 +12,7 @@
 #include "platform/prefs/PreferenceEntry.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -110,6 +111,11 @@ int RunPrefsSet(std::span<const std::string> args, std::ostream& out, std::ostre
     }
     if (key.empty()) {
         err << "the key is empty\n";
+        return 2;
+    }
+    // The store refuses these too; saying so here keeps the file from being opened for nothing.
+    if (const float* real = std::get_if<float>(&*value); real != nullptr && !std::isfinite(*real)) {
+        err << "\"" << parsed.positional[2] << "\" is not a finite number: a float value must be one\n";
         return 2;
     }
     auto store = OpenStore(parsed.prefsPath, err);

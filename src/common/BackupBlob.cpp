@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -80,6 +81,100 @@ bool AreasFit(std::size_t size) {
     return true;
 }
 
+// Reads a section in its layout order and refuses the first currency, count or experience that no
+// game could have written: a negative one (or experience that is not a finite number).
+class ValueCheck {
+public:
+    ValueCheck(ByteData reader, int section, std::string& reason)
+        : reader(std::move(reader)), section(section), reason(reason) {}
+
+    bool Count(std::string_view name, int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            const std::int32_t value = reader.Getint().value_or(0);
+            if (value < 0) {
+                return Refuse(name, times, i, std::to_string(value));
+            }
+        }
+        return true;
+    }
+    bool Experience(std::string_view name) {
+        const float value = reader.Getfloat().value_or(0.0f);
+        if (!std::isfinite(value) || value < 0.0f) {
+            return Refuse(name, 1, 0, std::to_string(value));
+        }
+        return true;
+    }
+    void SkipInts(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            reader.Getint();
+        }
+    }
+    void SkipLong() { reader.Getlong(); }
+    bool AtEnd() const { return reader.AtEnd(); }
+
+private:
+    bool Refuse(std::string_view name, int times, int index, const std::string& value) {
+        reason = "section " + std::to_string(section) + ": " + std::string(name) +
+                 (times > 1 ? "[" + std::to_string(index) + "]" : "") + " is " + value +
+                 ", and a currency, count or experience cannot be negative";
+        return false;
+    }
+
+    ByteData reader;
+    int section;
+    std::string& reason;
+};
+
+bool PlayerValuesFit(ByteData reader, std::string& reason) {
+    ValueCheck check(std::move(reader), 0, reason);
+    if (!check.Count("User_Coin") || !check.Count("User_Gold")) {
+        return false;
+    }
+    check.SkipInts();  // User_Level
+    if (!check.Experience("User_EXP") || !check.Count("User_Gear_Level", 5) ||
+        !check.Count("User_Item_Count", 4)) {
+        return false;
+    }
+    check.SkipInts(2);  // the weapon slots
+    if (!check.Count("Survival_Mode_Play_Count") || !check.Count("Bonus_Mode_Play_Count")) {
+        return false;
+    }
+    check.SkipInts();  // Weapon_Trial_State
+    check.SkipLong();  // Weapon_Trial_Wait_Time
+    check.SkipInts();  // Weapon_Trial_Index
+    if (!check.Count("Survival_Wave_MAX") || !check.Count("Survival_Score_MAX") ||
+        !check.Count("Free_Gold_Count")) {
+        return false;
+    }
+    check.SkipInts(1 + 15);  // Last_Open_Stage, Tutorial_Check
+    return check.Count("Achievement_Count", 10);
+}
+
+// The cards are read as the restore reads them: until the local cards or the section run out.
+bool WeaponValuesFit(ByteData reader, int cards, std::string& reason) {
+    ValueCheck check(std::move(reader), 1, reason);
+    for (int card = 0; card < cards && !check.AtEnd(); ++card) {
+        check.SkipInts(3);  // Index, Lock_State, Level
+        if (!check.Count("Totoal_Bullet of weapon card " + std::to_string(card))) {
+            return false;
+        }
+        check.SkipInts();  // List_Order
+        check.SkipLong();  // DC_Date
+    }
+    return true;
+}
+
+bool QuestValuesFit(ByteData reader, int section, int quests, std::string& reason) {
+    ValueCheck check(std::move(reader), section, reason);
+    for (int quest = 0; quest < quests; ++quest) {
+        if (!check.Count("Count of quest entry " + std::to_string(quest))) {
+            return false;
+        }
+        check.SkipInts();  // Get_Check
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string BackupBlob::Write(const std::map<int, Bytes>& sections) {
@@ -99,6 +194,12 @@ std::string BackupBlob::Write(const std::map<int, Bytes>& sections) {
 
 std::optional<BackupBlob> BackupBlob::Read(std::string_view text, const BackupBlobShape& shape,
                                            std::string& reason) {
+    // Checked before parsing: a parsed byte array costs many times its text in memory.
+    if (text.size() > Max_Text_Size) {
+        reason = "the text is " + std::to_string(text.size()) + " bytes, more than the " +
+                 std::to_string(Max_Text_Size) + " a backup can hold";
+        return std::nullopt;
+    }
     const std::optional<JsonValue> parsed = JsonValue::Parse(text);
     if (!parsed) {
         reason = "the text is not JSON";
@@ -169,6 +270,16 @@ std::optional<BackupBlob> BackupBlob::Read(std::string_view text, const BackupBl
                      " bytes, not whole areas of " + std::to_string(Area_Size);
             return std::nullopt;
         }
+    }
+    ValueCheck attendance(blob.Reader(6), 6, reason);
+    attendance.SkipInts();  // the attendance day
+    if (!PlayerValuesFit(blob.Reader(0), reason) ||
+        !WeaponValuesFit(blob.Reader(1), shape.weaponCards, reason) ||
+        !QuestValuesFit(blob.Reader(3), 3, shape.dailyQuests, reason) ||
+        !QuestValuesFit(blob.Reader(4), 4, shape.repeatQuests, reason) ||
+        !QuestValuesFit(blob.Reader(5), 5, shape.achievementQuests, reason) ||
+        !attendance.Count("Attend_Date_Count")) {
+        return std::nullopt;
     }
     return blob;
 }

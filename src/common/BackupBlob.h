@@ -35,6 +35,9 @@ public:
     static constexpr int Attendance_Size = 8;
     static constexpr int Package_Head_Size = 16;
     static constexpr int Package_Step_Size = 4;
+    // The longest text accepted. The largest profile (100 areas, every section full) writes about
+    // 40 KB; anything much longer is not a backup.
+    static constexpr std::size_t Max_Text_Size = 64 * 1024;
     // Fewer members than this means a blob from before the package section existed.
     static constexpr int Package_Member_Threshold = 8;
 
@@ -44,7 +47,8 @@ public:
     // The blob, or nothing with the reason in `reason`: the text must be one JSON object; every
     // section member an array of integers 0 to 255, named once; sections 0, 1, 3, 4, 5 and 6 (and
     // 7 when the object has 8 or more members) present and long enough for `shape`; the area
-    // sections made of whole areas. Members with other names are ignored but counted.
+    // sections made of whole areas; the text at most Max_Text_Size bytes; no negative currency,
+    // count or experience. Members with other names are ignored but counted.
     static std::optional<BackupBlob> Read(std::string_view text, const BackupBlobShape& shape,
                                           std::string& reason);
 

@@ -274,6 +274,8 @@ private:
     void Creation_Step();
     void Player_Record_Defaults();
     void Option_Record_Defaults();
+    // A stored volume or sensitivity inside 0 to 1 (a non-finite one gives the first-run 0.5).
+    static float Option_Fraction(float stored);
 
     GameServices services;
     // Filled when Install is given no service, so the manager still works (and says so).

@@ -269,7 +269,9 @@ BackupBlobShape Link_Script_Backup::Local_Shape() const {
 
 BackupApplyResult Link_Script_Backup::GameCenter_Data_Receive_Make(std::string_view Receive_GameCenter_Data) {
     if (!link.Serive_ON) {
-        engine::Log::Info("backup received: " + std::string(Receive_GameCenter_Data));
+        const std::string_view shown = Receive_GameCenter_Data.substr(0, BackupBlob::Max_Text_Size);
+        engine::Log::Info("backup received: " + std::string(shown) +
+                          (shown.size() < Receive_GameCenter_Data.size() ? "..." : ""));
     }
     // Everything is checked before the first record is touched: a blob that would run out halfway
     // would otherwise leave a profile of defaults mixed with part of the backup.

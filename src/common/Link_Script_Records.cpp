@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 
 namespace {
 
@@ -482,14 +483,24 @@ void Link_Script::Option_Record_Defaults() {
     Review_Popup_Check = 0;
 }
 
+// Volumes and sensitivities are fractions 0 to 1, the option sliders' range. A hand-edited store
+// can hold anything, and a sensitivity far out of range turns the view too fast to aim.
+float Link_Script::Option_Fraction(float stored) {
+    return std::isfinite(stored) ? std::clamp(stored, 0.0f, 1.0f) : 0.5f;
+}
+
 void Link_Script::Option_Data_Load() {
     SAVE_Script& save = Save();
     if (save.Load_INT_Data(kOptionMarker) != 0) {
-        Option_Sound = save.Load_FLOAT_Data("Sound");
-        Option_Control = save.Load_FLOAT_Data("Control");
-        Option_Zoom_Control = save.Load_FLOAT_Data("Zoom_Control");
+        Option_Sound = Option_Fraction(save.Load_FLOAT_Data("Sound"));
+        Option_Control = Option_Fraction(save.Load_FLOAT_Data("Control"));
+        Option_Zoom_Control = Option_Fraction(save.Load_FLOAT_Data("Zoom_Control"));
         Option_Push = save.Load_INT_Data("Push");
         Option_Language = save.Load_INT_Data("Language");
+        // A language the game does not have would leave every text to the English stand-in.
+        if (Option_Language < 0 || Option_Language >= ALLDATA::Language_Count) {
+            Option_Language = Get_Language_Index();
+        }
         Option_Vibration = save.Load_INT_Data("Vibration");
         User_ID = save.Load_STRING_Data("User_ID");
         Agreement_Check = save.Load_INT_Data("Agreement_Check");
@@ -511,7 +522,7 @@ void Link_Script::Option_Data_Load() {
         Option_Data_Save();
         return;
     }
-    Option_Sound_BGM = save.Load_FLOAT_Data("Option_Sound_BGM");
+    Option_Sound_BGM = Option_Fraction(save.Load_FLOAT_Data("Option_Sound_BGM"));
     if (services.setMusicVolume) {
         services.setMusicVolume(Option_Sound_BGM);
     }

@@ -243,6 +243,13 @@ TEST_F(BackupFixture, ADamagedBlobChangesNothingAndSaysWhy) {
             });
         });
     };
+    // Four little-endian bytes at a byte offset of a section.
+    const auto putInt = [](JsonValue::Array& bytes, std::size_t at, std::int64_t value) {
+        const auto bits = static_cast<std::uint32_t>(value);
+        for (std::size_t i = 0; i < 4; ++i) {
+            bytes[at + i] = JsonValue(static_cast<int>((bits >> (8 * i)) & 0xff));
+        }
+    };
     struct Case {
         const char* kind;
         std::string text;
@@ -273,6 +280,25 @@ TEST_F(BackupFixture, ADamagedBlobChangesNothingAndSaysWhy) {
         {"eight members but no section 7", without({"7"}), "section 7 is missing"},
         {"short section 7", edited([&](JsonValue& b) { section(b, 7).resize(15); }), "section 7"},
         {"section twice", "{\"3\":[]," + good.substr(1), "section 3 appears twice"},
+        {"over 64 KiB", good.substr(0, good.size() - 1) + ",\"pad\":\"" + std::string(65536, ' ') + "\"}",
+         "more than the 65536"},
+        {"negative coins", edited([&](JsonValue& b) { putInt(section(b, 0), 0, INT32_MIN); }),
+         "User_Coin is -2147483648"},
+        {"negative gold", edited([&](JsonValue& b) { putInt(section(b, 0), 4, -1); }), "User_Gold is -1"},
+        {"negative experience", edited([&](JsonValue& b) { putInt(section(b, 0), 12, 0xbf800000); }),
+         "User_EXP"},
+        {"experience not a number", edited([&](JsonValue& b) { putInt(section(b, 0), 12, 0x7fc00000); }),
+         "User_EXP"},
+        {"negative grenades", edited([&](JsonValue& b) { putInt(section(b, 0), 36, -5); }),
+         "User_Item_Count[0] is -5"},
+        {"negative achievement", edited([&](JsonValue& b) { putInt(section(b, 0), 196, -1); }),
+         "Achievement_Count[9]"},
+        {"negative reserve", edited([&](JsonValue& b) { putInt(section(b, 1), 28 + 12, -30); }),
+         "Totoal_Bullet of weapon card 1"},
+        {"negative quest count", edited([&](JsonValue& b) { putInt(section(b, 4), 8, -2); }),
+         "section 4: Count of quest entry 1"},
+        {"negative attendance", edited([&](JsonValue& b) { putInt(section(b, 6), 4, -1); }),
+         "Attend_Date_Count"},
     };
 
     const std::vector<std::string> storeBefore = StoreLines();
@@ -314,8 +340,6 @@ TEST_F(BackupFixture, MembersWithOtherNamesAreIgnoredButCounted) {
     EXPECT_TRUE(Backup().GameCenter_Data_Receive_Make(JsonValue(members).Write()));
 }
 
-}  // namespace
-
 // The restore is one commit: a store whose commit fails keeps the profile from before on file,
 // and the result says the restore was applied but not saved.
 TEST_F(BackupFixture, ARestoreIsOneCommitAndAFailedCommitIsReported) {
@@ -349,3 +373,5 @@ TEST_F(BackupFixture, ARestoreIsOneCommitAndAFailedCommitIsReported) {
     StartGame();
     EXPECT_EQ(Game().User_Coin, 12345);
 }
+
+}  // namespace

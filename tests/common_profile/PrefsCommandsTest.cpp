@@ -92,8 +92,9 @@ TEST_F(PrefsCommandsTest, SetWritesOneKeyAndRefusesBadInput) {
     EXPECT_NE(before.find("User_ID\tstring\tAB\\tCD\n"), std::string::npos);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"Sound", "double", "1"},   {"User_Gold", "int", "12abc"}, {"User_Gold", "int", "99999999999"},
-        {"Sound", "float", "loud"}, {"User_Gold", "int"},          {"", "int", "1"},
+        {"Sound", "double", "1"},     {"User_Gold", "int", "12abc"}, {"User_Gold", "int", "99999999999"},
+        {"Sound", "float", "loud"},   {"User_Gold", "int"},          {"", "int", "1"},
+        {"User_EXP", "float", "nan"}, {"Control", "float", "inf"},   {"Sound", "float", "-inf"},
     };
     for (auto args : bad) {
         args.insert(args.end(), {"--prefs", prefs});

@@ -180,6 +180,29 @@ TEST_F(SaveRecordsTest, MusicVolumeMarkerAddedToAnOlderStore) {
     EXPECT_EQ(store.GetInt("Option_Sound_BGM_Check"), 1);
 }
 
+TEST_F(SaveRecordsTest, StoredOptionsOutOfRangeAreClampedAtLoad) {
+    Game().Start_Up_Data_Load();
+    store.SetFloat("Sound", 7.0f);
+    store.SetFloat("Option_Sound_BGM", -0.5f);
+    store.SetFloat("Control", 1e30f);
+    store.SetFloat("Zoom_Control", -3.0f);
+    store.SetInt("Language", 99);
+    Restart();
+    Game().Option_Data_Load();
+    EXPECT_EQ(Game().Option_Sound, 1.0f);
+    EXPECT_EQ(Game().Option_Sound_BGM, 0.0f);
+    EXPECT_EQ(Game().Option_Control, 1.0f);
+    EXPECT_EQ(Game().Option_Zoom_Control, 0.0f);
+    EXPECT_EQ(Game().Option_Language, Game().Get_Language_Index());
+
+    store.SetInt("Language", -1);
+    store.SetFloat("Control", 0.25f);
+    Restart();
+    Game().Option_Data_Load();
+    EXPECT_EQ(Game().Option_Language, Game().Get_Language_Index());
+    EXPECT_EQ(Game().Option_Control, 0.25f);
+}
+
 TEST_F(SaveRecordsTest, WeaponAddedToTheTableAfterASaveStartsLocked) {
     Game().Start_Up_Data_Load();
     INVENTORY_Script::W.find(12000)->Lock_State = 2;

@@ -2,8 +2,11 @@
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -89,7 +92,13 @@ TEST_P(PreferenceStoreContract, AbsentKeysAndKeysOfAnotherKindGiveTheFallback) {
 
 TEST_P(PreferenceStoreContract, WritingAnotherKindReplacesTheValue) {
     store->SetInt("k", 5);
+    engine::LogCapture log;
     store->SetString("k", "five");
+    store->SetInt("k", 6);
+    store->SetString("k", "five");
+    // Said once per key, naming the key and both kinds, however often it happens.
+    EXPECT_TRUE(log.Contains("k held int 5 and is rewritten as string five")) << log.Text();
+    EXPECT_EQ(std::count(log.Text().begin(), log.Text().end(), '\n'), 1) << log.Text();
     EXPECT_EQ(store->GetInt("k"), 0);
     EXPECT_EQ(store->GetString("k"), "five");
     store->SetFloat("k", 5.5f);
@@ -143,15 +152,28 @@ TEST_P(PreferenceStoreContract, ExtremeValuesComeBackExactly) {
     store->SetInt("max", INT32_MAX);
     store->SetFloat("tiny", 1e-45f);
     store->SetFloat("negzero", -0.0f);
-    store->SetFloat("inf", INFINITY);
     store->SetString("bytes", std::string("a\0b\xff", 4));
     store = GetParam().reopen(std::move(store), dir);
     EXPECT_EQ(store->GetInt("min"), INT32_MIN);
     EXPECT_EQ(store->GetInt("max"), INT32_MAX);
     EXPECT_EQ(store->GetFloat("tiny"), 1e-45f);
     EXPECT_TRUE(std::signbit(store->GetFloat("negzero")));
-    EXPECT_EQ(store->GetFloat("inf"), INFINITY);
     EXPECT_EQ(store->GetString("bytes"), std::string("a\0b\xff", 4));
+}
+
+TEST_P(PreferenceStoreContract, NonFiniteFloatsAreRefusedAndChangeNothing) {
+    store->SetFloat("Control", 0.5f);
+    for (float bad : {NAN, INFINITY, -INFINITY}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(store->SetFloat("Control", bad));
+        EXPECT_FALSE(store->SetFloat("absent", bad));
+        EXPECT_EQ(log.Errors(), 2);
+        EXPECT_TRUE(log.Contains("Control")) << log.Text();
+    }
+    EXPECT_TRUE(store->SetFloat("Control", 0.75f));
+    store = GetParam().reopen(std::move(store), dir);
+    EXPECT_EQ(store->GetFloat("Control"), 0.75f);
+    EXPECT_FALSE(store->HasKey("absent"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PreferenceStoreContract, testing::ValuesIn(kMakers),

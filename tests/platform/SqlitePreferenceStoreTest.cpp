@@ -214,7 +214,8 @@ TEST(SqlitePreferenceStore, SkipsRowsWhoseValueDoesNotFitTheirKind) {
     OpenOrFail(path);
     RunSql(path,
            "INSERT INTO preferences VALUES ('good', 0, 5), ('text_as_int', 0, 'x'), ('big', 0, 4294967296),"
-           "('bad_kind', 7, 1), ('blob', 2, x'00'), ('int_as_float', 1, 3), ('null', 0, NULL)");
+           "('bad_kind', 7, 1), ('blob', 2, x'00'), ('int_as_float', 1, 3), ('null', 0, NULL),"
+           "('infinite', 1, 9e999), ('too_big_for_float', 1, 1e300)");
     engine::LogCapture log;
     Store store = OpenOrFail(path);
     EXPECT_EQ(log.Errors(), 0);

@@ -24,6 +24,7 @@ public:
     std::vector<PreferenceEntry> CommittedEntries() const;
 
 protected:
+    std::string Name() const override { return "(memory)"; }
     const PreferenceValue* Find(std::string_view key) const override;
     void Put(std::string_view key, PreferenceValue value) override;
 

@@ -1,6 +1,10 @@
 // The persistent key-value store of int, float and string values that holds everything the game keeps.
 #include "platform/prefs/PreferenceStore.h"
 
+#include "engine/core/Log.h"
+
+#include <cmath>
+
 namespace platform {
 
 std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
@@ -19,6 +23,29 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
     const PreferenceValue* value = Find(key);
     const auto* text = value ? std::get_if<std::string>(value) : nullptr;
     return text ? *text : std::string(fallback);
+}
+
+bool PreferenceStore::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        engine::Log::Error("Preference store " + Name() + ": refused " + std::string(key) + " = " +
+                           PreferenceEntry::FormatValue(value) + ": a float value must be a finite number");
+        return false;
+    }
+    Write(key, value);
+    return true;
+}
+
+void PreferenceStore::Write(std::string_view key, PreferenceValue value) {
+    const PreferenceValue* old = Find(key);
+    if (old != nullptr && old->index() != value.index() && !kindChangesLogged.contains(key)) {
+        kindChangesLogged.emplace(key);
+        engine::Log::Warning("Preference store " + Name() + ": " + std::string(key) + " held " +
+                             std::string(PreferenceEntry::KindName(PreferenceEntry::KindOf(*old))) + " " +
+                             PreferenceEntry::FormatValue(*old) + " and is rewritten as " +
+                             std::string(PreferenceEntry::KindName(PreferenceEntry::KindOf(value))) + " " +
+                             PreferenceEntry::FormatValue(value));
+    }
+    Put(key, std::move(value));
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,10 +21,13 @@ public:
     float GetFloat(std::string_view key, float fallback = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
 
-    // Writing a key that holds another kind replaces the value and its kind.
-    void SetInt(std::string_view key, std::int32_t value) { Put(key, value); }
-    void SetFloat(std::string_view key, float value) { Put(key, value); }
-    void SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+    // Writing a key that holds another kind replaces the value and its kind, with one warning line
+    // the first time it happens to that key: whatever read it as its own kind saw 0 or "".
+    void SetInt(std::string_view key, std::int32_t value) { Write(key, value); }
+    // A NaN or an infinity is refused with one error line and changes nothing: the file could not
+    // keep a NaN at all, and an infinite sensitivity or volume makes the game unplayable.
+    bool SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
 
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
     virtual void DeleteKey(std::string_view key) = 0;
@@ -37,9 +41,16 @@ public:
     virtual std::vector<PreferenceEntry> Entries() const = 0;
 
 protected:
+    // The store's name in its log lines.
+    virtual std::string Name() const = 0;
     // The stored value, or null when the key is absent; valid until the next write.
     virtual const PreferenceValue* Find(std::string_view key) const = 0;
     virtual void Put(std::string_view key, PreferenceValue value) = 0;
+
+private:
+    void Write(std::string_view key, PreferenceValue value);
+
+    std::set<std::string, std::less<>> kindChangesLogged;
 };
 
 }  // namespace platform

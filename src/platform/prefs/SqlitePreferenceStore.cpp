@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -235,7 +236,8 @@ bool SqlitePreferenceStore::LoadRows(std::string& error) {
                 value = static_cast<std::int32_t>(number);
             }
         } else if (kind == static_cast<int>(PreferenceKind::Float) &&
-                   (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER)) {
+                   (valueType == SQLITE_FLOAT || valueType == SQLITE_INTEGER) &&
+                   std::isfinite(static_cast<float>(sqlite3_column_double(s, 2)))) {
             value = static_cast<float>(sqlite3_column_double(s, 2));
         } else if (kind == static_cast<int>(PreferenceKind::String) && valueType == SQLITE_TEXT) {
             value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 2)),
@@ -243,7 +245,7 @@ bool SqlitePreferenceStore::LoadRows(std::string& error) {
         }
         if (!value) {
             engine::Log::Warning("Preference store '" + path + "': skipped key '" + key +
-                                 "': its value does not match its kind");
+                                 "': its value does not match its kind or is not a finite number");
             continue;
         }
         values.insert_or_assign(std::move(key), std::move(*value));

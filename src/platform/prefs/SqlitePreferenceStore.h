@@ -48,6 +48,7 @@ public:
     std::size_t PendingChanges() const { return pending.size() + (clearAll ? 1 : 0); }
 
 protected:
+    std::string Name() const override { return "'" + path + "'"; }
     const PreferenceValue* Find(std::string_view key) const override;
     void Put(std::string_view key, PreferenceValue value) override;
 
