@@ -10,11 +10,15 @@
 #include "common/Link_Script.h"
 #include "common/SoundManagerHooks.h"
 #include "content/ContentRegistry.h"
+#include "content/options/OptionsContent.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "platform/ads/AdManagerSystem.h"
 #include "platform/ads/DesktopAdManager.h"
+#include "platform/consent/ConsentRegion.h"
+#include "platform/consent/ConsentSdkSystem.h"
+#include "platform/consent/LocalConsentSdk.h"
 #include "platform/http/ServiceConfig.h"
 #include "platform/prefs/DefaultPreferencePath.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -24,6 +28,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -113,6 +118,7 @@ int GameRun::Begin(const std::string& assetRoot, bool windowed) {
     StartGame();
     MakeFrame();
     InstallAds(windowed);
+    InstallConsent();
     return 0;
 }
 
@@ -204,6 +210,21 @@ void GameRun::InstallAds(bool windowed) {
     platform::AdManagerSystem::Install(
         std::make_unique<platform::DesktopAdManager>(desktopDevice, engineContext.callbacks, adSettings));
     AD_Script::Init_Ad_Manager(false);
+}
+
+// Our consent layer: the region from --consent-region, else from the system locale; the form is
+// the game's own panel.
+void GameRun::InstallConsent() {
+    platform::LocalConsentSdk::Setup setup;
+    setup.inConsentRegion = asked.consentRegion.empty()
+                                ? platform::InConsentRegionFromEnvironment([](const char* name) { return std::getenv(name); })
+                                : asked.consentRegion == "eu";
+    setup.online = [this] {
+        return desktopDevice.InternetReachability() != platform::NetworkReachability::NotReachable;
+    };
+    setup.presenter = content::PresentConsentForm;
+    platform::ConsentSdkSystem::Install(
+        std::make_unique<platform::LocalConsentSdk>(*prefs, engineContext.callbacks, std::move(setup)));
 }
 
 void GameRun::UseFixedStep() {

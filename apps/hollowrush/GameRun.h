@@ -73,6 +73,7 @@ private:
     void StartGame();
     void MakeFrame();
     void InstallAds(bool windowed);
+    void InstallConsent();
 
     // They go in the reverse order: the engine, with the ad stand-in it holds, before the device
     // and the store its game refers to.

@@ -20,7 +20,8 @@ const char* RunUsage() {
     return "usage: hollowrush [--headless] [--scene NAME] [--seed N] [--fixed-dt SECONDS] [--frames N]\n"
            "                  [--mode stage|survival|bonus|trial] [--stage N]\n"
            "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE] [--bot]\n"
-           "                  [--record FILE | --replay FILE] [--service URL]\n";
+           "                  [--record FILE | --replay FILE] [--service URL] [--consent-region eu|other]
+";
 }
 
 ParsedOptions ParseRunOptions(int argc, char** argv) {
@@ -102,6 +103,14 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
             }
         } else if (arg == "--bot") {
             options.bot = true;
+        } else if (arg == "--consent-region") {
+            if (!value(v))
+                return parsed;
+            if (v != "eu" && v != "other") {
+                parsed.error = "--consent-region is eu or other, got \"" + std::string(v) + "\"";
+                return parsed;
+            }
+            options.consentRegion = v;
         } else if (arg == "--screenshot") {
             if (!value(v))
                 return parsed;

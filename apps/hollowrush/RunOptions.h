@@ -26,6 +26,8 @@ struct RunOptions {
     // A run that records is headless; a replay takes its seed, scene, step and store from the file.
     std::string recordPath;
     std::string replayPath;
+    // Where the consent rules are taken to hold: "eu", "other", or empty for the system locale's region.
+    std::string consentRegion;
 };
 
 struct ParsedOptions {

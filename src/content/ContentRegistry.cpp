@@ -11,6 +11,7 @@
 #include "content/hud/HudSprites.h"
 #include "content/mainmenu/QuestTemplates.h"
 #include "content/mainmenu/TutorialTemplates.h"
+#include "content/options/OptionsContent.h"
 #include "content/results/ResultContent.h"
 #include "content/sprites/GameSprites.h"
 #include "content/stage_scenes/StageScenes.h"
@@ -29,6 +30,7 @@ void RegisterAll() {
     RegisterTutorialTemplates();
     RegisterQuestTemplates();
     RegisterAdTemplates();
+    RegisterConsentFormTemplate();
     RegisterZombieTemplates();
     RegisterWeaponTemplates();
     RegisterEffectTemplates();

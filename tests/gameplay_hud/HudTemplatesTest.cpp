@@ -9,7 +9,7 @@
 #include "gameplay/BULLET_BUY_NUM_Script.h"
 #include "gameplay/DAMAGE_NUM_Script.h"
 #include "gameplay/GAME_OPTION_Script.h"
-#include "gameplay/HUD_TEXT_Script.h"
+#include "common/LANGUAGE_Script.h"
 
 #include <functional>
 #include <string>
@@ -128,7 +128,7 @@ TEST_F(HudTemplatesTest, EveryButtonIsALargeTouchTargetAndEveryLabelHasItsWordin
                 EXPECT_GE(rect.rect().width, 48) << object.name();
                 EXPECT_GE(rect.rect().height, 48) << object.name();
             }
-            if (auto* wording = object.GetComponent<HUD_TEXT_Script>()) {
+            if (auto* wording = object.GetComponent<LANGUAGE_Script>()) {
                 // Hidden labels are worded when first shown; the entry must exist in the table.
                 const std::string text = Game().Text_Data(wording->Text_Index);
                 EXPECT_FALSE(text.empty()) << object.name();

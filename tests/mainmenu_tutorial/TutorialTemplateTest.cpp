@@ -7,7 +7,7 @@
 #include "content/mainmenu/TutorialTemplates.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Graphic.h"
-#include "gameplay/HUD_TEXT_Script.h"
+#include "common/LANGUAGE_Script.h"
 
 #include <functional>
 #include <set>
@@ -82,7 +82,7 @@ TEST_F(TutorialTemplateTest, EveryPageAndEveryButtonOfTheScriptIsThere) {
 TEST_F(TutorialTemplateTest, EveryLabelIsWordedInEveryLanguage) {
     int labels = 0;
     Walk(script->gameObject(), [&](engine::GameObject& object) {
-        auto* wording = object.GetComponent<HUD_TEXT_Script>();
+        auto* wording = object.GetComponent<LANGUAGE_Script>();
         if (wording == nullptr) {
             return;
         }

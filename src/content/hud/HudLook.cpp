@@ -2,12 +2,12 @@
 #include "content/hud/HudLook.h"
 
 #include "common/Button_Script.h"
+#include "common/LANGUAGE_Script.h"
 #include "content/hud/HudPressLook.h"
 #include "content/hud/HudSprites.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/SpriteAtlas.h"
-#include "gameplay/HUD_TEXT_Script.h"
 
 #include <algorithm>
 
@@ -113,7 +113,7 @@ void MakeDark(engine::Text& label) {
 engine::Text* MakeTextLabel(const std::string& name, engine::Transform* parent, const Place& place,
                             int textIndex, int fontSize, engine::TextAnchor alignment) {
     engine::Text* label = MakeLabel(name, parent, place, "", fontSize, alignment);
-    label->gameObject().AddComponent<HUD_TEXT_Script>()->Text_Index = textIndex;
+    label->gameObject().AddComponent<LANGUAGE_Script>()->Text_Index = textIndex;
     return label;
 }
 
