@@ -20,8 +20,7 @@ const char* RunUsage() {
     return "usage: hollowrush [--headless] [--scene NAME] [--seed N] [--fixed-dt SECONDS] [--frames N]\n"
            "                  [--mode stage|survival|bonus|trial] [--stage N]\n"
            "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE] [--bot]\n"
-           "                  [--record FILE | --replay FILE] [--service URL] [--consent-region eu|other]
-";
+           "                  [--record FILE | --replay FILE] [--service URL] [--consent-region eu|other]\n";
 }
 
 ParsedOptions ParseRunOptions(int argc, char** argv) {
