@@ -23,6 +23,7 @@ class Transform;
 class Loading_Panel_Script;
 class Loading_Rotation_Panel_Script;
 class NOTE_POPUP_Panel_Script;
+class LevelUp_Package_Panel_Base;
 class Tutorial_Panel_Base;
 
 // One per run, on a scene object "Link_Script" that survives scene loads, reached through i(). The
@@ -187,6 +188,7 @@ public:
     engine::Ref<::Loading_Rotation_Panel_Script> Loading_Rotation_Panel_Script;
     engine::Ref<::NOTE_POPUP_Panel_Script> Network_ReConnect_Popup_Script;
     engine::Ref<::Tutorial_Panel_Base> Tutorial_UI_Script;
+    engine::Ref<::LevelUp_Package_Panel_Base> LevelUp_Package_UI_Panel_Script;
 
     // ---- Start-up ----
     void Link_Script_Start() {}
@@ -229,6 +231,8 @@ public:
     void Loading_Rotation_Panel_Off();
     // A new reconnect pop-up on every call, in front, with no message target.
     void Network_ReConnect_Popup();
+    // Makes the level-up package screen if none is cached, shows it and opens it on package 3.
+    void LevelUp_Package_UI_Panel_View();
 
     // ---- Records (the store's keys, kinds and markers) ----
     void Player_Data_Load();

@@ -1,6 +1,7 @@
 // The game manager's scene change behind the loading panel, and template loading under the canvas.
 #include "common/Link_Script.h"
 
+#include "common/LevelUp_Package_Panel_Base.h"
 #include "common/Loading_Panel_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
@@ -161,5 +162,17 @@ void Link_Script::Tutorial_U_Popup(int Tutorial_Index) {
     if (Tutorial_Panel_Base* panel = Tutorial_UI_Script.Get()) {
         panel->Panel_View_SetAsLastSibling();
         panel->Tutorial_Panel_Index(Tutorial_Index);
+    }
+}
+
+void Link_Script::LevelUp_Package_UI_Panel_View() {
+    if (!LevelUp_Package_UI_Panel_Script) {
+        LevelUp_Package_UI_Panel_Script = PanelOf<LevelUp_Package_Panel_Base>(
+            Prefab_Load("0_MainMenu_Prefab/", "LevelUp_Package_UI_Panel"), "LevelUp_Package_UI_Panel");
+    }
+    if (LevelUp_Package_Panel_Base* panel = LevelUp_Package_UI_Panel_Script.Get()) {
+        panel->Panel_View(1);
+        panel->transform().SetAsLastSibling();
+        panel->Package_UI_Init(3);
     }
 }

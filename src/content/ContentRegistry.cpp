@@ -9,6 +9,8 @@
 #include "content/frontmenu/FrontMenuScene.h"
 #include "content/hud/HudContent.h"
 #include "content/hud/HudSprites.h"
+#include "content/mainmenu/AttendTemplates.h"
+#include "content/mainmenu/LevelUpPackageTemplates.h"
 #include "content/mainmenu/QuestTemplates.h"
 #include "content/mainmenu/TutorialTemplates.h"
 #include "content/options/OptionsContent.h"
@@ -29,6 +31,8 @@ void RegisterAll() {
     RegisterHudTemplates();
     RegisterTutorialTemplates();
     RegisterQuestTemplates();
+    RegisterAttendTemplates();
+    RegisterLevelUpPackageTemplates();
     RegisterAdTemplates();
     RegisterConsentFormTemplate();
     RegisterZombieTemplates();

@@ -72,6 +72,30 @@ CardList MakeCardList(const std::string& name, engine::Transform* parent, const 
     return made;
 }
 
+void Frame(engine::GameObject* object) {
+    constexpr float line = 6;
+    engine::Transform* at = &object->transform();
+    const std::string& name = object->name();
+    struct Edge {
+        const char* suffix;
+        engine::Vector2 anchorMin, anchorMax, offsetMin, offsetMax;
+    };
+    const Edge edges[] = {{"_Top", {0, 1}, {1, 1}, {0, -line}, {0, 0}},
+                          {"_Bottom", {0, 0}, {1, 0}, {0, 0}, {0, line}},
+                          {"_Left", {0, 0}, {0, 1}, {0, line}, {line, -line}},
+                          {"_Right", {1, 0}, {1, 1}, {-line, line}, {0, -line}}};
+    for (const Edge& edge : edges) {
+        engine::GameObject* bar = hud::MakeStretch(name + edge.suffix, at);
+        engine::RectTransform& rect = hud::RectOf(*bar);
+        rect.SetAnchors(edge.anchorMin, edge.anchorMax);
+        rect.SetOffsetMin(edge.offsetMin);
+        rect.SetOffsetMax(edge.offsetMax);
+        auto* image = bar->AddComponent<engine::Image>();
+        image->color = hud::kAccent;
+        image->raycastTarget = false;
+    }
+}
+
 engine::Image* MakeGauge(const std::string& name, engine::Transform* parent, const Place& place) {
     engine::Image* track = hud::MakeImage(name + "_Back", parent, place, hud::kPanel);
     engine::GameObject* fill = hud::MakeStretch(name, &track->transform());

@@ -37,6 +37,9 @@ struct CardList {
 CardList MakeCardList(const std::string& name, engine::Transform* parent, const Place& place,
                       engine::Vector2 cardSize, int maxCards);
 
+// An accent frame along the inside of the object's rectangle; only drawn, never touched.
+void Frame(engine::GameObject* object);
+
 // A progress bar: a dark track and its accent fill (returned), filled from the left.
 engine::Image* MakeGauge(const std::string& name, engine::Transform* parent, const Place& place);
 
