@@ -29,6 +29,9 @@ struct Binding {
     int mouseButton;  // -1: none
     std::optional<GamepadButton> padButton;
     Trigger trigger;
+    // Pressed instead while a panel with this button is open (the pause shortcut resumes from the
+    // pause panel): empty for none.
+    std::string_view overButton = {};
 };
 
 // Fire is the right trigger and zoom the left, as in most shooters on a pad.
@@ -38,7 +41,7 @@ const Binding Bindings[] = {
     {"Zoom_Button", {KeyCode::Z, KeyCode::None}, 1, std::nullopt, Trigger::Left},
     {"Weapon_Change_Button", {KeyCode::Q, KeyCode::Tab}, -1, GamepadButton::Y, Trigger::None},
     {"Grenade_Button", {KeyCode::G, KeyCode::None}, -1, GamepadButton::B, Trigger::None},
-    {"Exit_Button", {KeyCode::P, KeyCode::None}, -1, GamepadButton::Start, Trigger::None},
+    {"Exit_Button", {KeyCode::P, KeyCode::None}, -1, GamepadButton::Start, Trigger::None, "btn_return"},
 };
 constexpr size_t kBindings = std::size(Bindings);
 
@@ -128,14 +131,30 @@ bool DesktopControls::Wanted(size_t index, bool before) const {
     return false;
 }
 
+bool DesktopControls::Tapped(size_t index) const {
+    const Binding& binding = Bindings[index];
+    for (KeyCode key : binding.keys) {
+        if (key != KeyCode::None && engine::Input::GetKeyDown(key)) {
+            return true;
+        }
+    }
+    if (binding.mouseButton >= 0 && engine::Input::GetMouseButtonDown(binding.mouseButton)) {
+        return true;
+    }
+    return binding.padButton && engine::Input::GetGamepadButtonDown(*binding.padButton);
+}
+
 void DesktopControls::Update() {
     Take_Buttons();
     for (size_t i = 0; i < kBindings; ++i) {
         Held& state = held[i];
         const bool now = Wanted(i, state.wanted);
+        // A tap that went down and up inside one frame is never seen held; it presses all the same,
+        // and the finger is lifted in the next frame.
+        const bool tapped = !now && !state.wanted && Tapped(i);
         // Only the moment a shortcut goes down presses: a key held while its button was hidden does
         // not press it when it appears.
-        if (now && !state.wanted) {
+        if ((now || tapped) && !state.wanted) {
             Press(i);
         } else if (!now && state.pressing) {
             Lift(i);
@@ -147,21 +166,35 @@ void DesktopControls::Update() {
 }
 
 void DesktopControls::Press(size_t index) {
-    const engine::GameObject* button = buttons[index].Get();
-    const std::optional<engine::Vector2> point = button != nullptr ? Press_Point(*button) : std::nullopt;
-    if (!point || held[index].pressing) {
+    if (held[index].pressing) {
+        return;
+    }
+    // The panel's button first: where the panel is open, the HUD's button is not the one meant.
+    engine::GameObject* button = nullptr;
+    std::optional<engine::Vector2> point;
+    if (!Bindings[index].overButton.empty()) {
+        button = engine::GameObject::Find(Bindings[index].overButton);
+        point = button != nullptr ? Press_Point(*button) : std::nullopt;
+    }
+    if (!point) {
+        button = buttons[index].Get();
+        point = button != nullptr ? Press_Point(*button) : std::nullopt;
+    }
+    if (!point) {
         return;
     }
     held[index].pressing = true;
     held[index].point = *point;
+    held[index].target = button;
     engine::Input::InjectTouch(engine::PointerEvent::Kind::Down, kFirstFinger + static_cast<int>(index),
                                *point);
 }
 
 void DesktopControls::Lift(size_t index) {
     Held& state = held[index];
-    // Lifted where the button is now, so a button moved by a resize still sees its release inside.
-    const engine::GameObject* button = buttons[index].Get();
+    // Lifted where the pressed button is now, so a button moved by a resize still sees its release
+    // inside.
+    const engine::GameObject* button = state.target.Get();
     if (button != nullptr && button->activeInHierarchy()) {
         if (const auto* rect = dynamic_cast<const engine::RectTransform*>(&button->transform())) {
             if (const engine::Canvas* canvas = rect->rootCanvas()) {
@@ -170,6 +203,7 @@ void DesktopControls::Lift(size_t index) {
         }
     }
     state.pressing = false;
+    state.target = nullptr;
     engine::Input::InjectTouch(engine::PointerEvent::Kind::Up, kFirstFinger + static_cast<int>(index),
                                state.point);
 }

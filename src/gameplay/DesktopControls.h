@@ -17,7 +17,8 @@ class GAMEPLAY_Script;
 // or disabled button, or one under something opened over it (the pause panel, a pop-up), is not
 // pressed, and the fire button fires for as long as its key is held. A shortcut presses only when
 // the button itself is what a touch at its centre would reach, so a key never presses whatever
-// else lies there. The pad's sticks aim by dragging a finger of their own across the left half, so
+// else lies there; the pause shortcut presses the pause panel's resume button while that panel is
+// over the HUD, so it toggles. The pad's sticks aim by dragging a finger of their own across the left half, so
 // the player's drag sensitivity applies to them as to a finger.
 class DesktopControls : public engine::Behaviour {
 public:
@@ -50,10 +51,12 @@ private:
         bool wanted = false;
         bool pressing = false;
         engine::Vector2 point;
+        engine::Ref<engine::GameObject> target;
     };
 
     void Take_Buttons();
     bool Wanted(size_t binding, bool before) const;
+    bool Tapped(size_t binding) const;
     void Press(size_t binding);
     void Lift(size_t binding);
     void Stick_Operation();

@@ -3,6 +3,7 @@
 
 #include "common/Button_Script.h"
 #include "common/Link_Script.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
 
@@ -19,7 +20,16 @@ void GAME_OPTION_Script::Awake() {
     }
 }
 
+void GAME_OPTION_Script::OnEnable() {
+    Shown_Frame = engine::Time::frameCount();
+}
+
 void GAME_OPTION_Script::Update() {
+    // The back press that opened the panel is read by the HUD earlier in the same frame; taken
+    // here as well it would close the panel again at once.
+    if (engine::Time::frameCount() == Shown_Frame) {
+        return;
+    }
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         Button_Up_Event("btn_return");
     }

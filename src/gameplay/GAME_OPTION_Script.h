@@ -36,8 +36,10 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;
     void Update() override;
 
 private:
     void Option_Save_And_Hide();
+    int Shown_Frame = -1;
 };

@@ -39,6 +39,37 @@ TEST_F(HudButtonsTest, ExitButtonAndBackKeyPauseOnlyInPlay) {
     EXPECT_EQ(controller->GamePlay_State, State::GAME_OVER);
 }
 
+// The back key and the pause shortcut pause and resume as often as the player likes; P is a
+// toggle, and a tap shorter than a frame still counts.
+TEST_F(HudButtonsTest, BackKeyAndPauseShortcutPauseAndResumeEveryTime) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    controller->SetEnabled(true);
+    Frame();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        driver->Back();
+        Frame();
+        ASSERT_EQ(controller->GamePlay_State, State::GAME_PAUSE);
+        ASSERT_TRUE(Shown("GameOption_Panel"));
+        driver->Back();
+        Frame();
+        ASSERT_EQ(controller->GamePlay_State, State::GAME_PLAY);
+    }
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        engine::Input::InjectKeyDown(engine::KeyCode::P);
+        Frames(2);
+        engine::Input::InjectKeyUp(engine::KeyCode::P);
+        Frames(2);
+        ASSERT_EQ(controller->GamePlay_State, State::GAME_PAUSE);
+        // Down and up inside one frame: the shortcut's finger still goes down and comes up.
+        engine::Input::InjectKeyDown(engine::KeyCode::P);
+        engine::Input::InjectKeyUp(engine::KeyCode::P);
+        Frames(3);
+        ASSERT_EQ(controller->GamePlay_State, State::GAME_PLAY);
+    }
+}
+
 TEST_F(HudButtonsTest, MagazineTextFollowsTheWeaponInHand) {
     engine::GameObject* model = engine::GameObject::Create("13000");
     auto* weapon = model->AddComponent<WEAPON_Script>();

@@ -212,3 +212,16 @@ TEST_F(ScenarioFixture, TheLastKillsByAGrenadeDuringThePauseClearTheStageOnResum
     driver->WaitShown("Result_Panel", 600);
     EXPECT_TRUE(InState(STATE::GAME_RESULT));
 }
+
+// The back key pauses and resumes a stage as often as the player likes.
+TEST_F(ScenarioFixture, TheBackKeyPausesAndResumesEveryTime) {
+    LoadStage(1);
+    driver->WaitUntil([&] { return InState(STATE::GAME_PLAY); }, "stage 1 in play", 600);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        driver->Back();
+        driver->WaitUntil([&] { return InState(STATE::GAME_PAUSE); }, "the pause", 10);
+        driver->Back();
+        driver->WaitUntil([&] { return InState(STATE::GAME_PLAY); }, "play again", 10);
+    }
+}
