@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/HudElements.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
 
@@ -170,7 +171,7 @@ void CONTROL_Panel_Script::Update() {
     if (!Link_Script::i().Serive_ON) {
         Fps_Operation(engine::Time::unscaledDeltaTime());
     }
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !GamePlay_Script->Ad_On_Screen()) {
         Button_Down_Event("Exit_Button");
     }
 }

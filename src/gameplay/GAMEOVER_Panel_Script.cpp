@@ -44,7 +44,7 @@ void GAMEOVER_Panel_Script::Update() {
         return;
     }
     const GAMEPLAY_Script* controller = GamePlay_Script.Get();
-    if (controller != nullptr && controller->Shop_UI_Panel_View_Check()) {
+    if (controller != nullptr && (controller->Shop_UI_Panel_View_Check() || controller->Ad_On_Screen())) {
         return;
     }
     Button_Up_Event("Exit_Button");

@@ -215,6 +215,8 @@ public:
     // ---- Damage to the player ----
     void Player_HP_Minus(float Minus_Result, DAMAGE_EFFECT_STATE _Damage_Effect_State);
     bool CanShowGrenadeAd() const { return _grenadeAdCount < GRENADE_AD_MAX_COUNT; }
+    // An advertisement is on screen: the back key is the advertisement's, not a panel's.
+    bool Ad_On_Screen() const { return Reward_Ad_Service && Reward_Ad_Service->Ad_On_Screen(); }
 
     // ---- Shared look-ups ----
     // The key of the stage's (or survival wave's) records: the data repeat every Data_Loop_Area.

@@ -53,7 +53,8 @@ void RESULT_Panel_Script::Update() {
     Num_UI_Init();
     Ad_Button_Update_Operation(engine::Time::unscaledDeltaTime());
     // The advertisement offer panel, once the ad wrapper makes it, takes the back key first.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
+    const GAMEPLAY_Script* controller = GamePlay_Script.Get();
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !(controller && controller->Ad_On_Screen())) {
         Button_Up_Event("TouchToExit_Button");
     }
 }

@@ -30,4 +30,7 @@ public:
     // Puts the handler in the callback slot and shows an interstitial; the handler gets AD_END
     // once it closes (or could not be shown).
     virtual void Interstitial_Show(AD_ReceiveDelegate AD_Receive_Delegate) = 0;
+    // An advertisement asked for is on screen or has not reported its end yet; the back key is
+    // the advertisement's then, not the panel's under it.
+    virtual bool Ad_On_Screen() = 0;
 };

@@ -15,17 +15,22 @@ public:
     int failPanels = 0;
     bool interstitialLoaded = false;
     int interstitialShows = 0;
+    // From a show until its end (or failure) is reported.
+    bool onScreen = false;
 
     bool Reward_Request_IsLoad() override { return loaded; }
     void Reward_Show(AD_ReceiveDelegate AD_Receive_Delegate) override {
         ++shows;
+        onScreen = true;
         handler = std::move(AD_Receive_Delegate);
     }
     void Ad_Watch_Panel_View(AD_WATCH_TYPE Ad_Watch_Type) override { offers.push_back(Ad_Watch_Type); }
     void AD_FAIL_Panel_View() override { ++failPanels; }
     bool Interstitial_Request_IsLoad() override { return interstitialLoaded; }
+    bool Ad_On_Screen() override { return onScreen; }
     void Interstitial_Show(AD_ReceiveDelegate AD_Receive_Delegate) override {
         ++interstitialShows;
+        onScreen = true;
         handler = std::move(AD_Receive_Delegate);
     }
 
@@ -33,6 +38,9 @@ public:
     bool Report(AD_CALL_BACK_STATE outcome) {
         if (!handler) {
             return false;
+        }
+        if (outcome != AD_CALL_BACK_STATE::REWORD_OK) {
+            onScreen = false;
         }
         handler(outcome);
         return true;

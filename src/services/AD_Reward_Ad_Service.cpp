@@ -34,3 +34,8 @@ void AD_Reward_Ad_Service::Interstitial_Show(AD_ReceiveDelegate AD_Receive_Deleg
     ads.AD_Receive_Delegate = std::move(AD_Receive_Delegate);
     ads.Interstitial_Show();
 }
+
+bool AD_Reward_Ad_Service::Ad_On_Screen() {
+    const AD_Script* ads = AD_Script::Find();
+    return ads != nullptr && ads->Ad_On_Screen();
+}

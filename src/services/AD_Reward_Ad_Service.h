@@ -13,4 +13,5 @@ public:
     void AD_FAIL_Panel_View() override;
     bool Interstitial_Request_IsLoad() override;
     void Interstitial_Show(AD_ReceiveDelegate AD_Receive_Delegate) override;
+    bool Ad_On_Screen() override;
 };

@@ -129,6 +129,7 @@ void AD_Script::Reward_Show() {
     }
     if (manager->IsRewardedAdReady()) {
         link.Loading_Rotation_Panel_View();
+        Reward_Requested = true;
     }
     manager->ShowRewardedAd("");
 }
@@ -148,11 +149,13 @@ void AD_Script::Interstitial_Show() {
         return;
     }
     if (platform::AdManager* manager = Manager()) {
+        Interstitial_On_Screen = manager->IsInterstitialReady();
         manager->ShowInterstitial("");
     }
 }
 
 void AD_Script::OnRewardAdDisplayed() {
+    Reward_Requested = false;
     Reward_On_Screen = true;
 }
 
@@ -190,6 +193,7 @@ engine::Coroutine AD_Script::Reward_Report(AD_Script* self) {
 }
 
 void AD_Script::OnInterAdFullScreenContentClosed() {
+    Interstitial_On_Screen = false;
     Report(AD_CALL_BACK_STATE::AD_END);
 }
 
@@ -200,6 +204,7 @@ void AD_Script::OnRewardAdFailedToDisplay() {
         return;
     }
     _isReward = false;
+    Reward_Requested = false;
     Link_Script::i().Loading_Rotation_Panel_Off();
     // Reported so that a caller waiting for the ad (a paused stage, a quest's watching flag) is
     // released and the failure notice can open; AD_END closes the request as for any ad.
@@ -208,6 +213,7 @@ void AD_Script::OnRewardAdFailedToDisplay() {
 }
 
 void AD_Script::OnInterAdFailedToDisplay() {
+    Interstitial_On_Screen = false;
     // The stage leaves its advertisement state only on a report.
     Report(AD_CALL_BACK_STATE::AD_END);
 }

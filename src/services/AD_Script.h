@@ -40,6 +40,10 @@ public:
     void Interstitial_Request_Loading() {}
     // Without a connection no interstitial is asked for, and AD_END follows in the next frame.
     void Interstitial_Show();
+    // From a show that the manager took until the ad's end is reported.
+    bool Ad_On_Screen() const {
+        return Reward_Requested || Reward_On_Screen || Reward_Report_Pending || Interstitial_On_Screen;
+    }
 
     void OnRewardAdDisplayed();
     // Counts while the ad is on screen or its report is still waiting; a reward that comes later
@@ -65,6 +69,8 @@ private:
     static platform::AdManager* Manager();
     void Report(AD_CALL_BACK_STATE state);
 
+    bool Reward_Requested = false;
     bool Reward_On_Screen = false;
     bool Reward_Report_Pending = false;
+    bool Interstitial_On_Screen = false;
 };

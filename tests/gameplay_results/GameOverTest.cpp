@@ -155,6 +155,21 @@ TEST_F(GameOverTest, AClearWhilePlayIsHeldSettlesOncePlayResumes) {
     }
 }
 
+// While the revive's advertisement plays the back key is the advertisement's: the game over stays,
+// and the reward revives the game it was watched for.
+TEST_F(GameOverTest, TheBackKeyDuringTheReviveAdvertisementLeavesNothing) {
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Die();
+    driver->Tap("Ad_Revive_Button");
+    ASSERT_EQ(ads->shows, 1);
+    driver->Back();
+    Frames(5);
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_OVER);
+    ASSERT_TRUE(ads->Watch_To_End());
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PLAY);
+    EXPECT_EQ(controller->Player_HP, controller->Player_HP_MAX);
+}
+
 TEST_F(GameOverTest, TrialGamesOfferNoContinue) {
     StartGame(GAMEPLAY_MODE::TRIAL);
     Die();

@@ -150,6 +150,19 @@ TEST_F(ResultPanelTest, TheRewardAdvertisementTriplesTheCoinsOnce) {
     EXPECT_EQ(Game().User_Coin, 1500);
 }
 
+TEST_F(ResultPanelTest, TheBackKeyDuringTheRewardAdvertisementLeavesNothing) {
+    StartGame(GAMEPLAY_MODE::STAGE, 1);
+    Win();
+    driver->Tap("AD_Reward_Button");
+    ASSERT_EQ(ads->shows, 1);
+    driver->Back();
+    Frames(5);
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT);
+    ASSERT_TRUE(ads->Watch_To_End());
+    driver->Back();
+    EXPECT_NE(controller->GamePlay_State, STATE::GAME_RESULT) << "after the advertisement the key leaves";
+}
+
 TEST_F(ResultPanelTest, AFailedOrClosedAdvertisementPaysNothing) {
     StartGame(GAMEPLAY_MODE::BONUS);
     controller->Bonus_Coin = 100;

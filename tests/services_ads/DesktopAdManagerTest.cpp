@@ -136,6 +136,25 @@ TEST_F(DesktopAdManagerTest, AnInterstitialOffersItsCloseOnlyAfterItsCountdown) 
     EXPECT_EQ(listener->events, (std::vector<std::string>{"displayed", "hidden"}));
 }
 
+// The back key is the ad's: before the close is offered it does nothing, after it closes the ad.
+TEST_F(DesktopAdManagerTest, TheBackKeyClosesTheAdOnlyOnceItsCloseIsOffered) {
+    Start(true);
+    ads->ShowInterstitial("");
+    auto back = [&] {
+        engine::Input::InjectKeyDown(engine::KeyCode::Escape);
+        context.RunFrame(kStep);
+        engine::Input::InjectKeyUp(engine::KeyCode::Escape);
+        context.RunFrame(kStep);
+        context.RunFrame(kStep);
+    };
+    back();
+    EXPECT_TRUE(ads->IsShowing(platform::AdFormat::Interstitial));
+    RunFor(3.1f);
+    back();
+    EXPECT_FALSE(ads->IsShowing(platform::AdFormat::Interstitial));
+    EXPECT_EQ(listener->events, (std::vector<std::string>{"displayed", "hidden"}));
+}
+
 TEST_F(DesktopAdManagerTest, TheGameUnderTheAdGetsNoTouch) {
     MakeGameScreen();
     Start(true);

@@ -1,6 +1,7 @@
 // The desktop stand-in's full-screen "advertisement": a canvas over everything with a countdown.
 #include "platform/ads/AdOverlay.h"
 
+#include "engine/input/Input.h"
 #include "engine/math/Color.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -118,6 +119,12 @@ void AdOverlay::SetCloseAvailable(bool available) {
 bool AdOverlay::CloseAvailable() const {
     engine::GameObject* close = Close_Button.Get();
     return close != nullptr && close->activeSelf();
+}
+
+void AdOverlay::Update() {
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && CloseAvailable()) {
+        closeRequested = true;
+    }
 }
 
 void AdOverlay::Close() {

@@ -34,6 +34,11 @@ public:
     engine::Ref<engine::Text> Countdown_Text;
     engine::Ref<engine::GameObject> Close_Button;
 
+protected:
+    // The back key is the ad's while it is on screen: it closes the ad once the close button is
+    // offered, as the button would, and does nothing before.
+    void Update() override;
+
 private:
     AdFormat format = AdFormat::Rewarded;
     bool closeRequested = false;
