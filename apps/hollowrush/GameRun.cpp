@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/Screen.h"
 #include "platform/ads/AdManagerSystem.h"
 #include "platform/ads/DesktopAdManager.h"
 #include "platform/consent/ConsentRegion.h"
@@ -176,8 +177,14 @@ void GameRun::StartGame() {
         header.scene = firstScene;
         header.start = StartOptionsOf(playing);
     }
+    const RunOptions started = replayFile ? StartOptionsFrom(replayFile->header) : playing;
+    if (started.safeAreaInsets) {
+        const std::array<int, 4>& inset = *started.safeAreaInsets;
+        engine::Screen::SetSafeAreaInsets(static_cast<float>(inset[0]), static_cast<float>(inset[1]),
+                                          static_cast<float>(inset[2]), static_cast<float>(inset[3]));
+    }
     if (IsGameScene(firstScene)) {
-        PrepareGame(replayFile ? StartOptionsFrom(replayFile->header) : playing, firstScene);
+        PrepareGame(started, firstScene);
     }
     engine::SceneManager::LoadScene(firstScene);
 }

@@ -19,6 +19,9 @@ std::vector<std::pair<std::string, std::string>> StartOptionsOf(const RunOptions
     if (options.bot) {
         start.emplace_back("bot", "true");
     }
+    if (options.safeAreaInsets) {
+        start.emplace_back("safe_area", SafeAreaInsetsText(*options.safeAreaInsets));
+    }
     return start;
 }
 
@@ -31,6 +34,8 @@ RunOptions StartOptionsFrom(const automation::ReplayHeader& header) {
             options.stage = std::atoi(value.c_str());
         } else if (name == "bot") {
             options.bot = value == "true";
+        } else if (name == "safe_area") {
+            options.safeAreaInsets = ParseSafeAreaInsets(value);
         }
     }
     return options;

@@ -1,6 +1,7 @@
 // The command line of the game.
 #include "RunOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -16,11 +17,31 @@ bool ParseNumber(std::string_view text, T& out) {
 
 }  // namespace
 
+std::optional<std::array<int, 4>> ParseSafeAreaInsets(std::string_view text) {
+    constexpr int kLargestInset = 10000;
+    std::array<int, 4> insets{};
+    for (size_t i = 0; i < insets.size(); ++i) {
+        const size_t comma = i + 1 < insets.size() ? text.find(',') : text.size();
+        if (comma == std::string_view::npos || !ParseNumber(text.substr(0, comma), insets[i]) ||
+            insets[i] < 0 || insets[i] > kLargestInset) {
+            return std::nullopt;
+        }
+        text.remove_prefix(std::min(comma + 1, text.size()));
+    }
+    return insets;
+}
+
+std::string SafeAreaInsetsText(const std::array<int, 4>& insets) {
+    return std::to_string(insets[0]) + "," + std::to_string(insets[1]) + "," + std::to_string(insets[2]) +
+           "," + std::to_string(insets[3]);
+}
+
 const char* RunUsage() {
     return "usage: hollowrush [--headless] [--scene NAME] [--seed N] [--fixed-dt SECONDS] [--frames N]\n"
            "                  [--mode stage|survival|bonus|trial] [--stage N]\n"
            "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE] [--bot]\n"
-           "                  [--record FILE | --replay FILE] [--service URL] [--consent-region eu|other]\n";
+           "                  [--record FILE | --replay FILE] [--service URL] [--consent-region eu|other]\n"
+           "                  [--safe-area LEFT,TOP,RIGHT,BOTTOM]\n";
 }
 
 ParsedOptions ParseRunOptions(int argc, char** argv) {
@@ -122,6 +143,15 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
             if (!value(v))
                 return parsed;
             options.replayPath = v;
+        } else if (arg == "--safe-area") {
+            if (!value(v))
+                return parsed;
+            options.safeAreaInsets = ParseSafeAreaInsets(v);
+            if (!options.safeAreaInsets) {
+                parsed.error = "--safe-area needs four insets in pixels, LEFT,TOP,RIGHT,BOTTOM, got \"" +
+                               std::string(v) + "\"";
+                return parsed;
+            }
         } else {
             parsed.error = "unknown option \"" + std::string(arg) + "\"";
             return parsed;
@@ -132,7 +162,7 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
         const bool conflicting = !options.recordPath.empty() || !options.scriptPath.empty() ||
                                  !options.scene.empty() || options.seeded || options.fixedDt > 0 ||
                                  options.frames > 0 || !options.prefsPath.empty() || !options.mode.empty() ||
-                                 options.stage > 0 || options.bot;
+                                 options.stage > 0 || options.bot || options.safeAreaInsets.has_value();
         if (conflicting) {
             parsed.error =
                 "--replay takes the scene, game, seed, step, frames and store from its file; it "

@@ -1,9 +1,11 @@
 // The command line of the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 struct RunOptions {
     bool headless = false;
@@ -28,7 +30,15 @@ struct RunOptions {
     std::string replayPath;
     // Where the consent rules are taken to hold: "eu", "other", or empty for the system locale's region.
     std::string consentRegion;
+    // --safe-area L,T,R,B: insets in pixels from the left, top, right and bottom edges that the
+    // screen reports as unsafe (a notch, rounded corners), as a phone would.
+    std::optional<std::array<int, 4>> safeAreaInsets;
 };
+
+// "L,T,R,B" as the option writes it, and back; nothing for text that is not four whole numbers
+// from 0 to 10000.
+std::optional<std::array<int, 4>> ParseSafeAreaInsets(std::string_view text);
+std::string SafeAreaInsetsText(const std::array<int, 4>& insets);
 
 struct ParsedOptions {
     std::optional<RunOptions> options;

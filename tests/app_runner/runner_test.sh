@@ -78,6 +78,17 @@ expect_error "missing script" "cannot be read" "$game" --script "$work/none.json
 expect_error "unknown game mode" "\-\-mode" "$game" --headless --mode banana
 expect_error "stage out of range" "\-\-stage" "$game" --headless --mode stage --stage 0
 expect_error "bad fixed step" "fixed-dt" "$game" --headless --fixed-dt banana
+expect_error "safe area of three insets" "safe-area" "$game" --headless --safe-area 10,0,10
+expect_error "negative safe-area inset" "safe-area" "$game" --headless --safe-area 10,-1,10,0
+
+# A notched screen's insets go into a recording, so its replay lays the screen out the same way.
+"$game" --headless --frames 5 --fixed-dt 0.016666 --seed 1 --mode stage --stage 1 --safe-area 80,0,80,24 \
+  --prefs "$work/notch.db" --record "$work/notch.replay" >"$work/out" 2>"$work/err" ||
+  fail "a run with --safe-area exited $?: $(cat "$work/err")"
+head -1 "$work/notch.replay" | grep -q '"safe_area":"80,0,80,24"' ||
+  fail "the recording does not keep the safe area: $(head -1 "$work/notch.replay")"
+"$game" --replay "$work/notch.replay" >"$work/out" 2>"$work/err" ||
+  fail "the replay of a run with --safe-area exited $?: $(cat "$work/err")"
 
 [ $failures -eq 0 ] && echo "runner: all checks passed"
 exit $failures

@@ -2,6 +2,7 @@
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
 #include "common/Link_Script.h"
+#include "content/common/SafeAreaLayout.h"
 #include "content/hud/DesktopControlsLayout.h"
 #include "content/hud/HudContent.h"
 #include "content/hud/HudLook.h"
@@ -498,7 +499,10 @@ engine::GameObject* BuildStageHud() {
     // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
     const engine::ConstructionScope building;
     engine::GameObject* canvas = BuildHudCanvas();
-    BuildControlPanel(&canvas->transform());
+    engine::GameObject* panel = BuildControlPanel(&canvas->transform());
+    // The hit flashes cover the whole screen, notch and all, while the controls keep clear of it.
+    const auto* controls = panel->GetComponent<CONTROL_Panel_Script>();
+    AddSafeArea(*canvas, panel, {controls->Damage_Img_OJ.Get(), controls->Shield_Damage_Img_OJ.Get()});
     return canvas;
 }
 
