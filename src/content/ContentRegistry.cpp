@@ -12,6 +12,7 @@
 #include "content/mainmenu/AttendTemplates.h"
 #include "content/mainmenu/LevelUpPackageTemplates.h"
 #include "content/mainmenu/QuestTemplates.h"
+#include "content/mainmenu/StageSelectTemplates.h"
 #include "content/mainmenu/TutorialTemplates.h"
 #include "content/options/OptionsContent.h"
 #include "content/results/ResultContent.h"
@@ -30,6 +31,7 @@ void RegisterAll() {
     RegisterCommonPanels();
     RegisterHudTemplates();
     RegisterTutorialTemplates();
+    RegisterStageSelectTemplates();
     RegisterQuestTemplates();
     RegisterAttendTemplates();
     RegisterLevelUpPackageTemplates();
