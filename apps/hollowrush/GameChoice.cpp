@@ -42,13 +42,6 @@ bool IsPlayerStart(const RunOptions& options) {
            options.scriptPath.empty() && options.replayPath.empty();
 }
 
-RunOptions PlayerStartOptions(const RunOptions& options) {
-    RunOptions start = options;
-    start.mode = "stage";
-    start.stage = std::max(1, Link_Script::i().Last_Open_Stage);
-    return start;
-}
-
 RunOptions HeadlessDemoOptions(const RunOptions& options) {
     RunOptions demo;
     demo.headless = true;

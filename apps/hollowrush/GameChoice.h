@@ -5,12 +5,9 @@
 
 #include "RunOptions.h"
 
-// A run that names no scene, game, bot, script or replay: the player's own start, which opens
-// the stage the player has got to, as the main menu would.
+// A run that names no scene, game, bot, script or replay: the player's own start, a launch from
+// the first scene on the player's profile.
 bool IsPlayerStart(const RunOptions& options);
-// The options of a player's start once the profile is loaded: stage mode at the profile's
-// Last_Open_Stage (stage 1 for a new player). The tutorial flags are left as the profile has them.
-RunOptions PlayerStartOptions(const RunOptions& options);
 // What a machine without a display runs instead of the player's start: the bot plays stage 1
 // headless at seed 1 and a fixed step, for the frames asked (or until it leaves the result).
 RunOptions HeadlessDemoOptions(const RunOptions& options);

@@ -134,15 +134,15 @@ void GameRun::LoadContent(const std::string& assetRoot) {
 }
 
 // --mode or --stage names a game and the bot plays stage 1 unless told otherwise; a player's start
-// waits for the profile, which says where the player has got to.
+// is a launch, from the first scene.
 int GameRun::ChooseScene() {
     playerStart = !replayFile && IsPlayerStart(asked);
     firstScene = replayFile                                            ? replayFile->header.scene
                  : !asked.scene.empty()                                ? asked.scene
                  : !asked.mode.empty() || asked.stage > 0 || asked.bot ? SceneForMode(asked)
-                 : playerStart                                         ? std::string()
-                                                                       : std::string(content::kFirstScene);
-    if (!playerStart && !engine::SceneManager::IsRegistered(firstScene)) {
+                 : playerStart                                         ? std::string(content::kLaunchScene)
+                                                                       : std::string(content::kScriptScene);
+    if (!engine::SceneManager::IsRegistered(firstScene)) {
         return Fail("no scene named \"" + firstScene + "\"");
     }
     return 0;
@@ -167,12 +167,7 @@ void GameRun::SetUpClock() {
 void GameRun::StartGame() {
     const platform::Clock& clock = fixedRun ? static_cast<const platform::Clock&>(runClock) : systemClock;
     StartGameManager(*prefs, clock, desktopDevice, httpClient, asked.serviceUrl);
-    // From here on the run is what it plays: a player's start has become a stage of stage mode,
-    // and a recording of it keeps that stage, so its replay does not depend on the profile again.
-    playing = playerStart ? PlayerStartOptions(asked) : asked;
-    if (playerStart) {
-        firstScene = SceneForMode(playing);
-    }
+    playing = asked;
     if (recording()) {
         header.scene = firstScene;
         header.start = StartOptionsOf(playing);
@@ -210,13 +205,16 @@ void GameRun::MakeFrame() {
 }
 
 // The advertisement stand-in. A window shows its ads and the player closes them; every other run
-// plays them unseen. Until the main menu asks for consent, ads run without personalisation.
+// plays them unseen. A launch leaves the ad start to the main menu, which asks for consent first; a
+// game scene started directly runs its ads without personalisation.
 void GameRun::InstallAds(bool windowed) {
     platform::DesktopAdSettings adSettings;
     adSettings.windowed = windowed;
     platform::AdManagerSystem::Install(
         std::make_unique<platform::DesktopAdManager>(desktopDevice, engineContext.callbacks, adSettings));
-    AD_Script::Init_Ad_Manager(false);
+    if (IsGameScene(firstScene)) {
+        AD_Script::Init_Ad_Manager(false);
+    }
 }
 
 // Our consent layer: the region from --consent-region, else from the system locale; the form is

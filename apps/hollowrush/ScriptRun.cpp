@@ -5,6 +5,7 @@
 #include "automation/Driver.h"
 #include "automation/ScriptRunner.h"
 #include "engine/core/SceneManager.h"
+#include "mainmenu/MAINMENU_Script.h"
 
 #include <cstdio>
 #include <functional>
@@ -42,6 +43,11 @@ int RunScript(GameRun& run) {
         driver.SetFrameCapture({[&](const std::string& path) { shotPath = path, shotError.clear(); },
                                 [&] { return shotError; }});
     }
+    // The main menu's state by name, for wait_state steps.
+    driver.AddStateProbe("MAINMENU", [] {
+        const MAINMENU_Script* menu = MAINMENU_Script::Find();
+        return menu != nullptr ? std::string(MAINMENU_STATE_Name(menu->MainMenu_State)) : std::string();
+    });
     constexpr int kSceneLoadFrames = 60;
     const std::string& scene = run.scene();
     try {

@@ -40,3 +40,6 @@ enum class ACHIVMENT_INDEX {
 };
 
 enum class LOCK_STATE { LOCK = 0, UNLOCK = 1, UPGRADE = 2 };
+
+// The shop's two pages.
+enum class SHOP_TYPE { GOLD = 0, COIN = 1 };

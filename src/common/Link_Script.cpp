@@ -130,7 +130,7 @@ void Link_Script::Creation_Step() {
     Animator_Die_3_Hash = Animator_String_To_Hash("die4");
     Animator_Die_4_Hash = Animator_String_To_Hash("die5");
     Animator_Boss_Die_Hash = Animator_String_To_Hash("Boss_Die");
-    // The sprite maps and the event system's drag threshold wait for the UI module.
+    EventSystem_DPI_Init();
 }
 
 void Link_Script::Start_Up_Data_Load() {

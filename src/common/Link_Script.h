@@ -18,6 +18,7 @@
 #include <vector>
 
 namespace engine {
+class GameObject;
 class Transform;
 }
 class Loading_Panel_Script;
@@ -189,9 +190,15 @@ public:
     engine::Ref<::NOTE_POPUP_Panel_Script> Network_ReConnect_Popup_Script;
     engine::Ref<::Tutorial_Panel_Base> Tutorial_UI_Script;
     engine::Ref<::LevelUp_Package_Panel_Base> LevelUp_Package_UI_Panel_Script;
+    // The offer panels are built with the weapon screens; they are kept as objects and initialised
+    // by message (Package_UI_Panel_Init, Special_Weapon_UI_Init).
+    engine::Ref<engine::GameObject> Package_UI_Panel_Script;
+    engine::Ref<engine::GameObject> Special_Weapon_UI_Panel_Script;
 
     // ---- Start-up ----
     void Link_Script_Start() {}
+    // The UI drag threshold: half a centimetre of finger travel at the screen's density.
+    void EventSystem_DPI_Init();
     // The start-up load order of the main menu's first start: every record of a fresh store gets
     // its first-run values and is saved. Options load before the bonus record: both test
     // "Option_Check", and the other order would leave the options at 0 on a fresh install.
@@ -231,6 +238,10 @@ public:
     void Loading_Rotation_Panel_Off();
     // A new reconnect pop-up on every call, in front, with no message target.
     void Network_ReConnect_Popup();
+    // A new package offer panel on every call, shown and initialised with Complete_Check.
+    void Package_UI_Panel_View(int Complete_Check);
+    // A new special-weapon offer panel on every call, shown and initialised.
+    void Special_Weapon_UI_Panel_View();
     // Makes the level-up package screen if none is cached, shows it and opens it on package 3.
     void LevelUp_Package_UI_Panel_View();
 

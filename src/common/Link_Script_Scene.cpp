@@ -1,6 +1,7 @@
 // The game manager's scene change behind the loading panel, and template loading under the canvas.
 #include "common/Link_Script.h"
 
+#include "common/IPHONE_X_Script.h"
 #include "common/LevelUp_Package_Panel_Base.h"
 #include "common/Loading_Panel_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
@@ -14,7 +15,9 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 
 #include <cmath>
 
@@ -114,7 +117,43 @@ engine::Transform* Link_Script::Prefab_Load(std::string_view path, std::string_v
     if (rect != nullptr) {
         rect->SetSizeDelta(size);
     }
+    if (IPHONE_X_Script* notch = made->GetComponent<IPHONE_X_Script>()) {
+        notch->IPhoneX_Screen_Check();
+    }
     return &placed;
+}
+
+namespace {
+
+// An offer panel made anew, shown in front and initialised by its message.
+engine::GameObject* Offer_Panel(Link_Script& link, std::string_view name, std::string_view message,
+                                const engine::MessageArg& argument) {
+    engine::Transform* made = link.Prefab_Load("0_MainMenu_Prefab/", name);
+    if (made == nullptr) {
+        return nullptr;
+    }
+    made->gameObject().SetActive(true);
+    made->SetAsLastSibling();
+    if (made->gameObject().SendMessage(message, argument) == 0) {
+        engine::Log::Warning(std::string(name) + " does not answer " + std::string(message));
+    }
+    return &made->gameObject();
+}
+
+}  // namespace
+
+void Link_Script::EventSystem_DPI_Init() {
+    // Screen density in dots per inch; 0.5 cm is 0.5 / 2.54 inch.
+    engine::EventSystem::Current().pixelDragThreshold =
+        static_cast<int>(engine::Screen::dpi() * 0.5f / 2.54f);
+}
+
+void Link_Script::Package_UI_Panel_View(int Complete_Check) {
+    Package_UI_Panel_Script = Offer_Panel(*this, "Package_UI_Panel", "Package_UI_Panel_Init", Complete_Check);
+}
+
+void Link_Script::Special_Weapon_UI_Panel_View() {
+    Special_Weapon_UI_Panel_Script = Offer_Panel(*this, "Special_UI_Panel", "Special_Weapon_UI_Init", {});
 }
 
 void Link_Script::Loading_Panel_View(int View_Check) {

@@ -6,11 +6,11 @@
 #include "content/common/SoundManagerPrefab.h"
 #include "content/demo/EngineDemoScene.h"
 #include "content/effects/EffectTemplates.h"
-#include "content/frontmenu/FrontMenuScene.h"
 #include "content/hud/HudContent.h"
 #include "content/hud/HudSprites.h"
 #include "content/mainmenu/AttendTemplates.h"
 #include "content/mainmenu/LevelUpPackageTemplates.h"
+#include "content/mainmenu/MainMenuScene.h"
 #include "content/mainmenu/QuestTemplates.h"
 #include "content/mainmenu/StageSelectTemplates.h"
 #include "content/mainmenu/TutorialTemplates.h"
@@ -42,8 +42,11 @@ void RegisterAll() {
     RegisterEffectTemplates();
     RegisterResultTemplates();
     RegisterStageScenes();
-    RegisterFrontMenuScene();
+    menu::RegisterStartScenes();
+    menu::RegisterMainMenuScene();
     RegisterEngineDemoScene();
+    // Last: a stand-in fills only the main-menu template paths nothing above registered.
+    menu::RegisterMainMenuStandIns();
 }
 
 }  // namespace content

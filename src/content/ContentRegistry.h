@@ -5,8 +5,11 @@
 
 namespace content {
 
-// The scene a script run starts in when no --scene names one (a plain start opens the player's stage).
-inline constexpr std::string_view kFirstScene = "Engine_Demo";
+// The scene a script run starts in when no --scene names one.
+inline constexpr std::string_view kScriptScene = "Engine_Demo";
+// The scene a launch starts in (a plain start, make play): the first scene, which goes on to the
+// logo or the main menu.
+inline constexpr std::string_view kLaunchScene = "First";
 
 // Registers every scene and template with the current engine context.
 void RegisterAll();

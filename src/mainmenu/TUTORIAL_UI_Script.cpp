@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "mainmenu/MAINMENU_Script.h"
 
 #include <string>
 
@@ -211,8 +212,10 @@ void TUTORIAL_UI_Script::Set_Flags(int first, int last) {
 }
 
 void TUTORIAL_UI_Script::MainMenu_Init() {
-    // The main-menu controller is not built yet; once it is, its MAIN_MENU_INIT offers the next page.
-    engine::Log::Warning("tutorial: no main-menu controller for MAIN_MENU_INIT; the next page waits for it");
+    engine::GameObject* holder = MainMenu_Script.Get();
+    if (MAINMENU_Script* menu = holder != nullptr ? holder->GetComponent<MAINMENU_Script>() : nullptr) {
+        menu->MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
+    }
 }
 
 void TUTORIAL_UI_Script::Close() {

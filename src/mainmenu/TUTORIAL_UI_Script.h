@@ -40,8 +40,8 @@ public:
     engine::Ref<engine::GameObject> Panel_OJ_10_OK_Button_OJ;
     engine::Ref<engine::GameObject> Tutorial_Quit_Panel_OJ;
 
-    // The controller of the scene the panel was made in, found when it wakes. The main-menu
-    // controller has no class yet, so its object is kept.
+    // The controller of the scene the panel was made in, found when it wakes (the main menu's by
+    // its object).
     engine::Ref<engine::GameObject> MainMenu_Script;
     engine::Ref<::GAMEPLAY_Script> GamePlay_Script;
 

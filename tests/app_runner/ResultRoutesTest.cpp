@@ -1,6 +1,6 @@
-// Where a won stage's result buttons lead: the main menu and the stage select to "0_MainMenu", the
-// next stage to stage 2.
-#include "FrontFixture.h"
+// Where a won stage's result buttons lead: MAIN MENU to the main panel, STAGES to the stage select,
+// NEXT STAGE to stage 2.
+#include "support/MainMenuFixture.h"
 
 #include "automation/game/Bot.h"
 #include "common/GameEnums.h"
@@ -14,6 +14,7 @@ namespace {
 struct Route {
     const char* button;
     bool toMenu;  // else to stage 2
+    MAINMENU_STATE lands = MAINMENU_STATE::MAIN_MENU;
 };
 
 // Printed by name, not as bytes, in the test list.
@@ -21,12 +22,14 @@ void PrintTo(const Route& route, std::ostream* out) {
     *out << route.button;
 }
 
-class ResultRoute : public FrontFixture, public ::testing::WithParamInterface<Route> {};
+class ResultRoute : public testsupport::MainMenuFixture, public ::testing::WithParamInterface<Route> {};
 
 }  // namespace
 
 TEST_P(ResultRoute, TheResultButtonLeadsWhereItSays) {
     const Route route = GetParam();
+    Attendance_Done();
+    Game().OnApplicationStart_Check = false;
     Game().GamePlay_Mode = GAMEPLAY_MODE::STAGE;
     Game().Select_Stage_Index = 1;
     Game().Select_Area_Index = 1;
@@ -49,10 +52,8 @@ TEST_P(ResultRoute, TheResultButtonLeadsWhereItSays) {
 
     if (route.toMenu) {
         WaitForScene("0_MainMenu");
-        driver->WaitShown("Play_Button", 60);
-        // Stage 1 is cleared, so the menu offers stage 2, the one the player has got to.
-        EXPECT_EQ(driver->TextOf("Stage_Text"), "STAGE 2");
-        EXPECT_EQ(Game().Stage_Mode_End_Path, 0) << "the menu uses up the path it was sent by";
+        WaitForMenuState(route.lands);
+        EXPECT_EQ(Game().Last_Open_Stage, 2);
     } else {
         const std::string next = GAMEPLAY_Script::Stage_Scene_Name(2);
         driver->WaitUntil([&] { return !won && Controller() != nullptr && ActiveScene() == next; },
@@ -63,7 +64,8 @@ TEST_P(ResultRoute, TheResultButtonLeadsWhereItSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, ResultRoute,
-                         ::testing::Values(Route{"Mainmenu", true}, Route{"Stageselect", true},
+                         ::testing::Values(Route{"Mainmenu", true},
+                                           Route{"Stageselect", true, MAINMENU_STATE::STAGE_SELECT},
                                            Route{"Nextstage", false}),
                          [](const ::testing::TestParamInfo<Route>& info) {
                              return std::string(info.param.button);

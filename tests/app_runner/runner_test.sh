@@ -17,23 +17,16 @@ code=$?
 grep -q '"frames":120' "$work/out" || fail "headless run did not report 120 frames: $(cat "$work/out")"
 [ -s "$work/prefs.db" ] || fail "the store file was not created"
 
-# A plain start opens the stage the player has got to, in stage mode as the main menu would: stage 1
-# for a new player, the profile's Last_Open_Stage later. A recording's start says which stage it was.
-plain_start() {
-  local store=$1 replay=$2
-  "$game" --headless --frames 5 --fixed-dt 0.016666 --seed 1 --prefs "$store" --record "$replay" \
-    >"$work/out" 2>"$work/err" || fail "plain start on $store exited $?: $(cat "$work/err")"
-}
-plain_start "$work/new.db" "$work/new.replay"
-grep -q '"scene":"1_1"' "$work/out" || fail "a new player's plain start is not in stage 1's map: $(cat "$work/out")"
-head -1 "$work/new.replay" | grep -q '"start":{"mode":"stage","stage":"1"}' ||
-  fail "a new player's plain start is not stage 1: $(head -1 "$work/new.replay")"
-"$tool" prefs set Last_Open_Stage int 25 --prefs "$work/new.db" >/dev/null || fail "prefs set failed"
-plain_start "$work/new.db" "$work/far.replay"
-head -1 "$work/far.replay" | grep -q '"start":{"mode":"stage","stage":"25"}' ||
-  fail "a plain start at Last_Open_Stage 25 is not stage 25: $(head -1 "$work/far.replay")"
-scene=$(head -1 "$work/far.replay" | sed -n 's/.*"scene":"\([^"]*\)".*/\1/p')
-grep -q "\"scene\":\"$scene\"" "$work/out" || fail "stage 25 did not run in its map $scene: $(cat "$work/out")"
+# A plain start is a launch: the first scene, then (a new player's device is not Korean) the main
+# menu, on the player's own store; a recording of it starts in the first scene too.
+"$game" --headless --frames 5 --fixed-dt 0.016666 --seed 1 --prefs "$work/new.db" --record "$work/new.replay" \
+  >"$work/out" 2>"$work/err" || fail "plain start exited $?: $(cat "$work/err")"
+grep -q '"scene":"First"' "$work/out" || fail "a plain start does not begin in the first scene: $(cat "$work/out")"
+head -1 "$work/new.replay" | grep -q '"scene":"First"' ||
+  fail "a plain start's recording does not start in the first scene: $(head -1 "$work/new.replay")"
+"$game" --headless --frames 400 --fixed-dt 0.016666 --seed 1 --prefs "$work/new.db" >"$work/out" 2>"$work/err" ||
+  fail "plain start exited $?: $(cat "$work/err")"
+grep -q '"scene":"0_MainMenu"' "$work/out" || fail "a plain start did not reach the main menu: $(cat "$work/out")"
 
 # Without a display (an empty DISPLAY is none) the plain start says it runs the demo instead, the
 # bot plays stage 1 headless and its result is printed; the player's own store is never touched.

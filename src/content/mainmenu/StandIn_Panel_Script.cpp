@@ -1,0 +1,92 @@
+// A plain stand-in panel: it notes what it was asked and leaves the way the real screen will.
+#include "content/mainmenu/StandIn_Panel_Script.h"
+
+#include "common/Button_Script.h"
+#include "common/Link_Script.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "gameplay/GAMEPLAY_Script.h"
+#include "mainmenu/MAINMENU_Script.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace {
+
+std::string Describe(const engine::MessageArg& arg) {
+    if (const int* number = std::get_if<int>(&arg)) {
+        return "(" + std::to_string(*number) + ")";
+    }
+    return "()";
+}
+
+}  // namespace
+
+StandIn_Panel_Script::StandIn_Panel_Script() {
+    Button_Script::Listen(*this, Button_Script::Button_Up_Event,
+                          [this](const std::string& name) { Button_Up_Event(name); });
+    for (const char* message : {"Weapon_UI_Init", "Quest_UI_Init", "Option_UI_Init", "Stage_Select_UI_Init",
+                                "Attend_UI_Init", "Shop_UI_Init", "Package_UI_Panel_Init", "Special_Weapon_UI_Init",
+                                "Package_UI_Init"}) {
+        Listen_For(message);
+    }
+}
+
+void StandIn_Panel_Script::Listen_For(std::string message) {
+    OnMessage(message, [this, message](const engine::MessageArg& arg) {
+        Last_Request = message + Describe(arg);
+        engine::Log::Info("stand-in " + gameObject().name() + ": " + Last_Request);
+    });
+}
+
+void StandIn_Panel_Script::Update() {
+    if (Hears_Back_Key && MAINMENU_Script::ESC_Key_Check()) {
+        Back();
+    }
+}
+
+void StandIn_Panel_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
+    if (Button_OJ_Name == "Back_Button" || Button_OJ_Name == "OK_Button" || Button_OJ_Name == "Exit_Button") {
+        Back();
+    } else if (Button_OJ_Name == "Play_Button" && Starts_Stage) {
+        Play_Stage();
+    }
+}
+
+void StandIn_Panel_Script::Back() {
+    MAINMENU_Script* menu = MAINMENU_Script::Find();
+    switch (Leave) {
+        case LEAVE::DESTROY:
+            engine::Destroy(&gameObject());
+            return;
+        case LEAVE::SHOP_BACK:
+            gameObject().SetActive(false);
+            if (menu != nullptr) {
+                menu->Shop_UI_Back_Button_Event();
+            }
+            return;
+        case LEAVE::ATTEND:
+            Link_Script::i().Attend_Data_Check = false;
+            break;
+        case LEAVE::MAIN_MENU_INIT:
+            break;
+    }
+    gameObject().SetActive(false);
+    if (menu != nullptr) {
+        menu->MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
+    }
+}
+
+void StandIn_Panel_Script::Play_Stage() {
+    MAINMENU_Script* menu = MAINMENU_Script::Find();
+    if (menu == nullptr || menu->MainMenu_State != MAINMENU_STATE::STAGE_SELECT) {
+        return;
+    }
+    Link_Script& link = Link_Script::i();
+    const int stage = std::max(1, link.Last_Open_Stage);
+    link.Select_Stage_Index = stage;
+    link.Select_Area_Index = (stage - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
+    gameObject().SetActive(false);
+    menu->MainMenu_State = MAINMENU_STATE::PLAY_GAME_INIT;
+}

@@ -1,0 +1,86 @@
+// The main panel of the main menu: sections, mode and sub-menu buttons, weapon slots, start panels.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+class MAINMENU_Script;
+class NOTE_POPUP_Panel_Script;
+
+// Placed in the main-menu scene. Its buttons act only while the menu is in MAIN_MENU, so a press
+// during a transition or under an open panel does nothing. The gear list and the free-gold and
+// level-up notices have files of their own (MAINMENU_UI_Script_Gear.cpp, _Rewards.cpp).
+class MAINMENU_UI_Script : public engine::Behaviour {
+public:
+    static constexpr int Survival_Closed_Text = 37;
+    static constexpr int Survival_Open_Text = 38;
+    static constexpr int Bonus_Closed_Text = 39;
+    static constexpr int Bonus_Open_Text = 40;
+    static constexpr int OK_Text = 27;
+    static constexpr int Start_Text = 500023;
+    static constexpr int No_Currency_Text = 3403;
+
+    MAINMENU_UI_Script();
+
+    // Found by name when the panel wakes.
+    engine::Ref<::MAINMENU_Script> MainMenu_Script;
+    // The no-currency popup while it exists.
+    engine::Ref<NOTE_POPUP_Panel_Script> Note_Popup_Panel;
+
+    // Set by the layout.
+    engine::Ref<engine::GameObject> BG_Image_OJ, Back_Hero_UI_OJ, SubMenu_UI_OJ, Game_Mode_UI_OJ,
+        Weapon_Change_UI_OJ, Gear_Item_UI_OJ;
+    engine::Ref<engine::GameObject> Quest_New_Icon, GunTrial_New_Icon, Bonus_New_Icon, Survival_New_Icon,
+        LevelUp_Package_NewIcon_OJ;
+    engine::Ref<engine::Text> Survival_Count_Text, Bonus_Count_Text;
+    std::array<engine::Ref<engine::Image>, 2> Slot_Weapon_Img;
+    std::array<engine::Ref<engine::Text>, 2> Slot_Weapon_Name_Text;
+    std::array<engine::Ref<engine::Text>, 2> Slot_Weapon_Bullet_Text;
+    engine::Ref<engine::GameObject> Weapon_Slot1_RedDot_OJ, Weapon_Slot2_RedDot_OJ;
+    engine::Ref<engine::GameObject> Survival_Start_Panel_OJ, Bonus_Start_Panel_OJ;
+    engine::Ref<engine::Text> Survival_Start_Panel_Text, Bonus_Start_Panel_Text, Survival_Start_Panel_Record_Text,
+        Survival_OK_Button_Text, Bonus_OK_Button_Text;
+    engine::Ref<engine::GameObject> Special_Button_OJ;
+    engine::Ref<engine::GameObject> Gear_Warring_Panel;
+    engine::Ref<engine::GameObject> Weapon_Unlock_Panel_OJ;
+    engine::Ref<engine::GameObject> Reward_Panel_OJ;
+    // The level-up notice.
+    engine::Ref<engine::GameObject> Player_LevelUp_Panel_OJ;
+    engine::Ref<engine::Text> Player_LevelUp_Panel_Level_Text, Player_LevelUp_Panel_Gold_Text;
+    int Ad_Reward_Gold = 0;
+
+    void MainMenu_UI_Init();
+    void Button_Up_Event(std::string_view Button_OJ_Name);
+    void Panel_View(int View_Check);
+    // The full-screen background behind the panel (hidden while the weapon panel is open on it).
+    void Background_View(bool shown);
+    void No_Gold_Coin_Popup_View(engine::Transform* _SendMessage_Transform);
+    void Note_Popup_Button_Event();
+
+    void Player_LevelUp_Panel_View(int _Level, int _Gold);
+
+protected:
+    void Awake() override;
+
+private:
+    void Weapon_Slot_Init(int Slot, int Weapon_Index);
+    void Survival_Start_Panel_View();
+    void Bonus_Start_Panel_View();
+    void Survival_Start();
+    void Bonus_Start();
+    void Weapon_Panel_Open(int Weapon_Index);
+
+    // Buttons of the gear and item list; true when the name was one of them.
+    bool Gear_Item_Button_Event(std::string_view Button_OJ_Name);
+    void Gear_Item_List_Init();
+    // Buttons of the free-gold and level-up notices; true when the name was one of them.
+    bool Reward_Button_Event(std::string_view Button_OJ_Name);
+    void FreeGold_Button_Init();
+};
