@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "mainmenu/APPLICATION_QUIT_Script.h"
 #include "mainmenu/ATTEND_UI_Script.h"
+#include "mainmenu/QUEST_UI_Script.h"
 
 engine::GameObject* MAINMENU_Script::Panel(engine::Ref<engine::GameObject>& slot, std::string_view name) {
     if (!slot) {
@@ -52,9 +53,13 @@ void MAINMENU_Script::Weapon_UI_View(int View_Check) {
 void MAINMENU_Script::Quest_UI_View(int View_Check) {
     engine::GameObject* panel = Panel(Quest_UI_Script, "Quest_UI_Panel");
     View(panel, View_Check);
-    if (View_Check == 1) {
-        // The quest panel opens on its daily page (QUEST_TYPE DAILY).
-        Call(panel, "Quest_UI_Init", 0);
+    if (View_Check != 1 || panel == nullptr) {
+        return;
+    }
+    if (QUEST_UI_Script* quests = panel->GetComponent<QUEST_UI_Script>()) {
+        quests->Quest_UI_Init(QUEST_TYPE::DAILY);
+    } else {
+        Call(panel, "Quest_UI_Init", static_cast<int>(QUEST_TYPE::DAILY));
     }
 }
 
