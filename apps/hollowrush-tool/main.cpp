@@ -1,6 +1,7 @@
 // hollowrush-tool: data packing and checking, baking sprites and sounds, preference and backup commands.
 #include "BackupCommands.h"
 #include "BakeCommands.h"
+#include "CloudCommands.h"
 #include "DataCommands.h"
 #include "PrefsCommands.h"
 #include "ToolCommand.h"
@@ -16,7 +17,8 @@ namespace {
 std::vector<tool::ToolCommand> AllCommands() {
     std::vector<tool::ToolCommand> commands;
     for (const auto& group :
-         {tool::DataCommands(), tool::BakeCommands(), tool::PrefsCommands(), tool::BackupCommands()}) {
+         {tool::DataCommands(), tool::BakeCommands(), tool::PrefsCommands(), tool::BackupCommands(),
+          tool::CloudCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;

@@ -2,6 +2,7 @@
 #include "common/Link_Script_Backup.h"
 
 #include "common/ALLDATA.h"
+#include "common/CloudSaveClient.h"
 #include "common/GAME_SERVICE.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
@@ -441,6 +442,16 @@ void Link_Script_Backup::Service_Game_Data_Save() {
 void Link_Script_Backup::Service_Game_Data_Save_Record() {
     GameCenter_Data_Save_Make();
     const engine::Ref<Link_Script> manager(&link);
+    if (CloudSaveClient cloud(link); cloud.Available()) {
+        cloud.Save(link.Send_GameCenter_Data, [manager](CloudSaveClient::Outcome outcome) {
+            const bool saved = outcome.Ok();
+            CloudSaveClient::Note_Outcome(std::move(outcome));
+            if (manager) {
+                manager->Data_Save_State = saved ? DATA_SAVE_STATE::SAVE_SUCCEED : DATA_SAVE_STATE::SAVE_FAIL;
+            }
+        });
+        return;
+    }
     GAME_SERVICE::SaveGame(Save_File_Name, link.Send_GameCenter_Data, [manager](bool saved) {
         if (manager) {
             manager->Data_Save_State = saved ? DATA_SAVE_STATE::SAVE_SUCCEED : DATA_SAVE_STATE::SAVE_FAIL;
@@ -453,5 +464,34 @@ void Link_Script_Backup::Service_Game_Data_Load() {
 }
 
 void Link_Script_Backup::Service_Game_Data_Load_Record() {
-    link.Data_Save_State = DATA_SAVE_STATE::NO_DATA;
+    CloudSaveClient cloud(link);
+    if (!cloud.Available()) {
+        link.Data_Save_State = DATA_SAVE_STATE::NO_DATA;
+        return;
+    }
+    cloud.Load([](CloudSaveClient::Loaded loaded) {
+        if (!Link_Script::Exists()) {
+            return;
+        }
+        Link_Script& game = Link_Script::i();
+        if (!loaded.outcome.Ok()) {
+            CloudSaveClient::Note_Outcome(std::move(loaded.outcome));
+            game.Data_Save_State = DATA_SAVE_STATE::LOAD_FAIL;
+            return;
+        }
+        if (!loaded.blob) {
+            CloudSaveClient::Note_Outcome({});
+            game.Data_Save_State = DATA_SAVE_STATE::NO_DATA;
+            return;
+        }
+        const BackupApplyResult applied = Link_Script_Backup(game).GameCenter_Data_Receive_Make(*loaded.blob);
+        if (!applied.applied || !applied.saved) {
+            CloudSaveClient::Note_Outcome({CloudSaveClient::Problem::Answer, "the backup was not restored: " + applied.reason});
+            game.Data_Save_State = DATA_SAVE_STATE::LOAD_FAIL;
+            return;
+        }
+        CloudSaveClient(game).Restored(loaded.version);
+        CloudSaveClient::Note_Outcome({});
+        game.Data_Save_State = DATA_SAVE_STATE::LOAD_SUCCEED;
+    });
 }

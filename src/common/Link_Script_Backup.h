@@ -42,10 +42,13 @@ public:
 
     // Signs in first when needed, then saves whatever the sign-in outcome.
     void Service_Game_Data_Save();
-    // Builds the blob and hands it to the cloud save; Data_Save_State follows its answer.
+    // Builds the blob and hands it to the save service (the game-services stand-in, which stores
+    // nothing, in a run without a network client); Data_Save_State follows its answer.
     void Service_Game_Data_Save_Record();
     void Service_Game_Data_Load();
-    // There is no cloud data to load on this platform: Data_Save_State becomes NO_DATA.
+    // Fetches the newest backup from the save service and applies it: LOAD_SUCCEED, NO_DATA when
+    // the service holds none, LOAD_FAIL when it cannot be reached, refuses, or the blob is refused.
+    // Without a network client there is no cloud data: NO_DATA.
     void Service_Game_Data_Load_Record();
     // Nothing to mark on this platform.
     static void SetiCloudNoBackupFlag() {}

@@ -2,6 +2,8 @@
 #include "platform/http/HttpClient.h"
 #include "platform/http/ServiceConfig.h"
 
+#include "support/ClosedPort.h"
+
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -101,12 +103,7 @@ TEST(HttpClientTest, NoAnswerIsAFailureWithItsReason) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         response.set_content("late", "text/plain");
     });
-    // A port that was just free: nothing listens there.
-    int closedPort = 0;
-    {
-        httplib::Server probe;
-        closedPort = probe.bind_to_any_port("127.0.0.1");
-    }
+    const int closedPort = testsupport::ClosedLoopbackPort();
     const struct {
         const char* what;
         std::string url;
