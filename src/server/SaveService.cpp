@@ -77,6 +77,11 @@ bool SaveService::IsBoard(const std::string& board) {
 
 void SaveService::Install(httplib::Server& http) {
     http.set_payload_max_length(settings.maxBodyBytes);
+    // Small answers go out at once instead of waiting on the peer's delayed acknowledgement, and a
+    // game's connection is kept for many requests: reconnecting every few requests overflows the
+    // listen queue under load and costs a SYN retry of a second.
+    http.set_tcp_nodelay(true);
+    http.set_keep_alive_max_count(1000);
     const int workers = settings.workerThreads;
     http.new_task_queue = [workers] { return new httplib::ThreadPool(static_cast<std::size_t>(workers)); };
     http.set_pre_routing_handler([](const httplib::Request&, httplib::Response&) {

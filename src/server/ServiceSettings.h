@@ -22,7 +22,8 @@ struct ServiceSettings {
     double anonymousPerMinute = 20;
     double anonymousBurst = 10;
     std::int64_t transferCodeSeconds = 24 * 60 * 60;
-    int workerThreads = 64;
+    // Each open (kept-alive) connection holds one while it is open.
+    int workerThreads = 128;
 };
 
 }  // namespace server

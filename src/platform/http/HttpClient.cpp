@@ -111,6 +111,7 @@ HttpResult HttpClient::Perform(const HttpRequest& request) {
     client.set_read_timeout(timeout);
     client.set_write_timeout(timeout);
     client.enable_server_certificate_verification(true);
+    client.set_tcp_nodelay(true);
     httplib::Headers headers;
     for (const auto& [name, value] : request.headers) {
         headers.emplace(name, value);
