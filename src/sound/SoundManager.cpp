@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Context.h"
@@ -124,3 +125,7 @@ void SoundManager::Sound_BGM_Volume_Init(engine::AudioSource* Audio_Source) {
 }
 
 void SoundManager::SoundManager_Start() {}
+
+void SoundManager::OnApplicationPause(bool paused) {
+    engine::Context::Current().System<engine::AudioSystem>().SetMasterVolume(paused ? 0.0f : 1.0f);
+}

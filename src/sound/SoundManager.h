@@ -39,6 +39,10 @@ public:
     // Called once at application start; making the manager is all it takes.
     void SoundManager_Start();
 
+    // Silent while the application is in the background, every source of the game included; the
+    // volumes come back with it.
+    void OnApplicationPause(bool paused) override;
+
 private:
     const std::shared_ptr<const engine::AudioClip>* ClipAt(int Sound_Index) const;
 };

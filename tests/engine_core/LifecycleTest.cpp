@@ -1,6 +1,7 @@
 // Lifecycle order within a frame and across frames, activation and deferred destruction.
 #include <gtest/gtest.h>
 
+#include "engine/core/Application.h"
 #include "Recorder.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -153,3 +154,35 @@ TEST_F(LifecycleTest, FindByNamePathAndTagSeesOnlyActiveObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+class PauseListener : public engine::Behaviour {
+public:
+    std::vector<bool> heard;
+    void OnApplicationPause(bool paused) override { heard.push_back(paused); }
+};
+
+}  // namespace
+
+// Each change of the application's place reaches every active behaviour once, in the next frame;
+// a repeated report is no change, and an inactive object hears nothing.
+TEST(ApplicationPauseTest, EachChangeReachesActiveBehavioursInTheNextFrame) {
+    engine::Context context;
+    auto* active = engine::GameObject::Create("Active")->AddComponent<PauseListener>();
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+    auto* inactive = hidden->AddComponent<PauseListener>();
+    hidden->SetActive(false);
+    context.RunFrame(0.02f);
+
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyPause(true);
+    EXPECT_TRUE(active->heard.empty());
+    EXPECT_TRUE(engine::Application::isPaused());
+    context.RunFrame(0.02f);
+    EXPECT_EQ(active->heard, (std::vector<bool>{true}));
+    engine::Application::NotifyPause(false);
+    context.RunFrame(0.02f);
+    EXPECT_EQ(active->heard, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(inactive->heard.empty());
+}

@@ -1,6 +1,7 @@
 // The controller's states: start-up frames, pause and resume, game over, result countdown, leaving.
 #include "ControllerFixture.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/SceneManager.h"
 
 #include <cmath>
@@ -74,6 +75,20 @@ TEST_F(ControllerFixture, PauseStopsTheGameAndResumeContinuesItUnchanged) {
     EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PLAY);
     Frames(1);
     EXPECT_NEAR(controller->Bonus_Time, bonusTime - kStep, 1e-5f);
+}
+
+// Sent to the background the game pauses as the pause button pauses it; back in front it stays
+// paused until the player resumes.
+TEST_F(ControllerFixture, TheBackgroundPausesTheGameAndComingBackResumesNothing) {
+    StartGame(GAMEPLAY_MODE::STAGE, 3);
+    engine::Application::NotifyPause(true);
+    Frames(1);
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PAUSE);
+    engine::Application::NotifyPause(false);
+    Frames(30);
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PAUSE);
+    controller->PlayBack_Button_Event();
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PLAY);
 }
 
 // The stage is cleared by the last kill of the last wave: 3 s of countdown whose first 0.3 s

@@ -1,4 +1,5 @@
 // The sound manager: made once from its template, kept across scene loads, and its play rules.
+#include "engine/core/Application.h"
 #include "sound/SoundManager.h"
 
 #include "SoundFixture.h"
@@ -116,6 +117,25 @@ TEST_F(SoundManagerTest, EffectVolumeChangeReachesAPlayingShotAtOnce) {
     }
     // The music is not touched by the effect volume.
     EXPECT_EQ(loop()->volume, 1.0f);
+}
+
+// In the background every sound is silent, music included; back in front each has its volume.
+TEST_F(SoundManagerTest, TheBackgroundSilencesEverySoundUntilTheGameIsBack) {
+    manager().Sound_Volume = 0.5f;
+    manager().Sound_Loop_Play(loop(), 7);
+    manager().Sound_One_Play(effect(), 7);
+    Frames();
+    engine::Application::NotifyPause(true);
+    Frames();
+    EXPECT_FLOAT_EQ(VolumeOf("clip7"), 0.0f);
+    for (const auto& voice : device().voices()) {
+        EXPECT_FLOAT_EQ(voice.volume, 0.0f) << voice.clip->name();
+    }
+    engine::Application::NotifyPause(false);
+    Frames();
+    for (const auto& voice : device().voices()) {
+        EXPECT_GT(voice.volume, 0.0f) << voice.clip->name();
+    }
 }
 
 TEST_F(SoundManagerTest, LoopSourceHoldsOneTrackAtATime) {

@@ -44,6 +44,10 @@ void AudioSystem::SetBackend(std::unique_ptr<AudioBackend> replacement) {
     device = std::move(replacement);
 }
 
+void AudioSystem::SetMasterVolume(float volume) {
+    master = std::clamp(volume, 0.0f, 1.0f);
+}
+
 int AudioSystem::activeVoiceCount() const {
     return static_cast<int>(
         std::count_if(voices.begin(), voices.end(), [](const Voice& v) { return !v.ended; }));
@@ -136,7 +140,7 @@ bool AudioSystem::MixVoice(Voice& voice, double seconds) {
         }
         return false;
     }
-    const float volume = MixedVolume(*source, voice.volumeScale);
+    const float volume = MixedVolume(*source, voice.volumeScale) * master;
     if (!voice.onDevice) {
         device->StartVoice(voice.id, voice.clip, volume, voice.loop);
         voice.onDevice = true;

@@ -30,6 +30,11 @@ public:
     // Voices that have not ended, on every source.
     int activeVoiceCount() const;
 
+    // Scales every voice, 0 to 1: a game sent to the background is silent without its sources
+    // knowing.
+    void SetMasterVolume(float volume);
+    float masterVolume() const { return master; }
+
 private:
     friend class AudioSource;
 
@@ -62,6 +67,7 @@ private:
     std::unique_ptr<AudioBackend> device;
     std::vector<Voice> voices;
     VoiceId lastVoiceId = 0;
+    float master = 1;
 };
 
 }  // namespace engine

@@ -39,6 +39,8 @@ public:
     virtual void OnTriggerEnter(Collider& other) {}
     virtual void OnTriggerExit(Collider& other) {}
     virtual void OnCollisionEnter(const Collision& collision) {}
+    // The application went to the background (true) or came back (false); see Application.
+    virtual void OnApplicationPause(bool paused) {}
 
 protected:
     Behaviour();

@@ -79,6 +79,8 @@ public:
     // Objects built inside a scene factory or a template, waiting to be woken as a whole.
     std::vector<ObjectId> pendingAwake;
     int constructionDepth = 0;
+    // Sent to the background, as the window layer last reported (Application).
+    bool applicationPaused = false;
 
 private:
     // By index: a callback may make a module on first use (System<T>()), which appends to the list;

@@ -1,4 +1,5 @@
 // Turns the window's SDL events into what the engine reads: touches, mouse, keys, screen size.
+#include "engine/core/Application.h"
 #include "engine/desktop/WindowEvents.h"
 
 #include <SDL.h>
@@ -245,6 +246,11 @@ void WindowEvents::Feed(const SDL_Event& event, int windowWidth, int windowHeigh
                 // Keys and buttons let go while another window has focus never report their
                 // release here; without this a held fire key would keep firing.
                 Input::CancelAll();
+                Application::NotifyPause(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+                Application::NotifyPause(true);
+            } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                Application::NotifyPause(false);
             }
             break;
         default:
