@@ -1,9 +1,11 @@
 // The game a run plays when it starts a game scene directly, chosen as the main menu would.
 #include "GameChoice.h"
 
+#include "common/ALLDATA.h"
 #include "common/GameEnums.h"
 #include "common/Link_Script.h"
 #include "content/stage_scenes/StageScenes.h"
+#include "engine/core/Log.h"
 #include "gameplay/GAMEPLAY_Script.h"
 
 #include <algorithm>
@@ -81,6 +83,16 @@ void PrepareGame(const RunOptions& options, const std::string& scene) {
     if (link.GamePlay_Mode == GAMEPLAY_MODE::STAGE) {
         link.Select_Stage_Index = options.stage > 0 ? options.stage : FirstStageOn(scene);
         link.Select_Area_Index = (link.Select_Stage_Index - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
+    }
+    if (link.GamePlay_Mode == GAMEPLAY_MODE::TRIAL && options.weapon > 0) {
+        // As the weapon panel's trial button sets it; a key the tables lack is said here, and the
+        // game falls back to a locked gun of its own choosing.
+        if (!ALLDATA::WEAPON_DATA.contains(options.weapon)) {
+            engine::Log::Error("--weapon " + std::to_string(options.weapon) + " is not in the weapon table");
+        }
+        link.Weapon_Trial_Index = options.weapon;
+        link.Weapon_Shop_Trial_Index = 0;
+        engine::Log::Info("trial: --weapon " + std::to_string(options.weapon));
     }
     if (options.bot) {
         for (int& step : link.Tutorial_Check) {

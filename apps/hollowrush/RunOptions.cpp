@@ -38,7 +38,7 @@ std::string SafeAreaInsetsText(const std::array<int, 4>& insets) {
 
 const char* RunUsage() {
     return "usage: hollowrush [--headless] [--scene NAME] [--seed N] [--fixed-dt SECONDS] [--frames N]\n"
-           "                  [--mode stage|survival|bonus|trial] [--stage N]\n"
+           "                  [--mode stage|survival|bonus|trial] [--stage N] [--weapon KEY]\n"
            "                  [--prefs FILE] [--assets DIR] [--script FILE] [--screenshot FILE] [--bot]\n"
            "                  [--record FILE | --replay FILE] [--service URL] [--consent-region eu|other]\n"
            "                  [--safe-area LEFT,TOP,RIGHT,BOTTOM]\n";
@@ -119,6 +119,13 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
             constexpr int kHighestStage = 10000;
             if (!ParseNumber(v, options.stage) || options.stage < 1 || options.stage > kHighestStage) {
                 parsed.error = "--stage needs a stage number from 1, got \"" + std::string(v) + "\"";
+                return parsed;
+            }
+        } else if (arg == "--weapon") {
+            if (!value(v))
+                return parsed;
+            if (!ParseNumber(v, options.weapon) || options.weapon < 1) {
+                parsed.error = "--weapon needs a weapon key such as 12000, got \"" + std::string(v) + "\"";
                 return parsed;
             }
         } else if (arg == "--bot") {

@@ -25,6 +25,7 @@ struct RunOptions {
     // "trial", and for stage mode the stage number. Without --scene they pick the scene too.
     std::string mode;
     int stage = 0;
+    int weapon = 0;  // the trial's gun (--weapon KEY); 0: the profile's, else a locked one
     // A run that records is headless; a replay takes its seed, scene, step and store from the file.
     std::string recordPath;
     std::string replayPath;

@@ -132,6 +132,7 @@ protected:
     void Update() override;
 
 private:
+    bool Hit_Effect_Missing_Reported = false;
     // Idempotent: the controller may initialise the panel before its first Start.
     void Take_References();
     void Take_Controller();

@@ -3,6 +3,7 @@
 
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "gameplay/BULLET_BUY_NUM_Script.h"
 #include "gameplay/HudElements.h"
@@ -89,8 +90,15 @@ void CONTROL_Panel_Script::Damage_Effect(DAMAGE_EFFECT_STATE _Damage_Effect_Stat
     const char* effect = _Damage_Effect_State == DAMAGE_EFFECT_STATE::APPROACH
                              ? "10_Effect_Prefab/Effect_UI_Claw"
                              : "10_Effect_Prefab/Effect_UI_Splash";
-    // The effect templates come with the effects module; until it is there the overlay alone shows.
-    if (!Canvas_Transform || !engine::Resources::HasTemplate(effect)) {
+    if (!Canvas_Transform) {
+        return;
+    }
+    if (!engine::Resources::HasTemplate(effect)) {
+        // The overlay still shows; a build without the marks is broken content, said once.
+        if (!Hit_Effect_Missing_Reported) {
+            Hit_Effect_Missing_Reported = true;
+            engine::Log::Error(std::string("Control_Panel: no hit effect template \"") + effect + "\"");
+        }
         return;
     }
     if (engine::GameObject* made = engine::Resources::Instantiate(effect, Canvas_Transform.Get())) {

@@ -5,6 +5,7 @@
 #include "common/Link_Script.h"
 #include "common/SAVE_Script.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/AnalyticsLog.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/HudElements.h"
@@ -56,29 +57,52 @@ void GAMEOVER_Panel_Script::GameOver_UI_Init() {
     const Link_Script& link = Link_Script::i();
     const GAMEPLAY_MODE mode = link.GamePlay_Mode;
     Show(Continue_Button_OJ, true);
+    Show(No_Gold_Note_OJ, false);
     Ad_Revive_Button_Init();
     const int continues = controller != nullptr ? controller->Continue_Count : 0;
-    if (mode == GAMEPLAY_MODE::SURVIVAL) {
-        Show(GameOver_Text_OJ, false);
-        Show(Survival_GameOver_Text_OJ, true);
-        if (controller != nullptr) {
-            Write(Survival_Wave_Text, std::to_string(controller->Result_Wave));
-            Write(Survival_Score_Text,
-                  Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, controller->Result_Score));
-        }
-    } else {
-        Show(GameOver_Text_OJ, true);
-        Show(Survival_GameOver_Text_OJ, false);
-        if (mode == GAMEPLAY_MODE::TRIAL) {
-            // A trial game is a free try of a weapon: it has nothing to continue.
-            Show(Continue_Button_OJ, false);
-            Show(Ad_Revive_Button_OJ, false);
-            return;
+    const bool survival = mode == GAMEPLAY_MODE::SURVIVAL;
+    Show(GameOver_Text_OJ, !survival);
+    Show(Survival_GameOver_Text_OJ, survival);
+    // A trial game is a free try of a weapon: it has nothing to continue and no score.
+    Show(Figures_OJ, mode != GAMEPLAY_MODE::TRIAL);
+    if (mode == GAMEPLAY_MODE::TRIAL) {
+        Show(Continue_Button_OJ, false);
+        Show(Ad_Revive_Button_OJ, false);
+        return;
+    }
+    if (controller != nullptr) {
+        // A survival run is over at its wave; a stage shows how far into its waves it got.
+        Write(Survival_Wave_Text, survival ? std::to_string(controller->Result_Wave)
+                                           : std::to_string(controller->Wave_NOW) + "/" +
+                                                 std::to_string(controller->Wave_MAX));
+        const int score = survival ? controller->Result_Score : static_cast<int>(controller->Game_Score);
+        Write(Survival_Score_Text, Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, score));
+    }
+    const int price = GAMEPLAY_Script::GameOver_Continue_Price(mode, continues);
+    Write(Continue_Price_Text, Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, price));
+    // A price the gold does not cover is shown in red before the player tries.
+    if (engine::Text* priceText = Continue_Price_Text.Get()) {
+        priceText->color = link.User_Gold >= price ? Price_Colour : Short_Price_Colour;
+    }
+    Offers_Layout();
+}
+
+void GAMEOVER_Panel_Script::Offers_Layout() {
+    const bool both = Continue_Button_OJ && Continue_Button_OJ->activeSelf() && Ad_Revive_Button_OJ &&
+                      Ad_Revive_Button_OJ->activeSelf();
+    const std::pair<const engine::Ref<engine::GameObject>*, float> offers[] = {
+        {&Continue_Button_OJ, -Offer_Offset_X}, {&Ad_Revive_Button_OJ, Offer_Offset_X}};
+    for (const auto& [offer, x] : offers) {
+        if (engine::GameObject* button = offer->Get()) {
+            if (auto* rect = dynamic_cast<engine::RectTransform*>(&button->transform())) {
+                rect->SetAnchoredPosition({both ? x : 0, rect->anchoredPosition().y});
+            }
         }
     }
-    Write(Continue_Price_Text,
-          Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA,
-                                     GAMEPLAY_Script::GameOver_Continue_Price(mode, continues)));
+}
+
+void GAMEOVER_Panel_Script::No_Gold_Note_View(bool View_Check) {
+    Show(No_Gold_Note_OJ, View_Check);
 }
 
 void GAMEOVER_Panel_Script::Ad_Revive_Button_Init() {
@@ -124,6 +148,7 @@ void GAMEOVER_Panel_Script::Ad_Revive_CallBack(AD_CALL_BACK_STATE CallBack_State
     save.Save_Set_Data(AdRevive_Used_Year_Key, today.year);
     save.Save_Data();
     Show(Ad_Revive_Button_OJ, false);
+    Offers_Layout();
     AnalyticsLog::LogEvent("rewarded_ad", "ad_revive", "continue", "1");
     if (GAMEPLAY_Script* controller = GamePlay_Script.Get()) {
         controller->GameOver_Ad_Revive();

@@ -127,6 +127,17 @@ void GAMEPLAY_Script::Exit_Button_Event() {
     }
 }
 
+void GAMEPLAY_Script::OnApplicationPause(bool paused) {
+    if (!paused) {
+        return;
+    }
+    if (CONTROL_Panel_Script* hud = Hud()) {
+        hud->Button_Down_Event("Exit_Button");
+    } else {
+        Exit_Button_Event();
+    }
+}
+
 void GAMEPLAY_Script::Pause_Init_Operation() {
     Stop_Looping_Sound();
     Zombie_Stop_All(true);

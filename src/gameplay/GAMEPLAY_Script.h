@@ -197,12 +197,18 @@ public:
     void GameOver_Ad_Revive();
     // True while the shop panel made by Shop_UI_View is shown.
     bool Shop_UI_Panel_View_Check() const;
+    // A continue with too little gold: the shop opens on its gold page when its panel is part of
+    // the build, and this says whether it did; while it is not, the game-over panel says why
+    // nothing opened.
+    bool GameOver_Gold_Shop_Open();
+    static constexpr std::string_view Shop_UI_Panel_Path = "0_MainMenu_Prefab/Shop_UI_Panel";
 
     // ---- Waves and spawning ----
     void Wave_Zombie_Init(int _Wave_NOW);
     void Survival_Wave_Zombie_Init(int _Wave_NOW);
     void Make_Enemy_Operation();
-    void Make_Zombie();
+    // False when nothing could be made (broken content: a kind without a record or template).
+    bool Make_Zombie();
     void Make_Boss();
     engine::GameObject* Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index);
     // The numbers of a zombie of kind Kind at Level from its record (health and power grow with
@@ -290,6 +296,10 @@ public:
     void Grenade_Ad_Receive_Delegate(AD_CALL_BACK_STATE CallBack_State);
     void Grenade_Ad_TouchToStart_Event();
 
+    // Sent to the background: paused as the HUD's pause button pauses; coming back resumes
+    // nothing, the player does.
+    void OnApplicationPause(bool paused) override;
+
 protected:
     void Awake() override;
     void Update() override;
@@ -321,11 +331,19 @@ private:
     void Trial_Result_Settlement();
     void Wave_Setup();
     void Select_Weapon_In_Hand();
+    // The gun of a trial started without one (a direct start on a fresh store); logged.
+    static int Trial_Fallback_Weapon();
     void Register_Weapons();
+    // A carried gun below one magazine, with too few coins to buy bullets, gets one magazine at the
+    // start of a stage.
+    void Stage_Bullet_Floor(WEAPON_Script& weapon);
     void Place_Barrels();
     void Rank_View_Update();
     void Kill_Counters(bool Head_Shot_Check);
     void Wave_Countdown();
+    void Survival_Wave_Countdown();
+    // A wave's zombie; one that cannot be made is counted out of the wave.
+    void Make_Wave_Zombie();
     void Quest_Counters(bool Head_Shot_Check, int Zombie_Sex);
     int Draw_Zombie_Kind() const;
     CONTROL_Panel_Script* Hud();
@@ -333,6 +351,7 @@ private:
     // A clear that came while play was held (a blast during the pause, a kill while the player was
     // down); the first frame back in play settles it, whichever way the game got back.
     bool Result_Pending_Check = false;
+    bool Spawn_Failure_Reported = false;
 
     // The panel objects made on first use while their panel modules do not exist yet.
     engine::Ref<engine::GameObject> GameOver_Panel_OJ;

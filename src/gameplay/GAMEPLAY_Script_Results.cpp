@@ -2,6 +2,7 @@
 #include "gameplay/GAMEPLAY_Script.h"
 
 #include "common/Link_Script.h"
+#include "engine/core/Resources.h"
 #include "gameplay/AnalyticsLog.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
@@ -43,6 +44,15 @@ int GAMEPLAY_Script::GameOver_Continue_Price(GAMEPLAY_MODE Mode, int _Continue_C
                                 : Link_Script::Stage_Continue_Gold_Price_2;
 }
 
+bool GAMEPLAY_Script::GameOver_Gold_Shop_Open() {
+    if (!engine::Resources::HasTemplate(std::string(Shop_UI_Panel_Path))) {
+        return false;
+    }
+    // The game-over panel stays up under the shop, so the player can continue once gold is bought.
+    Shop_UI_View(true, kShopGoldPage);
+    return Shop_UI_Panel_View_Check();
+}
+
 bool GAMEPLAY_Script::Shop_UI_Panel_View_Check() const {
     return Shop_UI_Panel_OJ && Shop_UI_Panel_OJ->activeSelf();
 }
@@ -55,8 +65,11 @@ void GAMEPLAY_Script::GameOver_Continue_Operation() {
     Link_Script& link = Link_Script::i();
     const int price = GameOver_Continue_Price(link.GamePlay_Mode, Continue_Count);
     if (link.User_Gold < price) {
-        // The panel stays up under the shop, so the player can continue once gold is bought.
-        Shop_UI_View(true, kShopGoldPage);
+        if (!GameOver_Gold_Shop_Open()) {
+            if (GAMEOVER_Panel_Script* panel = GameOver_Panel_Script.Get()) {
+                panel->No_Gold_Note_View(true);
+            }
+        }
         return;
     }
 

@@ -4,6 +4,7 @@
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -170,7 +171,7 @@ void GAMEPLAY_Script::GamePlay_Init() {
             Survival_Wave_Zombie_Init(1);
             Wave_Zombie_Remain_Make -= 3;
             for (int i = 0; i < 3; ++i) {
-                Make_Zombie();
+                Make_Wave_Zombie();
             }
             break;
         case GAMEPLAY_MODE::BONUS:
@@ -199,12 +200,44 @@ int GAMEPLAY_Script::Stage_Wave_Zombie_MAX(int Stage_Index) {
     return static_cast<int>(static_cast<float>(Stage_Index) * 0.2f + 10.0f);
 }
 
+int GAMEPLAY_Script::Trial_Fallback_Weapon() {
+    // The weapon panel's first gun the player does not own yet (a trial is a try before buying),
+    // else its first gun; never the grenade or a bonus-mode weapon.
+    std::vector<int> guns;
+    for (int key : ALLDATA::Row_Order(ALLDATA::WEAPON_DATA)) {
+        if (key != Link_Script::Grenade_Index && key != Link_Script::RPG_Index &&
+            key != Link_Script::Bonus_Weapon_Index) {
+            guns.push_back(key);
+        }
+    }
+    std::stable_sort(guns.begin(), guns.end(), [](int a, int b) {
+        return ALLDATA::WEAPON_DATA.at(a).List_Order < ALLDATA::WEAPON_DATA.at(b).List_Order;
+    });
+    int chosen = guns.empty() ? 0 : guns.front();
+    for (int key : guns) {
+        const INVENTORY_Script::WEAPON_CARD_CLASS* card = INVENTORY_Script::W.find(key);
+        if (card == nullptr || card->Lock_State != static_cast<int>(LOCK_STATE::UPGRADE)) {
+            chosen = key;
+            break;
+        }
+    }
+    const Link_Script& link = Link_Script::i();
+    const auto record = ALLDATA::WEAPON_DATA.find(chosen);
+    engine::Log::Info("trial: no trial weapon is chosen (trial index " + std::to_string(link.Weapon_Trial_Index) +
+                      "); trying " + std::to_string(chosen) +
+                      (record != ALLDATA::WEAPON_DATA.end() ? " " + record->second.Weapon_Name : std::string()));
+    return chosen;
+}
+
 void GAMEPLAY_Script::Select_Weapon_In_Hand() {
     const Link_Script& link = Link_Script::i();
     switch (link.GamePlay_Mode) {
         case GAMEPLAY_MODE::TRIAL:
             Player_Gun_Index =
                 link.Weapon_Shop_Trial_Index > 0 ? link.Weapon_Shop_Trial_Index : link.Weapon_Trial_Index;
+            if (!ALLDATA::WEAPON_DATA.contains(Player_Gun_Index)) {
+                Player_Gun_Index = Trial_Fallback_Weapon();
+            }
             break;
         case GAMEPLAY_MODE::BONUS:
             Player_Gun_Index =
@@ -236,6 +269,25 @@ void GAMEPLAY_Script::Place_Barrels() {
 // Each object of Weapon_OJ takes the first record of the weapon table (in row order) whose key is
 // its name and that is not registered yet. Set-up runs again after the in-game tutorial; weapons
 // registered the first time keep their bullets and state.
+void GAMEPLAY_Script::Stage_Bullet_Floor(WEAPON_Script& weapon) {
+    const Link_Script& link = Link_Script::i();
+    const bool slot = weapon.Weapon_Index == link.User_Weapon_Slot_1_Index ||
+                      weapon.Weapon_Index == link.User_Weapon_Slot_2_Index;
+    if (link.GamePlay_Mode != GAMEPLAY_MODE::STAGE || !slot || weapon.Totoal_Bullet >= weapon.Magazine_MAX) {
+        return;
+    }
+    const auto record = ALLDATA::WEAPON_DATA.find(weapon.Weapon_Index);
+    if (record == ALLDATA::WEAPON_DATA.end() || link.User_Coin >= record->second.Bullet_Coin) {
+        return;
+    }
+    // Reserves carry over and are bought with coins; a player who has neither could not play at
+    // all, so a carried gun starts such a stage with one magazine.
+    engine::Log::Info("stage start: " + weapon.Weapon_Name + " has " + std::to_string(weapon.Totoal_Bullet) +
+                      " bullets and the coins buy none; it gets one magazine (" +
+                      std::to_string(weapon.Magazine_MAX) + ")");
+    weapon.Totoal_Bullet = weapon.Magazine_MAX;
+}
+
 void GAMEPLAY_Script::Register_Weapons() {
     const Link_Script& link = Link_Script::i();
     const std::vector<int> rows = ALLDATA::Row_Order(ALLDATA::WEAPON_DATA);
@@ -262,6 +314,7 @@ void GAMEPLAY_Script::Register_Weapons() {
                                             ? ALLDATA::WEAPON_DATA.at(key).Totoal_Bullet
                                             : card->Totoal_Bullet;
             }
+            Stage_Bullet_Floor(*weapon);
             Weapon_Script[key] = engine::Ref<WEAPON_Script>(weapon);
             weapon->Weapon_Init();
             break;

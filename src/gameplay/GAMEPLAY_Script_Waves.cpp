@@ -90,7 +90,7 @@ void GAMEPLAY_Script::Make_Enemy_Operation() {
                 const int burst = std::clamp(ratio * Wave_Zombie_MAX / 100, 0, Wave_Zombie_Remain_Make);
                 Wave_Zombie_Remain_Make -= burst;
                 for (int i = 0; i < burst; ++i) {
-                    Make_Zombie();
+                    Make_Wave_Zombie();
                 }
                 // The opening burst is the whole of this frame's spawning.
                 return;
@@ -103,7 +103,7 @@ void GAMEPLAY_Script::Make_Enemy_Operation() {
                 Make_Enemy_Time = 0.01f;
                 if (Wave_Zombie_Remain_Make >= 1) {
                     Wave_Zombie_Remain_Make -= 1;
-                    Make_Zombie();
+                    Make_Wave_Zombie();
                 }
                 break;
             }
@@ -111,7 +111,7 @@ void GAMEPLAY_Script::Make_Enemy_Operation() {
             Make_Enemy_Time = std::max(0.1f, engine::Random::Range(1 - step, 2 - step));
             if (Wave_Zombie_Remain_Make >= 1 && live <= kLiveCap) {
                 Wave_Zombie_Remain_Make -= 1;
-                Make_Zombie();
+                Make_Wave_Zombie();
             }
             break;
         }
@@ -121,7 +121,7 @@ void GAMEPLAY_Script::Make_Enemy_Operation() {
                 Make_Enemy_Time = std::max(0.1f, 0.5f - 0.01f * static_cast<float>(Wave_NOW - 1));
                 if (Wave_Zombie_Remain_Make >= 1 && live <= kLiveCap) {
                     Wave_Zombie_Remain_Make -= 1;
-                    Make_Zombie();
+                    Make_Wave_Zombie();
                 }
             }
             break;
@@ -204,6 +204,35 @@ void GAMEPLAY_Script::Wave_Countdown() {
     }
 }
 
+void GAMEPLAY_Script::Survival_Wave_Countdown() {
+    Wave_Zombie_Remain_Kill -= 1;
+    if (Wave_Zombie_Remain_Kill <= 0) {
+        Wave_Zombie_Remain_Kill = 0;
+        Survival_Wave_Zombie_Init(Wave_NOW + 1);
+    }
+    if (CONTROL_Panel_Script* hud = Hud()) {
+        hud->Wave_Zombie_Count_Init(Wave_Zombie_Remain_Kill, Wave_Zombie_MAX);
+    }
+}
+
+void GAMEPLAY_Script::Make_Wave_Zombie() {
+    if (Make_Zombie()) {
+        return;
+    }
+    // The zombie is already counted out of those still to make; it leaves the wave's kills too, or
+    // the wave would wait for it for ever. Broken content fails the same way every time, so it is
+    // reported once a game.
+    if (!Spawn_Failure_Reported) {
+        Spawn_Failure_Reported = true;
+        engine::Log::Error("a zombie of the wave could not be made; each one that cannot is counted out of its wave");
+    }
+    if (Link_Script::i().GamePlay_Mode == GAMEPLAY_MODE::SURVIVAL) {
+        Survival_Wave_Countdown();
+    } else {
+        Wave_Countdown();
+    }
+}
+
 void GAMEPLAY_Script::Zombie_Kill_Count(bool Head_Shot_Check, int Zombie_Sex) {
     Link_Script& link = Link_Script::i();
     if (Player_HP <= 0 && GamePlay_State == GAMEPLAY_STATE::GAME_RESULT_INIT) {
@@ -251,14 +280,7 @@ void GAMEPLAY_Script::Zombie_Kill_Count(bool Head_Shot_Check, int Zombie_Sex) {
                     }
                 }
             }
-            Wave_Zombie_Remain_Kill -= 1;
-            if (Wave_Zombie_Remain_Kill <= 0) {
-                Wave_Zombie_Remain_Kill = 0;
-                Survival_Wave_Zombie_Init(Wave_NOW + 1);
-            }
-            if (CONTROL_Panel_Script* hud = Hud()) {
-                hud->Wave_Zombie_Count_Init(Wave_Zombie_Remain_Kill, Wave_Zombie_MAX);
-            }
+            Survival_Wave_Countdown();
             break;
         case GAMEPLAY_MODE::BONUS:
             Bonus_Coin += Head_Shot_Check ? 200 : 100;

@@ -52,19 +52,19 @@ void GAMEPLAY_Script::Give_Zombie_Values(ZOMBIE_Script& zombie, int Id, int Kind
     zombie.Animator_Atk_Index = data.Animator_Atk_Index;
 }
 
-void GAMEPLAY_Script::Make_Zombie() {
+bool GAMEPLAY_Script::Make_Zombie() {
     const Link_Script& link = Link_Script::i();
     const int id = Zombie_ID_Count;
     const int kind = Draw_Zombie_Kind();
     if (!ALLDATA::ZOMBIE_DATA.contains(kind)) {
         engine::Log::Error("zombie kind " + std::to_string(kind) + " is not in the zombie table");
-        return;
+        return false;
     }
     engine::GameObject* made = Instantiate_Zombie_OJ(std::to_string(id), kind);
     ZOMBIE_Script* zombie = made != nullptr ? made->GetComponent<ZOMBIE_Script>() : nullptr;
     if (zombie == nullptr) {
         engine::Log::Error("the template of zombie kind " + std::to_string(kind) + " has no ZOMBIE_Script");
-        return;
+        return false;
     }
     int level = 1;
     if (link.GamePlay_Mode == GAMEPLAY_MODE::SURVIVAL) {
@@ -79,6 +79,7 @@ void GAMEPLAY_Script::Make_Zombie() {
     zombie->Animator_Speed_Init(1);
     zombie->Navi_Mesh_Speed_Init(ZOMBIE_Script::ZOMBIE_MOVE_SPEED_STATE::NORMAL);
     Zombie_ID_Count += 1;
+    return true;
 }
 
 void GAMEPLAY_Script::Make_Boss() {

@@ -2,6 +2,9 @@
 // kill is worth. The tutorial gate is checked with the real panel in tests/mainmenu_tutorial.
 #include "ControllerFixture.h"
 
+#include "engine/core/Log.h"
+#include "gameplay/WEAPON_Script.h"
+
 namespace {
 
 using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
@@ -278,4 +281,56 @@ TEST_F(ControllerFixture, BossDamageFillsTheRankAndItsDeathEndsTheStage) {
     EXPECT_FLOAT_EQ(controller->Game_Score, 2060);
     EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT_INIT);
     EXPECT_FLOAT_EQ(controller->Result_View_Time, 3);
+}
+
+// Reserves carry over from game to game and bullets cost coins; a carried gun that starts a stage
+// below one magazine while the coins buy no bullets gets one magazine, so every stage can be played.
+TEST_F(ControllerFixture, ACarriedGunWithoutBulletsOrCoinsStartsAStageWithOneMagazine) {
+    struct Case {
+        GAMEPLAY_MODE mode;
+        int reserve;
+        int coins;
+        bool topped;
+    };
+    const int key = Game().User_Weapon_Slot_1_Index;
+    const auto& record = ALLDATA::WEAPON_DATA.at(key);
+    const Case cases[] = {
+        {GAMEPLAY_MODE::STAGE, 5, 0, true},
+        {GAMEPLAY_MODE::STAGE, 0, record.Bullet_Coin - 1, true},
+        {GAMEPLAY_MODE::STAGE, 5, record.Bullet_Coin, false},
+        {GAMEPLAY_MODE::STAGE, record.Magazine_MAX, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.reserve) + " bullets, " + std::to_string(c.coins) + " coins");
+        INVENTORY_Script::Weapon_Dictionary_Add(key).Totoal_Bullet = c.reserve;
+        Game().User_Coin = c.coins;
+        BuildScene(c.mode);
+        auto* weapon = engine::GameObject::Create(std::to_string(key))->AddComponent<WEAPON_Script>();
+        controller->Weapon_OJ.push_back(engine::Ref<engine::GameObject>(&weapon->gameObject()));
+        Frames(3);
+        ASSERT_EQ(controller->Weapon_Script.count(key), 1u);
+        EXPECT_EQ(weapon->Totoal_Bullet + weapon->Magazine_NOW, c.topped ? record.Magazine_MAX : c.reserve);
+        ClearScene();
+    }
+}
+
+// A trial started with no trial gun chosen (a direct start on a fresh store) tries the weapon
+// panel's first gun the player does not own, and says so.
+TEST_F(ControllerFixture, ATrialWithoutAChosenGunTriesTheFirstLockedOne) {
+    Game().Weapon_Trial_Index = 0;
+    Game().Weapon_Shop_Trial_Index = 0;
+    for (int owned : {Link_Script::First_Get_Weapon_Index_1, Link_Script::First_Get_Weapon_Index_2}) {
+        INVENTORY_Script::Weapon_Dictionary_Add(owned).Lock_State = static_cast<int>(LOCK_STATE::UPGRADE);
+    }
+    engine::LogCapture log;
+    StartGame(GAMEPLAY_MODE::TRIAL);
+    const int gun = controller->Player_Gun_Index;
+    ASSERT_TRUE(ALLDATA::WEAPON_DATA.contains(gun));
+    EXPECT_NE(gun, Link_Script::First_Get_Weapon_Index_1);
+    EXPECT_NE(gun, Link_Script::First_Get_Weapon_Index_2);
+    for (int special : {Link_Script::Grenade_Index, Link_Script::RPG_Index, Link_Script::Bonus_Weapon_Index}) {
+        EXPECT_NE(gun, special);
+    }
+    EXPECT_TRUE(log.Contains("trial: no trial weapon is chosen")) << log.Text();
+    EXPECT_TRUE(log.Contains(ALLDATA::WEAPON_DATA.at(gun).Weapon_Name));
 }

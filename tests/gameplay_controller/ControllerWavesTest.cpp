@@ -2,6 +2,7 @@
 // survival and bonus spawning, the boss, and the numbers a new zombie gets.
 #include "ControllerFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "gameplay/ZOMBIE_Script.h"
 
@@ -256,6 +257,34 @@ TEST_F(ControllerWavesTest, BossStagesMakeOnlyTheBossOfTheirArea) {
         EXPECT_EQ(controller->Zombie_ID_Count, 1);
         Frames(300);
         EXPECT_EQ(controller->Zombie_Script.size(), 1u);
+        ClearScene();
+    }
+}
+
+// A zombie that cannot be made (here: no template for any kind) leaves its wave: the count on the
+// HUD goes down as if it had been killed, the waves go on and the stage ends; one error says why.
+TEST_F(ControllerFixture, ZombiesThatCannotBeMadeAreCountedOutOfTheirWave) {
+    for (const GAMEPLAY_MODE mode : {GAMEPLAY_MODE::STAGE, GAMEPLAY_MODE::SURVIVAL}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        engine::LogCapture log;
+        StartGame(mode, 1);
+        const int firstWave = controller->Wave_Zombie_MAX;
+        for (int frame = 0; frame < 3000 && controller->GamePlay_State == STATE::GAME_PLAY &&
+                            controller->Wave_NOW < 3;
+             ++frame) {
+            Frames(1);
+        }
+        EXPECT_TRUE(controller->Zombie_Script.empty());
+        if (mode == GAMEPLAY_MODE::STAGE) {
+            EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT_INIT);
+        } else {
+            EXPECT_GE(controller->Wave_NOW, 3) << "after a first wave of " << firstWave;
+        }
+        const std::string& text = log.Text();
+        const std::string line = "counted out of its wave";
+        const size_t first = text.find(line);
+        EXPECT_NE(first, std::string::npos);
+        EXPECT_EQ(text.find(line, first + 1), std::string::npos) << "reported once";
         ClearScene();
     }
 }

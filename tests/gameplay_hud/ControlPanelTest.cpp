@@ -2,6 +2,7 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 
 #include "HudFixture.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -346,6 +347,28 @@ TEST_F(ControlPanelTest, ASurvivalHeadShotPaysOneBulletWithItsLabel) {
         controller->Weapon_Script.erase(c.weapon);
         engine::Destroy(model);
         Frame();
+    }
+}
+
+// The shipped marks of a blow: claws for a melee blow, a splash for a thrown item, each made behind
+// the HUD, shown at once and gone within a second.
+TEST_F(ControlPanelTest, EachBlowLeavesItsShippedMarkBehindTheHudForAMoment) {
+    const std::pair<DAMAGE_EFFECT_STATE, const char*> blows[] = {
+        {DAMAGE_EFFECT_STATE::APPROACH, "Effect_UI_Claw"}, {DAMAGE_EFFECT_STATE::THROW, "Effect_UI_Splash"}};
+    for (const auto& [blow, name] : blows) {
+        SCOPED_TRACE(name);
+        StartGame(GAMEPLAY_MODE::STAGE);
+        engine::LogCapture log;
+        panel->Damage_Effect(blow, false);
+        EXPECT_EQ(log.Errors(), 0) << log.Text();
+        engine::GameObject& made = panel->Canvas_Transform->GetChild(0)->gameObject();
+        ASSERT_EQ(made.name(), name);
+        engine::Ref<engine::GameObject> mark = &made;
+        Frame();
+        EXPECT_TRUE(Shown(std::string(name) + "_Mark"));
+        EXPECT_GT(made.GetComponent<engine::CanvasGroup>()->alpha, 0.5f);
+        driver->WaitSeconds(1.0f);
+        EXPECT_FALSE(mark);
     }
 }
 

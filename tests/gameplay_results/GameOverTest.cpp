@@ -1,6 +1,8 @@
 // Game over: continue prices, paying for a continue, too little gold, and the daily advertisement revive.
 #include "ResultsFixture.h"
 
+#include "engine/ui/RectTransform.h"
+
 namespace {
 
 using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
@@ -57,17 +59,59 @@ TEST_F(GameOverTest, EachContinueChargesThePriceShownAndRevivesWithFullHealth) {
     EXPECT_EQ(Game().User_Gold, 300);
 }
 
-TEST_F(GameOverTest, TooLittleGoldLeavesTheGameOverAsItIs) {
+// Too little gold: the price is red before the press, and the press pays nothing; without a shop in
+// the build a note says why nothing opens, with one the shop opens over the panel.
+TEST_F(GameOverTest, TooLittleGoldSaysSoOrOpensTheShop) {
     StartGame(GAMEPLAY_MODE::STAGE);
     Game().User_Gold = 199;
     Die();
     EXPECT_EQ(TextOf("Continue_Price_Text"), "200");
+    EXPECT_EQ(driver->Find("Continue_Price_Text")->GetComponent<engine::Text>()->color,
+              GAMEOVER_Panel_Script::Short_Price_Colour);
+    EXPECT_FALSE(Shown("No_Gold_Note_OJ"));
     driver->Tap("Continue_Button");
     EXPECT_EQ(controller->GamePlay_State, STATE::GAME_OVER);
     EXPECT_EQ(Game().User_Gold, 199);
     EXPECT_EQ(controller->Continue_Count, 0);
     EXPECT_EQ(controller->Player_HP, 0);
     EXPECT_TRUE(GameOverPanel()->gameObject().activeSelf());
+    EXPECT_TRUE(Shown("No_Gold_Note_OJ"));
+    LeaveGame();
+
+    engine::Resources::RegisterTemplate(std::string(GAMEPLAY_Script::Shop_UI_Panel_Path),
+                                        [](engine::Transform* parent) {
+                                            return engine::GameObject::Create("Shop_UI_Panel", parent);
+                                        });
+    StartGame(GAMEPLAY_MODE::STAGE);
+    Die();
+    driver->Tap("Continue_Button");
+    EXPECT_TRUE(controller->Shop_UI_Panel_View_Check());
+    EXPECT_FALSE(Shown("No_Gold_Note_OJ"));
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_OVER);
+}
+
+// Stage and survival games show how far they got; the two offers share the width while both are
+// up, and the one left stands in the middle once the free revive is used.
+TEST_F(GameOverTest, ThePanelShowsTheFiguresAndCentresALoneOffer) {
+    auto offsetX = [&](const char* name) {
+        return static_cast<engine::RectTransform&>(driver->Find(name)->transform()).anchoredPosition().x;
+    };
+    StartGame(GAMEPLAY_MODE::STAGE, 3);
+    Game().User_Gold = 1000;
+    controller->Game_Score = 420;
+    Die();
+    EXPECT_TRUE(Shown("GameOver_Figures_OJ"));
+    EXPECT_EQ(TextOf("Survival_Wave_Text"), "1/" + std::to_string(controller->Wave_MAX));
+    EXPECT_EQ(TextOf("Survival_Score_Text"), "420");
+    EXPECT_EQ(driver->Find("Continue_Price_Text")->GetComponent<engine::Text>()->color,
+              GAMEOVER_Panel_Script::Price_Colour);
+    EXPECT_LT(offsetX("Continue_Button"), 0);
+    EXPECT_GT(offsetX("Ad_Revive_Button"), 0);
+    driver->Tap("Ad_Revive_Button");
+    ASSERT_TRUE(ads->Watch_To_End());
+    Die();
+    EXPECT_FALSE(Shown("Ad_Revive_Button"));
+    EXPECT_EQ(offsetX("Continue_Button"), 0);
 }
 
 TEST_F(GameOverTest, APressAfterTheReviveDoesNotPayAgain) {

@@ -17,6 +17,11 @@ inline constexpr std::string_view kBulletBuyNumTemplate = "1_GamePlay_Prefab/Bul
 inline constexpr std::string_view kDamageNumTemplate = "10_Effect_Prefab/Damage_Num_OJ";
 inline constexpr std::string_view kControlPanelTemplate = "1_GamePlay_Prefab/Control_Panel";
 inline constexpr std::string_view kCameraSetTemplate = "1_GamePlay_Prefab/Camera_SET";
+// What a blow leaves on the screen, made behind the HUD by the control panel's Damage_Effect.
+inline constexpr std::string_view kClawEffectTemplate = "10_Effect_Prefab/Effect_UI_Claw";
+inline constexpr std::string_view kSplashEffectTemplate = "10_Effect_Prefab/Effect_UI_Splash";
+// Seconds a hit mark stays on the screen, its fade included.
+inline constexpr float kHitMarkLife = 0.8f;
 
 // Registers the pause panel, the two floating labels, the control panel and the camera rig.
 void RegisterHudTemplates();
@@ -32,6 +37,8 @@ engine::GameObject* BuildStageHud();
 engine::GameObject* BuildGameOptionPanel(engine::Transform* parent);
 engine::GameObject* BuildBulletBuyNum(engine::Transform* parent);
 engine::GameObject* BuildDamageNum(engine::Transform* parent);
+engine::GameObject* BuildClawEffect(engine::Transform* parent);
+engine::GameObject* BuildSplashEffect(engine::Transform* parent);
 // Equips an existing "Camera_SET" (the stage world's post point) as the camera rig: the aimed
 // object, the play camera following it, the weapon camera, the grenade point and the point zombies
 // look at, and GAMECAMERA_Script on the set itself. Returns the rig script.

@@ -325,6 +325,38 @@ SpriteCanvas CoinsIcon() {
 
 }  // namespace
 
+// Three slashes from upper right to lower left, each a long thin diamond: sharp at both ends.
+SpriteCanvas ClawMarks() {
+    SpriteCanvas c(128, 128);
+    for (const float offset : {-30.0f, 0.0f, 30.0f}) {
+        const Vector2 top{86 + offset, 124}, bottom{30 + offset, 4};
+        const Vector2 mid{(top.x + bottom.x) * 0.5f, (top.y + bottom.y) * 0.5f};
+        c.Polygon({top, {mid.x - 7, mid.y + 3}, bottom, {mid.x + 7, mid.y - 3}}, {0.18f, 0.0f, 0.0f, 0.85f});
+        c.Polygon({top, {mid.x - 4, mid.y + 2}, bottom, {mid.x + 4, mid.y - 2}}, {0.78f, 0.05f, 0.04f, 0.95f});
+    }
+    return c;
+}
+
+// A blot of sick green with drops thrown round it.
+SpriteCanvas SplashBlot() {
+    SpriteCanvas c(128, 128);
+    const Color dark{0.20f, 0.26f, 0.05f, 0.85f};
+    const Color wet{0.46f, 0.56f, 0.12f, 0.90f};
+    const Vector2 blobs[] = {{64, 64}, {50, 74}, {78, 72}, {60, 48}, {76, 54}};
+    for (const Vector2 at : blobs) {
+        c.Circle(at, 22, dark);
+    }
+    for (const Vector2 at : blobs) {
+        c.Circle(at, 18, wet);
+    }
+    const Vector2 drops[] = {{18, 96}, {108, 100}, {104, 26}, {22, 30}, {64, 118}, {118, 64}, {10, 62}};
+    for (const Vector2 at : drops) {
+        c.Circle(at, 6, dark);
+        c.Circle(at, 4.5f, wet);
+    }
+    return c;
+}
+
 std::vector<engine::SpriteSheet::Picture> DrawHudSprites() {
     std::vector<engine::SpriteSheet::Picture> pictures;
     pictures.push_back(
@@ -370,6 +402,8 @@ std::vector<engine::SpriteSheet::Picture> DrawHudSprites() {
     pictures.push_back(ZoomIcon().ToPicture(hud::sprite::Zoom));
     pictures.push_back(ClockIcon().ToPicture(hud::sprite::Clock));
     pictures.push_back(CoinsIcon().ToPicture(hud::sprite::Coins));
+    pictures.push_back(ClawMarks().ToPicture(hud::sprite::HitClaw));
+    pictures.push_back(SplashBlot().ToPicture(hud::sprite::HitSplash));
     return pictures;
 }
 

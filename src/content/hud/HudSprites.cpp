@@ -12,7 +12,8 @@ std::vector<std::string> HudSpriteNames() {
     using namespace hud::sprite;
     return {Panel,        PanelSolid, PanelLight, Accent,      AccentDim, BarBack, BarFrame, AimMark,
             HealthFill,   BossFill,   Fire,       FirePressed, Bullet,    Grenade, Shield,   QuickReload,
-            WeaponChange, Reload,     Pause,      Health,      Skull,     Zoom,    Clock,    Coins};
+            WeaponChange, Reload,     Pause,      Health,      Skull,     Zoom,    Clock,    Coins,
+            HitClaw,      HitSplash};
 }
 
 void RegisterHudSprites() {

@@ -43,6 +43,9 @@ inline constexpr const char* Skull = "hud_icon_skull";
 inline constexpr const char* Zoom = "hud_icon_zoom";
 inline constexpr const char* Clock = "hud_icon_clock";
 inline constexpr const char* Coins = "hud_icon_coins";
+// The marks a blow leaves on the screen: three claw slashes, a splash of what was thrown.
+inline constexpr const char* HitClaw = "hud_hit_claw";
+inline constexpr const char* HitSplash = "hud_hit_splash";
 }  // namespace hud::sprite
 
 // The sizes the filled bars are drawn at: the bars' own rectangles in canvas units.

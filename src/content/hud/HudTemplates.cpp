@@ -10,6 +10,8 @@ void RegisterHudTemplates() {
     engine::Resources::RegisterTemplate(std::string(kGameOptionPanelTemplate), BuildGameOptionPanel);
     engine::Resources::RegisterTemplate(std::string(kBulletBuyNumTemplate), BuildBulletBuyNum);
     engine::Resources::RegisterTemplate(std::string(kDamageNumTemplate), BuildDamageNum);
+    engine::Resources::RegisterTemplate(std::string(kClawEffectTemplate), BuildClawEffect);
+    engine::Resources::RegisterTemplate(std::string(kSplashEffectTemplate), BuildSplashEffect);
     engine::Resources::RegisterTemplate(std::string(kControlPanelTemplate),
                                         [](engine::Transform* parent) { return BuildControlPanel(parent); });
     engine::Resources::RegisterTemplate(std::string(kCameraSetTemplate),
