@@ -2,6 +2,7 @@
 #include "PrefsCommands.h"
 
 #include "StoreOptions.h"
+#include "common/CloudSaveClient.h"
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
@@ -83,6 +84,12 @@ int RunPrefsDump(std::span<const std::string> args, std::ostream& out, std::ostr
         return 1;
     }
     for (const auto& entry : store->Entries()) {
+        // The save service's token opens the player's account: a dump pasted into a support
+        // ticket must not carry it.
+        if (entry.key == CloudSaveClient::Token_Key) {
+            out << entry.key << "\tstring\t(secret, not shown)\n";
+            continue;
+        }
         out << entry.DumpLine() << "\n";
     }
     return 0;

@@ -122,6 +122,12 @@ TEST_F(CloudToolTest, ABackupRestoredOnAFreshStoreReproducesEveryBackedUpKey) {
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->blob.find(oldToken), std::string::npos);
     EXPECT_EQ(stored->blob.find(newToken), std::string::npos);
+    // Nor does a dump of the store show it.
+    std::ostringstream dump, dumpErr;
+    const std::vector<std::string> dumpArgs = {"--prefs", newPhone};
+    ASSERT_EQ(tool::RunPrefsDump(dumpArgs, dump, dumpErr), 0);
+    EXPECT_EQ(dump.str().find(newToken), std::string::npos);
+    EXPECT_NE(dump.str().find("Cloud_Token"), std::string::npos);
     // The code was spent.
     const ToolRun again = Tool(tool::RunCloudLink, {typed}, Prefs("third.db"), service.Url());
     EXPECT_EQ(again.code, 1);
