@@ -25,14 +25,20 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    ~LoopbackService() {
-        http.stop();
-        thread.join();
+    ~LoopbackService() { Stop(); }
+
+    // Waits for every request to end, its access-log line included (written after the answer).
+    void Stop() {
+        if (thread.joinable()) {
+            http.stop();
+            thread.join();
+        }
     }
 
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
     httplib::Client Client() const { return httplib::Client("127.0.0.1", port); }
     server::Storage& Store() { return *storage; }
+    // Only after Stop: the workers write the log.
     std::string Log() const { return logText.str(); }
 
     // Registers the user id; gives its token.

@@ -212,6 +212,7 @@ TEST(ServiceTest, TheAccessLogHoldsNoTokenCodeOrBlob) {
     const std::string code = json::parse(made->body).at("code");
     client.Post("/v1/transfer", json{{"code", code}}.dump(), "application/json");
     client.Get("/v1/accounts/PLAYER/save?token=" + token, Bearer(token));
+    service.Stop();
 
     const std::string log = service.Log();
     EXPECT_NE(log.find("\"path\":\"/v1/accounts/PLAYER/save\""), std::string::npos) << log;
