@@ -24,6 +24,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -44,6 +45,8 @@ protected:
             content::RegisterWeaponTemplates();
             content::RegisterStageScenes();
         });
+        // These tests read the frames the renderer queues, which a headless run skips by default.
+        context->System<engine::Renderer>().QueueHeadlessFrames(true);
         // Past the in-game tutorial, so a stage starts its waves.
         for (int& step : Link_Script::i().Tutorial_Check) {
             step = 1;

@@ -18,7 +18,14 @@ namespace engine::testing {
 class RenderFixture : public ::testing::Test {
 protected:
     Context context;
-    Renderer& renderer = context.System<Renderer>();
+    Renderer& renderer = QueueingRenderer(context);
+
+    // The frames queued on the null backend are what these tests look at.
+    static Renderer& QueueingRenderer(Context& context) {
+        Renderer& renderer = context.System<Renderer>();
+        renderer.QueueHeadlessFrames(true);
+        return renderer;
+    }
 
     static std::shared_ptr<const Mesh> Triangle() {
         static const auto mesh = [] {

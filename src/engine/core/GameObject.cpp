@@ -17,6 +17,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
 GameObject::~GameObject() {
     // Components go in reverse order of attachment; the transform, attached first, goes last.
     while (!components.empty()) {
+        knownComponents.clear();
         components.pop_back();
     }
 }
@@ -49,6 +50,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->owner = this;
     Component* raw = component.get();
     components.push_back(std::move(component));
+    knownComponents.clear();
     if (auto* behaviour = dynamic_cast<Behaviour*>(raw)) {
         context.behaviours.push_back(behaviour);
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -54,14 +55,25 @@ public:
         return raw;
     }
 
+    // The first component that is a T. Answers are remembered per type until the component list
+    // changes, because hot paths ask the same object for the same kind every frame and a
+    // dynamic_cast over the list costs far more than the look-up.
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
-                return match;
+        const std::type_info* type = &typeid(T);
+        for (const KnownComponent& known : knownComponents) {
+            if (known.type == type) {
+                return static_cast<T*>(known.component);
             }
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& component : components) {
+            if ((found = dynamic_cast<T*>(component.get())) != nullptr) {
+                break;
+            }
+        }
+        knownComponents.push_back({type, found});
+        return found;
     }
 
     template <class T>
@@ -157,6 +169,13 @@ private:
     Scene* owningScene = nullptr;
     Transform* transformComponent = nullptr;
     std::vector<std::unique_ptr<Component>> components;
+
+    // GetComponent's remembered answers (null included), cleared whenever components changes.
+    struct KnownComponent {
+        const std::type_info* type;
+        void* component;
+    };
+    mutable std::vector<KnownComponent> knownComponents;
 };
 
 template <class T>

@@ -177,6 +177,7 @@ void Lifecycle::DestroyComponentNow(Component& component) {
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        object.knownComponents.clear();
     }
 }
 

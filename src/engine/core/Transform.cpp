@@ -26,6 +26,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     Detach();
     parentTransform = newParent;
+    MarkChanged();
     if (newParent != nullptr) {
         newParent->children.push_back(this);
     }
@@ -34,8 +35,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetRotation(worldRot);
         const Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
         auto ratio = [](float world, float parent) { return parent != 0 ? world / parent : world; };
-        localScl = {ratio(worldScale.x, parentScale.x), ratio(worldScale.y, parentScale.y),
-                    ratio(worldScale.z, parentScale.z)};
+        SetLocalScale({ratio(worldScale.x, parentScale.x), ratio(worldScale.y, parentScale.y),
+                       ratio(worldScale.z, parentScale.z)});
     }
     gameObject().HierarchyChanged(wasActive);
 }
@@ -47,6 +48,18 @@ void Transform::Detach() {
     auto& siblings = parentTransform->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parentTransform = nullptr;
+    MarkChanged();
+}
+
+void Transform::MarkChanged() {
+    if (worldMatrixStale && worldRotationStale) {
+        return;
+    }
+    worldMatrixStale = true;
+    worldRotationStale = true;
+    for (Transform* child : children) {
+        child->MarkChanged();
+    }
 }
 
 Transform* Transform::GetChild(int index) const {
@@ -120,6 +133,7 @@ void Transform::SetAsLastSibling() {
 
 void Transform::SetLocalRotation(Quaternion value) {
     localRot = Quaternion::Normalize(value);
+    MarkChanged();
 }
 
 Vector3 Transform::position() const {
@@ -127,11 +141,15 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 world) {
-    localPos = parentTransform ? parentTransform->InverseTransformPoint(world) : world;
+    SetLocalPosition(parentTransform ? parentTransform->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
-    return parentTransform ? parentTransform->rotation() * localRot : localRot;
+    if (worldRotationStale) {
+        worldRotation = parentTransform ? parentTransform->rotation() * localRot : localRot;
+        worldRotationStale = false;
+    }
+    return worldRotation;
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -144,8 +162,12 @@ Vector3 Transform::lossyScale() const {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
-    return parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+    if (worldMatrixStale) {
+        const Matrix4x4 local = Matrix4x4::TRS(localPos, localRot, localScl);
+        worldMatrix = parentTransform ? parentTransform->localToWorldMatrix() * local : local;
+        worldMatrixStale = false;
+    }
+    return worldMatrix;
 }
 
 void Transform::Translate(Vector3 offset, Space space) {

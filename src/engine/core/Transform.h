@@ -13,8 +13,8 @@ namespace engine {
 
 enum class Space { World, Self };
 
-// World values are derived from the parent chain on every read; hierarchies in this game are a few
-// levels deep, so no cache is kept.
+// World values are derived from the parent chain and kept until this transform or one of its
+// ancestors changes, since most objects are read far more often than they move.
 class Transform : public Component {
 public:
     Transform() = default;
@@ -39,13 +39,19 @@ public:
     void SetAsLastSibling();
 
     Vector3 localPosition() const { return localPos; }
-    void SetLocalPosition(Vector3 value) { localPos = value; }
+    void SetLocalPosition(Vector3 value) {
+        localPos = value;
+        MarkChanged();
+    }
     Quaternion localRotation() const { return localRot; }
     void SetLocalRotation(Quaternion value);
     Vector3 localEulerAngles() const { return localRot.eulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 localScale() const { return localScl; }
-    void SetLocalScale(Vector3 value) { localScl = value; }
+    void SetLocalScale(Vector3 value) {
+        localScl = value;
+        MarkChanged();
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 world);
@@ -79,12 +85,21 @@ private:
     friend class Lifecycle;
 
     void Detach();
+    // Marks the world values of this transform and of every descendant as stale. A stale
+    // transform's descendants are always stale too (a world value is only ever computed after its
+    // parent's), so marking stops at the first transform already marked.
+    void MarkChanged();
 
     Transform* parentTransform = nullptr;
     std::vector<Transform*> children;
     Vector3 localPos;
     Quaternion localRot = Quaternion::identity();
     Vector3 localScl = Vector3::one();
+
+    mutable Matrix4x4 worldMatrix;
+    mutable Quaternion worldRotation;
+    mutable bool worldMatrixStale = true;
+    mutable bool worldRotationStale = true;
 };
 
 }  // namespace engine

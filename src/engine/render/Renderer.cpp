@@ -129,6 +129,11 @@ void Renderer::Animate(float deltaTime) {
 }
 
 void Renderer::Render() {
+    if (activeBackend == nullBackend.get() && !queueHeadlessFrames) {
+        lastStats = {};
+        lastStats.frames = ++framesRendered;
+        return;
+    }
     BuildFrame();
     activeBackend->DrawFrame(frame, settings);
     for (RenderOverlay* overlay : overlays) {

@@ -47,6 +47,10 @@ public:
     void AddOverlay(RenderOverlay* overlay);
     void RemoveOverlay(RenderOverlay* overlay);
 
+    // The null backend draws nothing, so headless frames queue nothing unless a test asks to look
+    // at what would be drawn.
+    void QueueHeadlessFrames(bool queue) { queueHeadlessFrames = queue; }
+
     RenderSettings settings;
     const RenderStats& stats() const { return lastStats; }
     // The queue of the last frame, as the backend got it.
@@ -88,6 +92,7 @@ private:
     RenderFrame frame;
     RenderStats lastStats;
     int framesRendered = 0;
+    bool queueHeadlessFrames = false;
 };
 
 }  // namespace engine
