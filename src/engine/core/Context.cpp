@@ -22,7 +22,13 @@ Context::~Context() {
     current = this;
     scenes.DestroyAllScenes();
     systems.clear();
+    systemsBySlot.clear();
     current = outer;
+}
+
+size_t Context::NextSystemSlot() {
+    static size_t next = 0;
+    return next++;
 }
 
 Context& Context::Current() {

@@ -1,8 +1,8 @@
 // The engine's whole state for one run: objects, scenes, time, randomness, resources and modules.
 #pragma once
 
+#include <cstddef>
 #include <memory>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -39,17 +39,20 @@ public:
     T& AddSystem(Args&&... args) {
         auto system = std::make_unique<T>(std::forward<Args>(args)...);
         T& raw = *system;
-        systems.emplace_back(std::type_index(typeid(T)), std::move(system));
+        const size_t slot = SystemSlot<T>();
+        if (slot >= systemsBySlot.size()) {
+            systemsBySlot.resize(slot + 1, nullptr);
+        }
+        if (systemsBySlot[slot] == nullptr) {
+            systemsBySlot[slot] = &raw;
+        }
+        systems.push_back(std::move(system));
         return raw;
     }
     template <class T>
     T* FindSystem() const {
-        for (const auto& [type, system] : systems) {
-            if (type == std::type_index(typeid(T))) {
-                return static_cast<T*>(system.get());
-            }
-        }
-        return nullptr;
+        const size_t slot = SystemSlot<T>();
+        return slot < systemsBySlot.size() ? static_cast<T*>(systemsBySlot[slot]) : nullptr;
     }
     // The module of type T, made on first use.
     template <class T>
@@ -88,7 +91,7 @@ private:
     template <class F>
     void ForEachSystem(F&& call) {
         for (size_t i = 0; i < systems.size(); ++i) {
-            call(*systems[i].second);
+            call(*systems[i]);
         }
     }
     void StartBehaviours();
@@ -96,7 +99,17 @@ private:
     void LateUpdateBehaviours();
     void RunDueDestroys();
 
-    std::vector<std::pair<std::type_index, std::unique_ptr<FrameSystem>>> systems;
+    // A small number per module type, the same in every context, so that finding a module is an
+    // index rather than a comparison of type names, which the modules' accessors do every frame.
+    static size_t NextSystemSlot();
+    template <class T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
+    }
+
+    std::vector<std::unique_ptr<FrameSystem>> systems;  // in the order they were made
+    std::vector<FrameSystem*> systemsBySlot;
     Context* previous = nullptr;
 };
 

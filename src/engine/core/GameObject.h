@@ -79,11 +79,7 @@ public:
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
-        for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
-                found.push_back(match);
-            }
-        }
+        AppendComponents(found);
         return found;
     }
 
@@ -151,13 +147,23 @@ private:
         if (!includeInactive && !activeInHierarchy()) {
             return;
         }
+        AppendComponents(found);
+        for (Transform* child : transformComponent->GetChildren()) {
+            child->gameObject().CollectInChildren(found, includeInactive);
+        }
+    }
+
+    // Every T in attachment order; the remembered first answer skips the walk on objects that
+    // have none, which is most objects a tree walk visits.
+    template <class T>
+    void AppendComponents(std::vector<T*>& found) const {
+        if (GetComponent<T>() == nullptr) {
+            return;
+        }
         for (const auto& component : components) {
             if (auto* match = dynamic_cast<T*>(component.get())) {
                 found.push_back(match);
             }
-        }
-        for (Transform* child : transformComponent->GetChildren()) {
-            child->gameObject().CollectInChildren(found, includeInactive);
         }
     }
 
