@@ -9,8 +9,12 @@
 #include "common/SAVE_Script.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "engine/core/Log.h"
-#include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "mainmenu/MAINMENU_STATE.h"
+#include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MAINMENU_Top_UI_Script.h"
+
+#include <variant>
 
 namespace {
 
@@ -45,6 +49,11 @@ STAGE_SELECT_UI_Script::STAGE_SELECT_UI_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
     OnMessage("Note_Popup_Button_Event", [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
+    // The main menu shows the panel in STAGE_SELECT_INIT and then asks for the area to show.
+    OnMessage("Stage_Select_UI_Init", [this](const engine::MessageArg& arg) {
+        const int* area = std::get_if<int>(&arg);
+        Stage_Select_UI_Init(area != nullptr ? *area : Link_Script::i().Area_Data_MAX_Check());
+    });
 }
 
 std::string STAGE_SELECT_UI_Script::Card_Name(int k) {
@@ -114,7 +123,12 @@ void STAGE_SELECT_UI_Script::Card_View(int k) {
 void STAGE_SELECT_UI_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
     if (Button_OJ_Name == "Back_Button") {
         Panel_View(false);
-        // Showing the top bar and going back to the main menu are the controller's.
+        if (MAINMENU_Script* menu = MAINMENU_Script::Find()) {
+            if (MAINMENU_Top_UI_Script* top = menu->MainMenu_Top_UI_Script.Get()) {
+                top->Panel_View(1);
+            }
+            menu->MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
+        }
     } else if (Button_OJ_Name == "Up_Move_Img") {
         Area_Move(-1);
     } else if (Button_OJ_Name == "Down_Move_Img") {
@@ -147,6 +161,9 @@ void STAGE_SELECT_UI_Script::Stage_Start(int k) {
     Panel_View(false);
     link.Select_Area_Index = Now_Area_Index;
     link.Select_Stage_Index = (Now_Area_Index - 1) * Stage_Count + k + 1;
+    if (MAINMENU_Script* menu = MAINMENU_Script::Find()) {
+        menu->MainMenu_State = MAINMENU_STATE::PLAY_GAME_INIT;
+    }
 }
 
 void STAGE_SELECT_UI_Script::Review_Popup_Panel_View(engine::Transform* _SendMessage_Transform) {
@@ -175,7 +192,9 @@ void STAGE_SELECT_UI_Script::Note_Popup_Button_Event() {
 }
 
 bool STAGE_SELECT_UI_Script::Back_Key_Owned() const {
-    if (Review_Popup_Panel) {
+    // In the menu, only while the stage select is the menu's state.
+    const MAINMENU_Script* menu = MAINMENU_Script::Find();
+    if (Review_Popup_Panel || (menu != nullptr && menu->MainMenu_State != MAINMENU_STATE::STAGE_SELECT)) {
         return false;
     }
     const Tutorial_Panel_Base* tutorial = Link_Script::i().Tutorial_UI_Script.Get();
@@ -183,7 +202,7 @@ bool STAGE_SELECT_UI_Script::Back_Key_Owned() const {
 }
 
 void STAGE_SELECT_UI_Script::Update() {
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && Back_Key_Owned()) {
+    if (MAINMENU_Script::ESC_Key_Check() && Back_Key_Owned()) {
         Button_Up_Event("Back_Button");
     }
 }

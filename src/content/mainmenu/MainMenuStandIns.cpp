@@ -14,7 +14,7 @@ namespace {
 using LEAVE = StandIn_Panel_Script::LEAVE;
 
 namespace text {
-constexpr int OK = 2000, Yes = 2001, No = 2002, Back = 2005, Play = 2260;
+constexpr int OK = 2000, Yes = 2001, No = 2002, Back = 2005;
 constexpr int Stage = 2200, Weapons = 2203, Quests = 2204, Shop = 2205, Options = 2206, StarterPack = 2340,
               SpecialGun = 2330, CheckIn = 2500;
 constexpr int NoCurrency = 3403;
@@ -25,7 +25,6 @@ struct StandIn {
     int title;
     LEAVE leave;
     bool hearsBackKey = true;
-    bool startsStage = false;
 };
 
 // The back key of the attendance panel is the menu's to route; the others hear it themselves.
@@ -33,7 +32,6 @@ constexpr StandIn kStandIns[] = {
     {"Weapon_UI_Panel", text::Weapons, LEAVE::MAIN_MENU_INIT},
     {"Quest_UI_Panel", text::Quests, LEAVE::MAIN_MENU_INIT},
     {"Option_UI_Panel", text::Options, LEAVE::MAIN_MENU_INIT},
-    {"Stage_Select_Panel", text::Stage, LEAVE::MAIN_MENU_INIT, true, true},
     {"Attend_UI_Panel", text::CheckIn, LEAVE::ATTEND, false},
     {"Shop_UI_Panel", text::Shop, LEAVE::SHOP_BACK},
     {"Package_UI_Panel", text::StarterPack, LEAVE::DESTROY},
@@ -47,18 +45,14 @@ engine::GameObject* BuildStandIn(const StandIn& kind, engine::Transform* parent)
     auto* script = panel->AddComponent<StandIn_Panel_Script>();
     script->Leave = kind.leave;
     script->Hears_Back_Key = kind.hearsBackKey;
-    script->Starts_Stage = kind.startsStage;
     engine::Transform* area = &panel->transform();
-    hud::MakeTextLabel(std::string(kind.name) + "_Title_Text", area, {kTop, kTop, {0, -120}, {1000, 90}}, kind.title,
-                       64)
+    hud::MakeTextLabel(std::string(kind.name) + "_Title_Text", area, {kTop, kTop, {0, -120}, {1000, 90}},
+                       kind.title, 64)
         ->color = hud::kAccent;
     const bool attend = kind.leave == LEAVE::ATTEND;
     LabelledButton(attend ? "OK_Button" : "Back_Button", area, {kBottom, kBottom, {0, 60}, {260, 84}}, panel,
-                   attend ? hud::kAccent : hud::kPanelLight, attend ? text::OK : text::Back, 30, SoundIndex::UI_Back);
-    if (kind.startsStage) {
-        LabelledButton("Play_Button", area, {kCentre, kCentre, {0, 0}, {360, 110}}, panel, hud::kAccent, text::Play, 48,
-                       SoundIndex::UI_Confirm);
-    }
+                   attend ? hud::kAccent : hud::kPanelLight, attend ? text::OK : text::Back, 30,
+                   SoundIndex::UI_Back);
     return panel;
 }
 
@@ -69,10 +63,10 @@ engine::GameObject* BuildNoCurrencyPopup(engine::Transform* parent) {
     auto* popup = panel->AddComponent<NOTE_POPUP_Panel_Script>();
     popup->Note_Text =
         hud::MakeTextLabel("Note_Text", box, {kCentre, kCentre, {0, 40}, {580, 120}}, text::NoCurrency, 26);
-    LabelledButton("Yes_Button", box, {kBottom, kBottom, {-130, 28}, {220, 80}}, panel, hud::kAccent, text::Yes, 28,
-                   SoundIndex::UI_Confirm);
-    LabelledButton("No_Button", box, {kBottom, kBottom, {130, 28}, {220, 80}}, panel, hud::kPanelLight, text::No, 28,
-                   SoundIndex::UI_Back);
+    LabelledButton("Yes_Button", box, {kBottom, kBottom, {-130, 28}, {220, 80}}, panel, hud::kAccent,
+                   text::Yes, 28, SoundIndex::UI_Confirm);
+    LabelledButton("No_Button", box, {kBottom, kBottom, {130, 28}, {220, 80}}, panel, hud::kPanelLight,
+                   text::No, 28, SoundIndex::UI_Back);
     panel->SetActive(true);
     return panel;
 }
@@ -88,7 +82,8 @@ void RegisterIfAbsent(const std::string& path, engine::TemplateFactory factory) 
 void RegisterMainMenuStandIns() {
     const std::string folder(MAINMENU_Script::Prefab_Path);
     for (const StandIn& kind : kStandIns) {
-        RegisterIfAbsent(folder + kind.name, [kind](engine::Transform* parent) { return BuildStandIn(kind, parent); });
+        RegisterIfAbsent(folder + kind.name,
+                         [kind](engine::Transform* parent) { return BuildStandIn(kind, parent); });
     }
     RegisterIfAbsent(folder + "No_Gold_Coin_Popup_Panel", BuildNoCurrencyPopup);
 }

@@ -6,10 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "gameplay/GAMEPLAY_Script.h"
 #include "mainmenu/MAINMENU_Script.h"
 
-#include <algorithm>
 #include <variant>
 
 namespace {
@@ -26,9 +24,9 @@ std::string Describe(const engine::MessageArg& arg) {
 StandIn_Panel_Script::StandIn_Panel_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
-    for (const char* message : {"Weapon_UI_Init", "Quest_UI_Init", "Option_UI_Init", "Stage_Select_UI_Init",
-                                "Attend_UI_Init", "Shop_UI_Init", "Package_UI_Panel_Init", "Special_Weapon_UI_Init",
-                                "Package_UI_Init"}) {
+    for (const char* message :
+         {"Weapon_UI_Init", "Quest_UI_Init", "Option_UI_Init", "Stage_Select_UI_Init", "Attend_UI_Init",
+          "Shop_UI_Init", "Package_UI_Panel_Init", "Special_Weapon_UI_Init", "Package_UI_Init"}) {
         Listen_For(message);
     }
 }
@@ -49,8 +47,6 @@ void StandIn_Panel_Script::Update() {
 void StandIn_Panel_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
     if (Button_OJ_Name == "Back_Button" || Button_OJ_Name == "OK_Button" || Button_OJ_Name == "Exit_Button") {
         Back();
-    } else if (Button_OJ_Name == "Play_Button" && Starts_Stage) {
-        Play_Stage();
     }
 }
 
@@ -76,17 +72,4 @@ void StandIn_Panel_Script::Back() {
     if (menu != nullptr) {
         menu->MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
     }
-}
-
-void StandIn_Panel_Script::Play_Stage() {
-    MAINMENU_Script* menu = MAINMENU_Script::Find();
-    if (menu == nullptr || menu->MainMenu_State != MAINMENU_STATE::STAGE_SELECT) {
-        return;
-    }
-    Link_Script& link = Link_Script::i();
-    const int stage = std::max(1, link.Last_Open_Stage);
-    link.Select_Stage_Index = stage;
-    link.Select_Area_Index = (stage - 1) / GAMEPLAY_Script::Stages_Per_Area + 1;
-    gameObject().SetActive(false);
-    menu->MainMenu_State = MAINMENU_STATE::PLAY_GAME_INIT;
 }

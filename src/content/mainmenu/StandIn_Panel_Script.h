@@ -27,8 +27,6 @@ public:
     LEAVE Leave = LEAVE::MAIN_MENU_INIT;
     // False where the menu routes the back key to the panel itself.
     bool Hears_Back_Key = true;
-    // The stage-select stand-in starts the stage the player has got to.
-    bool Starts_Stage = false;
 
     void Button_Up_Event(std::string_view Button_OJ_Name);
     // The message last received, for the log and the note.
@@ -40,5 +38,4 @@ protected:
 private:
     void Listen_For(std::string message);
     void Back();
-    void Play_Stage();
 };
