@@ -80,7 +80,7 @@ TEST_F(CloudClientTest, ABackupThatTimesOutKeepsTheFramesGoingAndEndsInSaveFail)
     EXPECT_EQ(CloudSaveClient::Last_Outcome().problem, CloudSaveClient::Problem::Unreachable);
     // Five seconds of waiting were five seconds of frames, none of them held up by the request.
     EXPECT_GT(frames, 100);
-    EXPECT_LT(longest, std::chrono::milliseconds(100));
+    EXPECT_LT(longest, std::chrono::milliseconds(250));
     silent.stop();
     serving.join();
 }

@@ -1,12 +1,10 @@
 // The server process killed with SIGKILL in the middle of a run of saves loses no acknowledged save
 // and serves no half-written one, on either backend.
 #include "Backends.h"
+#include "ServerProcess.h"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <map>
 #include <thread>
@@ -15,50 +13,6 @@ namespace {
 
 using namespace servertest;
 using nlohmann::json;
-
-// hollowrush-server serve on a port of its choosing; the port is read from its first line.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::string& db) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) {
-            std::abort();
-        }
-        pid = fork();
-        if (pid == 0) {
-            dup2(pipeEnds[1], STDERR_FILENO);
-            close(pipeEnds[0]);
-            execl(HR_SERVER_BINARY, HR_SERVER_BINARY, "serve", "--listen", "127.0.0.1:0", "--db", db.c_str(),
-                  "--access-log", "/dev/null", "--rate-limit", "1000000", "--burst", "100000", nullptr);
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        std::string line;
-        char c = 0;
-        while (read(pipeEnds[0], &c, 1) == 1 && c != '\n') {
-            line += c;
-        }
-        close(pipeEnds[0]);
-        const auto colon = line.rfind(':');
-        port = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
-    }
-    ~ServerProcess() {
-        Kill();
-    }
-    void Kill() {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-            pid = 0;
-        }
-    }
-    pid_t Pid() const { return pid; }
-    int Port() const { return port; }
-
-private:
-    pid_t pid = 0;
-    int port = 0;
-};
 
 class KillTest : public testing::TestWithParam<std::string> {};
 
