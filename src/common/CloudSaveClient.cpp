@@ -138,6 +138,10 @@ platform::HttpRequest CloudSaveClient::Gift_Request(const std::string& uuid, con
     return request;
 }
 
+void CloudSaveClient::Ensure_Account(std::function<void(Outcome)> done) {
+    With_Account([done = std::move(done)](Link_Script&, Outcome outcome) { done(std::move(outcome)); });
+}
+
 void CloudSaveClient::With_Account(std::function<void(Link_Script&, Outcome)> then) {
     if (Has_Account()) {
         then(link, {});

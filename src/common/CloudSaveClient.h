@@ -68,6 +68,9 @@ public:
     void Report_Scores(std::vector<std::pair<std::string, std::int64_t>> scores, std::function<void(Outcome)> done);
     void Leaderboard(std::string board, std::function<void(Board)> done);
 
+    // Registers the device's User_ID when it has no account yet (the first contact of a game);
+    // done at once when it has one.
+    void Ensure_Account(std::function<void(Outcome)> done);
     // The gift request with the account's token, so a user id alone claims nothing; the form
     // fields are "idx" and "gameid".
     platform::HttpRequest Gift_Request(const std::string& uuid, const std::string& gameid) const;

@@ -113,4 +113,27 @@ TEST_F(CloudClientTest, TwoPlayersScoresMeetOnOneLeaderboard) {
     EXPECT_EQ(shown->own->rank, 2);
 }
 
+TEST_F(CloudClientTest, AGrantedGiftIsPaidOnceToTheDeviceThatHoldsTheAccount) {
+    LoopbackService service;
+    Start(service.Url());
+    Link_Script& game = Link_Script::i();
+    const auto claim = [&] {
+        std::optional<platform::HttpResult> answer;
+        http->Send(CloudSaveClient(game).Gift_Request(game.User_ID, "1336"),
+                   [&](platform::HttpResult result) { answer = std::move(result); });
+        RunUntil([&] { return answer.has_value(); });
+        return answer ? answer->body : std::string("no answer");
+    };
+    // Without an account the user id alone claims nothing, and the gift stays.
+    service.Store().AddGift(game.User_ID, 500, "outage", 1);
+    EXPECT_EQ(claim(), "unauthorized");
+
+    std::optional<CloudSaveClient::Outcome> registered;
+    CloudSaveClient(game).Ensure_Account([&](CloudSaveClient::Outcome outcome) { registered = outcome; });
+    RunUntil([&] { return registered.has_value(); });
+    ASSERT_TRUE(registered && registered->Ok()) << (registered ? registered->line : "no answer");
+    EXPECT_EQ(claim(), "500");
+    EXPECT_EQ(claim(), "0");
+}
+
 }  // namespace
