@@ -235,12 +235,14 @@ void MenuFocus::Update() {
             step = true;
         }
     }
-    // Nothing to look up for a player who only uses the mouse or a finger.
-    if (shown || step) {
+    // The whole list is looked up only when the focus moves or its button can no longer be
+    // reached (its panel went, or something opened over it: the focus goes to the front panel's
+    // first); a frame that only shows the focus checks its one button, and a player who only uses
+    // the mouse or a finger costs nothing.
+    engine::Button* current = focused.Get();
+    if (step || (shown && (current == nullptr || !Reachable(*current)))) {
         const std::vector<engine::Button*> buttons = Focusable();
-        engine::Button* current = focused.Get();
         if (std::find(buttons.begin(), buttons.end(), current) == buttons.end()) {
-            // Its panel went or something opened over it: the focus goes to the front panel's first.
             focused = buttons.empty() ? nullptr : buttons.front();
         }
         if (step) {
