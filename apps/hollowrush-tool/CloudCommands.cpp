@@ -9,6 +9,7 @@
 #include "common/Link_Script_Backup.h"
 #include "common/TimeStamp.h"
 #include "engine/core/Context.h"
+#include "engine/core/Log.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/http/HttpClient.h"
@@ -137,6 +138,10 @@ int RunCloud(std::span<const std::string> args, std::size_t positional, const ch
     if (!file) {
         return 1;
     }
+    // The outcome is the command's one line: the game's diagnostic lines (sign-in, the service's
+    // warnings) would only repeat it. Error lines still come through.
+    const bool development = engine::Log::IsDevelopment();
+    engine::Log::SetDevelopment(false);
     Done done;
     {
         CloudGame cloud(*file, serviceUrl);
@@ -156,6 +161,7 @@ int RunCloud(std::span<const std::string> args, std::size_t positional, const ch
             }
         }
     }
+    engine::Log::SetDevelopment(development);
     if (!done.keep && !existed) {
         file.reset();
         std::error_code ignored;
