@@ -174,7 +174,7 @@ TEST_F(SafeAreaLayout, ResizesAndNotchChangesStartFromTheFirstSeenOffsets) {
     UISafeareaLocal* adapter = Adapt();
     Frame();
     const Vector2 panelMin = RectOf(panel).offsetMin(), flashMax = RectOf(flash).offsetMax();
-    ASSERT_EQ(panelMin, Vector2(0, 0));
+    ASSERT_EQ(panelMin, (Vector2{0, 0}));
 
     // A notch appears, the phone turns, turns back and the notch goes: each is seen the next frame.
     Screen::SetResolution(2340, 1080);
@@ -195,26 +195,26 @@ TEST_F(SafeAreaLayout, ResizesAndNotchChangesStartFromTheFirstSeenOffsets) {
     EXPECT_NEAR(RectOf(panel).offsetMin().y, panelMin.y, 1e-3f);
     EXPECT_NEAR(RectOf(flash).offsetMax().x, flashMax.x, 1e-3f);
     EXPECT_NEAR(RectOf(flash).offsetMax().y, flashMax.y, 1e-3f);
-    EXPECT_EQ(scaler->referenceResolution, Vector2(1280, 720));
+    EXPECT_EQ(scaler->referenceResolution, (Vector2{1280, 720}));
 
     // ForceUpdate takes the scaler's reference as it stands as the new default.
     scaler->referenceResolution = {1920, 1080};
     adapter->ForceUpdate();
-    EXPECT_EQ(scaler->referenceResolution, Vector2(1920, 1080));
-    EXPECT_EQ(adapter->GetScaledResolution(), Vector2(1920, 1080));
+    EXPECT_EQ(scaler->referenceResolution, (Vector2{1920, 1080}));
+    EXPECT_EQ(adapter->GetScaledResolution(), (Vector2{1920, 1080}));
 }
 
 TEST_F(SafeAreaLayout, AScreenOfNoSizeLeavesTheLayoutAsDesigned) {
     Screen::SetResolution(0, 720);
-    EXPECT_EQ(UISafeareaLocal::GetScreenScale(), Vector2(1, 1));
+    EXPECT_EQ(UISafeareaLocal::GetScreenScale(), (Vector2{1, 1}));
     Adapt();
     Frame();
-    EXPECT_EQ(scaler->referenceResolution, Vector2(1280, 720));
-    EXPECT_EQ(RectOf(panel).offsetMin(), Vector2(0, 0));
+    EXPECT_EQ(scaler->referenceResolution, (Vector2{1280, 720}));
+    EXPECT_EQ(RectOf(panel).offsetMin(), (Vector2{0, 0}));
     // A safe area of no width counts as the whole width rather than an infinite shortfall.
     Screen::SetResolution(1280, 720);
     Screen::SetSafeArea({0, 0, 0, 720});
-    EXPECT_EQ(UISafeareaLocal::GetScreenScale(), Vector2(1, 1));
+    EXPECT_EQ(UISafeareaLocal::GetScreenScale(), (Vector2{1, 1}));
 }
 
 TEST_F(SafeAreaLayout, InsetsFollowTheWindowAndNeverLeaveLessThanNothing) {
@@ -232,7 +232,7 @@ TEST_F(SafeAreaLayout, SharedAdapterFollowsTheScreenShapeWithoutAddingUpMoves) {
     adapter->_canvasScaler = nullptr;
     adapter->_panel = &RectOf(panel);
     Frame();
-    EXPECT_EQ(scaler->referenceResolution, Vector2(1280, 960)) << "found the scene's scaler";
+    EXPECT_EQ(scaler->referenceResolution, (Vector2{1280, 960})) << "found the scene's scaler";
 
     // A platform that reports 90 % of the width as safe moves the panel in on each adaptation;
     // each starts from where the panel was first seen, so turning the phone does not add up.
@@ -257,7 +257,7 @@ TEST(SafeAreaScaleText, TwoSharesJoinedByABarReadTheSameInEveryLocale) {
         EXPECT_EQ(UISafearea::getScreenScaleVector(text), scale) << text;
     }
     engine::Context context;
-    EXPECT_EQ(UISafearea::screenScale(), Vector2(1, 1)) << "the desktop is all safe area";
+    EXPECT_EQ(UISafearea::screenScale(), (Vector2{1, 1})) << "the desktop is all safe area";
 }
 
 TEST_F(SafeAreaLayout, SizeDeltaObjectMovesUnderTheCanvasWithItsSize) {
@@ -267,9 +267,9 @@ TEST_F(SafeAreaLayout, SizeDeltaObjectMovesUnderTheCanvasWithItsSize) {
     loose->transform().SetLocalScale({2, 2, 2});
     loose->AddComponent<SIZE_DELTA_Script>();
     EXPECT_EQ(loose->transform().parent(), &canvasObject->transform());
-    EXPECT_EQ(RectOf(loose).sizeDelta(), Vector2(300, 200));
-    EXPECT_EQ(loose->transform().localPosition(), engine::Vector3(0, 0, 0));
-    EXPECT_EQ(loose->transform().localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(RectOf(loose).sizeDelta(), (Vector2{300, 200}));
+    EXPECT_EQ(loose->transform().localPosition(), (engine::Vector3{0, 0, 0}));
+    EXPECT_EQ(loose->transform().localScale(), (engine::Vector3{1, 1, 1}));
 }
 
 }  // namespace
