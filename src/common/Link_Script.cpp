@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -130,7 +131,23 @@ void Link_Script::Creation_Step() {
     Animator_Die_3_Hash = Animator_String_To_Hash("die4");
     Animator_Die_4_Hash = Animator_String_To_Hash("die5");
     Animator_Boss_Die_Hash = Animator_String_To_Hash("Boss_Die");
+    Sprite_ALL_Load();
     EventSystem_DPI_Init();
+}
+
+void Link_Script::Sprite_ALL_Load() {
+    Sprite_UI_Img.clear();
+    Sprite_Card_Img.clear();
+    Sprite_Area_Img.clear();
+    for (const auto& [name, sprite] : engine::SpriteAtlas::Current().All()) {
+        if (sprite.textureId == Sprite_UI_Sheet) {
+            Sprite_UI_Img[name] = &sprite;
+        } else if (sprite.textureId == Sprite_Card_Sheet) {
+            Sprite_Card_Img[name] = &sprite;
+        } else if (sprite.textureId == Sprite_Area_Sheet) {
+            Sprite_Area_Img[name] = &sprite;
+        }
+    }
 }
 
 void Link_Script::Start_Up_Data_Load() {

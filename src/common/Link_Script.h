@@ -13,12 +13,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <variant>
 #include <vector>
 
 namespace engine {
 class GameObject;
+struct Sprite;
 class Transform;
 }
 class Loading_Panel_Script;
@@ -158,6 +160,14 @@ public:
     static constexpr int Currency_MAX = 2'000'000'000;
 
     // ---- Look-ups prepared at creation ----
+    // The baked sheets' texture ids: UI icons, rewards and ranks; weapon cards; areas and stages.
+    static constexpr int Sprite_UI_Sheet = 101;
+    static constexpr int Sprite_Card_Sheet = 102;
+    static constexpr int Sprite_Area_Sheet = 103;
+    // Sprite name to sprite, one map per sheet; the atlas of the run owns the sprites.
+    std::unordered_map<std::string, const engine::Sprite*> Sprite_UI_Img;
+    std::unordered_map<std::string, const engine::Sprite*> Sprite_Card_Img;
+    std::unordered_map<std::string, const engine::Sprite*> Sprite_Area_Img;
     int Ragdoll_Layer = 0;
     int Ragdoll_Die_Layer = 0;
     int Head_Shot_Target_Layer = 0;
@@ -199,6 +209,8 @@ public:
     void Link_Script_Start() {}
     // The UI drag threshold: half a centimetre of finger travel at the screen's density.
     void EventSystem_DPI_Init();
+    // Fills the three sprite maps from the sheets registered with the atlas.
+    void Sprite_ALL_Load();
     // The start-up load order of the main menu's first start: every record of a fresh store gets
     // its first-run values and is saved. Options load before the bonus record: both test
     // "Option_Check", and the other order would leave the options at 0 on a fresh install.

@@ -13,6 +13,7 @@
 #include "mainmenu/APPLICATION_QUIT_Script.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
+#include "mainmenu/STAGE_SELECT_UI_Script.h"
 #include "mainmenu/TITLE_UI_Script.h"
 #include "mainmenu/TUTORIAL_INDEX.h"
 #include "services/AD_Script.h"
@@ -408,7 +409,13 @@ void MAINMENU_Script::STAGE_SELECT_INIT_Step() {
         main->Panel_View(0);
     }
     State_Select_UI_View(1);
-    Call(Stage_Select_UI_Script.Get(), "Stage_Select_UI_Init", Link_Script::i().Area_Data_MAX_Check());
+    const int area = Link_Script::i().Area_Data_MAX_Check();
+    engine::GameObject* panel = Stage_Select_UI_Script.Get();
+    if (STAGE_SELECT_UI_Script* stages = panel != nullptr ? panel->GetComponent<STAGE_SELECT_UI_Script>() : nullptr) {
+        stages->Stage_Select_UI_Init(area);
+    } else {
+        Call(panel, "Stage_Select_UI_Init", area);
+    }
     if (!Seen(TUTORIAL_INDEX::INDEX_2)) {
         Link_Script::i().Tutorial_Checking(static_cast<int>(TUTORIAL_INDEX::INDEX_2));
     }

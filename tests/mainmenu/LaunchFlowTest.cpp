@@ -53,9 +53,9 @@ TEST_F(LaunchFlow, AFreshProfileGoesFromTheFirstSceneThroughTheTitleToTheMainMen
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 5);
     EXPECT_FALSE(Game().OnApplicationStart_Check);
     EXPECT_EQ(CommittedInt("More"), 1);
-    EXPECT_TRUE(driver->IsShown("MainMenu_UI_Panel"));
-    EXPECT_TRUE(driver->IsShown("MainMenu_Top_UI_Panel"));
-    EXPECT_FALSE(driver->IsShown("Title_UI_Panel"));
+    EXPECT_TRUE(Shown("MainMenu_UI_Panel"));
+    EXPECT_TRUE(Shown("MainMenu_Top_UI_Panel"));
+    EXPECT_FALSE(Shown("Title_UI_Panel"));
 }
 
 TEST_F(LaunchFlow, TheFirstMenuLoadsTheTablesWhenNoneAreLoaded) {
@@ -82,7 +82,7 @@ TEST_F(LaunchFlow, AKoreanDeviceGoesThroughTheLogoAndItsAgreementScreen) {
     device.SetLanguage(platform::SystemLanguage::Korean);
     engine::SceneManager::LoadScene(std::string(FIRST_Script::Scene_Name));
     WaitForScene("Logo");
-    EXPECT_TRUE(driver->IsShown("GRAC_UI_Panel"));
+    EXPECT_TRUE(Shown("GRAC_UI_Panel"));
     driver->WaitShown("Agreement_Panel", 2 * 60 + 5);
     driver->Tap("Agree_OK_Button");
     WaitForScene(std::string(MAINMENU_Script::Scene_Name));

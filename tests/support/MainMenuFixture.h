@@ -18,6 +18,9 @@ protected:
 
     static MAINMENU_Script* Menu() { return MAINMENU_Script::Find(); }
 
+    // Whether an object of that name is shown now (hidden objects are not looked for).
+    static bool Shown(std::string_view name) { return engine::GameObject::Find(name) != nullptr; }
+
     static bool InMenuState(MAINMENU_STATE state) {
         const MAINMENU_Script* menu = Menu();
         return menu != nullptr && menu->MainMenu_State == state;

@@ -176,6 +176,8 @@ void BuildNotices(engine::Transform* area, engine::GameObject* root, MAINMENU_UI
     engine::Transform* box = nullptr;
     engine::GameObject* levelUp = Popup("Player_LevelUp_Panel", area, {560, 360}, &box);
     ui.Player_LevelUp_Panel_OJ = levelUp;
+    // A touch anywhere closes the notice, its box included.
+    box->gameObject().GetComponent<engine::Image>()->raycastTarget = false;
     // The whole screen closes the notice; its box shows over that button.
     engine::GameObject* exit = hud::MakeButton("LevelUp_TouchToExit_Button", &levelUp->transform(),
                                                {kCentre, kCentre, {0, 0}, {4000, 4000}}, root,
@@ -197,6 +199,7 @@ void BuildNotices(engine::Transform* area, engine::GameObject* root, MAINMENU_UI
 
     engine::GameObject* unlock = Popup("Weapon_Unlock_Panel_Popup", area, {620, 300}, &box);
     ui.Weapon_Unlock_Panel_OJ = unlock;
+    box->gameObject().GetComponent<engine::Image>()->raycastTarget = false;
     engine::GameObject* unlockButton = hud::MakeButton("Weapon_Unlock_Panel", &unlock->transform(),
                                                        {kCentre, kCentre, {0, 0}, {4000, 4000}}, root,
                                                        {0, 0, 0, 0.01f}, SoundIndex::UI_Click);

@@ -28,6 +28,9 @@ public:
     // Null for an unknown name.
     const Sprite* Find(std::string_view name) const;
     int spriteCount() const { return static_cast<int>(sprites.size()); }
+    // Every sprite by name; entries stay where they are while the atlas lives (a replaced name
+    // is overwritten in place).
+    const std::map<std::string, Sprite, std::less<>>& All() const { return sprites; }
 
     static SpriteAtlas& Current();
 
