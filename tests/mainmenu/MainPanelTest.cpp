@@ -109,6 +109,26 @@ TEST_F(MainPanel, TheTopBarShowsTheExperienceShareAndCountsUpToANewBalanceWithin
     EXPECT_EQ(driver->TextOf("Coin_Text"), "1,100");
 }
 
+TEST_F(MainPanel, OneWeaponModelShowsTurnedSidewaysAndMinusOneHidesThemAll) {
+    OpenMainMenu();
+    MAINMENU_Script& menu = *Menu();
+    ASSERT_GE(menu.Weapon_3D_OJ_Class.size(), 2u);
+    EXPECT_EQ(menu.Weapon_3D_OJ_Class.size(), menu.Weapon_3D_OJ.size()) << "one model per weapon key";
+    for (const auto& [key, model] : menu.Weapon_3D_OJ_Class) {
+        EXPECT_FALSE(model.Weapon_OJ.Get()->activeSelf()) << "the menu opens with every model hidden";
+    }
+    menu.Weapon_3D_OJ_Init(13000);
+    for (const auto& [key, model] : menu.Weapon_3D_OJ_Class) {
+        const engine::GameObject* object = model.Weapon_OJ.Get();
+        EXPECT_EQ(object->activeSelf(), key == 13000) << key;
+        EXPECT_EQ(object->name(), std::to_string(key));
+    }
+    const engine::Vector3 angles = menu.Weapon_3D_OJ_Class.at(13000).Weapon_OJ.Get()->transform().localEulerAngles();
+    EXPECT_NEAR(angles.y, 270, 0.01f);
+    menu.Weapon_3D_OJ_Init(-1);
+    EXPECT_FALSE(menu.Weapon_3D_OJ_Class.at(13000).Weapon_OJ.Get()->activeSelf());
+}
+
 TEST_F(MainPanel, StagesPastTheLastOwnStageDataReuseItsMaps) {
     for (int stage : {1, 160, 161}) {
         OpenMainMenu();

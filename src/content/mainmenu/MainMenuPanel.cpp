@@ -24,11 +24,11 @@ void BuildSections(engine::Transform* area, engine::GameObject* root, MAINMENU_U
                                                {0.05f, 0.06f, 0.08f, 0.92f});
     ui.BG_Image_OJ = &background->gameObject();
 
-    engine::GameObject* hero = hud::MakeRect("Back_Hero_UI", area, {kLeft, kLeft, {40, 120}, {620, 200}});
+    engine::GameObject* hero = hud::MakeRect("Back_Hero_UI", area, {kLeft, kLeft, {40, 90}, {800, 160}});
     ui.Back_Hero_UI_OJ = hero;
     engine::Text* title =
-        hud::MakeTextLabel("Hero_Title_Text", &hero->transform(), {kCentre, kCentre, {0, 30}, {620, 120}},
-                           text::Title, 88, engine::TextAnchor::MiddleLeft);
+        hud::MakeTextLabel("Hero_Title_Text", &hero->transform(), {kCentre, kCentre, {0, 20}, {800, 120}},
+                           text::Title, 84, engine::TextAnchor::MiddleLeft);
     title->color = hud::kAccent;
     hud::MakeImage("Hero_Line", &hero->transform(), {kBottomLeft, kBottomLeft, {0, 40}, {300, 6}}, hud::kAccent);
 
@@ -41,7 +41,7 @@ void BuildSections(engine::Transform* area, engine::GameObject* root, MAINMENU_U
     float x = 0;
     for (const auto& [name, label] : subButtons) {
         engine::GameObject* button = LabelledButton(name, &sub->transform(), {kLeft, kLeft, {x, 0}, {144, 76}}, root,
-                                                    hud::kPanelLight, label, 22);
+                                                    hud::kPanelLight, label, 19);
         if (std::string_view(name) == "Quest_Button") {
             ui.Quest_New_Icon = &hud::MakeImage("Quest_New_Icon", &button->transform(),
                                                 {kTopRight, kTopRight, {-6, -6}, {16, 16}}, {0.9f, 0.2f, 0.15f, 1})
@@ -148,7 +148,7 @@ void BuildStartPanel(engine::Transform* area, engine::GameObject* root, MAINMENU
     hud::MakeTextLabel(name + "_Title_Text", box, {kTop, kTop, {0, -24}, {680, 60}},
                        survival ? text::Survival : text::Bonus, 44)
         ->color = hud::kAccent;
-    engine::Text* note = hud::MakeLabel(name + "_Text", box, {kCentre, kCentre, {0, 40}, {660, 130}}, "", 26);
+    engine::Text* note = hud::MakeLabel(name + "_Text", box, {kCentre, kCentre, {0, 62}, {660, 110}}, "", 26);
     engine::GameObject* ok = LabelledButton(survival ? "Survival_Panel_OK_Button" : "Bonus_Panel_OK_Button", box,
                                             {kBottom, kBottom, {survival ? -120.0f : -110.0f, 28}, {200, 80}}, root,
                                             hud::kAccent, -1, 30, SoundIndex::UI_Confirm);
@@ -159,10 +159,10 @@ void BuildStartPanel(engine::Transform* area, engine::GameObject* root, MAINMENU
         ui.Survival_Start_Panel_OJ = panel;
         ui.Survival_Start_Panel_Text = note;
         ui.Survival_OK_Button_Text = ButtonText(*ok);
-        hud::MakeTextLabel("Survival_Record_Title_Text", box, {kCentre, kCentre, {0, -50}, {660, 30}},
+        hud::MakeTextLabel("Survival_Record_Title_Text", box, {kCentre, kCentre, {0, -20}, {660, 30}},
                            text::BestRecord, 20);
         ui.Survival_Start_Panel_Record_Text =
-            hud::MakeLabel("Survival_Start_Panel_Record_Text", box, {kCentre, kCentre, {0, -82}, {660, 36}}, "", 24);
+            hud::MakeLabel("Survival_Start_Panel_Record_Text", box, {kCentre, kCentre, {0, -52}, {660, 36}}, "", 24);
         LabelledButton("Surviavl_Leaderboard_Button", box, {kTopRight, kTopRight, {-20, -20}, {150, 56}}, root,
                        hud::kPanelLight, text::Ranking, 20);
     } else {

@@ -1,6 +1,7 @@
 // "0_MainMenu": the controller, the title, the top bar, the main panel and the weapon models.
 #include "content/mainmenu/MainMenuScene.h"
 
+#include "common/GameLayers.h"
 #include "content/common/SafeAreaLayout.h"
 #include "content/hud/HudContent.h"
 #include "content/mainmenu/MainMenuLook.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "mainmenu/APPLICATION_QUIT_Script.h"
 #include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
@@ -40,7 +42,7 @@ engine::GameObject* BuildTitlePanel(engine::Transform* canvas) {
     name->color = hud::kAccent;
     hud::MakeImage("Title_Line", area, {kCentre, kCentre, {0, 0}, {420, 6}}, hud::kAccent);
     hud::MakeTextLabel("Title_Tip_Text", area, {kCentre, kCentre, {0, -50}, {900, 50}}, text::Tip, 26);
-    title->Note_Text = hud::MakeLabel("Note_Text", area, {kBottom, kBottom, {0, 90}, {600, 60}}, "", 34,
+    title->Note_Text = hud::MakeLabel("Note_Text", area, {kBottom, kBottom, {60, 90}, {300, 60}}, "", 34,
                                       engine::TextAnchor::MiddleLeft);
     title->Version_Text =
         hud::MakeLabel("Version_Text", area, {kBottomRight, kBottomRight, {-24, 16}, {300, 36}}, "", 20,
@@ -59,9 +61,10 @@ engine::GameObject* Currency(const char* button, const char* label, engine::Tran
 }
 
 engine::GameObject* BuildTopBar(engine::Transform* canvas) {
-    engine::GameObject* root =
-        hud::MakeRect("MainMenu_Top_UI_Panel", canvas, {kTop, kTop, {0, 0}, {1280, 80}});
+    engine::GameObject* root = hud::MakeRect("MainMenu_Top_UI_Panel", canvas, {kTop, kTop, {0, 0}, {1280, 80}});
+    // Across the whole top edge, whatever the screen's width.
     hud::RectOf(*root).SetAnchors({0, 1}, {1, 1});
+    hud::RectOf(*root).SetSizeDelta({0, 80});
     auto* top = root->AddComponent<MAINMENU_Top_UI_Script>();
     engine::Transform* bar = &root->transform();
     engine::Image* level = hud::MakePanel("Level_Box", bar, {kTopLeft, kTopLeft, {40, -12}, {320, 56}});
@@ -96,14 +99,22 @@ engine::GameObject* BuildQuitPanel(engine::Transform* parent) {
     return panel;
 }
 
-// One object per weapon model, named by its key, hidden until the weapon panel shows one.
+// One model per weapon, named by its key, hidden until the weapon panel shows one; a camera of
+// their own draws them under the menu's canvas, which leaves them room where its panel is open.
 void BuildWeaponModels(MAINMENU_Script& menu) {
+    engine::GameObject* eye = engine::GameObject::Create("Weapon_3D_Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    camera->cullingMask = 1 << GameLayers::First_Person_Weapon;
+    camera->clearFlags = engine::CameraClearFlags::Skybox;
+    camera->nearClipPlane = 0.01f;
+    camera->farClipPlane = 10;
     engine::GameObject* set = engine::GameObject::Create("Weapon_3D_SET");
-    set->transform().SetLocalPosition({0, 0, 3});
+    // Half a metre in front of the camera, where a gun fills about half of the view's width.
+    set->transform().SetLocalPosition({0, 0, 0.6f});
     for (int key : WeaponModelKeys()) {
-        engine::GameObject* holder = engine::GameObject::Create(std::to_string(key));
-        holder->transform().SetParent(&set->transform(), false);
-        menu.Weapon_3D_OJ.emplace_back(holder);
+        if (engine::GameObject* model = BuildWeaponDisplayModel(key, &set->transform())) {
+            menu.Weapon_3D_OJ.emplace_back(model);
+        }
     }
 }
 

@@ -104,6 +104,18 @@ engine::GameObject* BuildWeaponModel(int key, engine::Transform* parent) {
     return root;
 }
 
+engine::GameObject* BuildWeaponDisplayModel(int key, engine::Transform* parent) {
+    const std::optional<WeaponLook> look = FindWeaponLook(key);
+    if (!look) {
+        engine::Log::Error("no weapon model for key " + std::to_string(key));
+        return nullptr;
+    }
+    engine::GameObject* root = engine::GameObject::Create(std::to_string(key), parent);
+    root->SetLayer(GameLayers::First_Person_Weapon);
+    BuildParts(*root, MakeWeaponRig(*look));
+    return root;
+}
+
 engine::GameObject* BuildRevolverShell(engine::Transform* parent) {
     const engine::ConstructionScope building;
     engine::GameObject* shell = engine::GameObject::Create("Revolver_Shell", parent);

@@ -25,6 +25,9 @@ void RegisterWeaponTemplates();
 // without a model.
 engine::GameObject* BuildWeaponModel(int key, engine::Transform* parent = nullptr);
 engine::GameObject* BuildRevolverShell(engine::Transform* parent = nullptr);
+// The same model's parts alone, named by the key, without its scripts, clips or sound: for a screen
+// that only shows the gun (the main menu's weapon models). Null for a key without a model.
+engine::GameObject* BuildWeaponDisplayModel(int key, engine::Transform* parent = nullptr);
 
 struct WeaponSet {
     engine::GameObject* root = nullptr;
