@@ -32,11 +32,6 @@ struct GameServices {
     std::function<bool()> inConsentRegion;
     // Sends one achievement's progress to game services (Achievement_Send_Record).
     std::function<void(int)> sendAchievement;
-    // The consent manager shows its privacy options where it must and then calls back with whether
-    // the player's answer allows the ad start (ShowPrivacyOptions).
-    std::function<void(std::function<void(bool)>)> showPrivacyOptions;
-    // The consent manager hands over the stored purpose-consent string (GetTcfString).
-    std::function<void(std::function<void(const std::string&)>)> getTcfString;
     // Game services show the survival leaderboard (Service_Leaderboard_Record).
     std::function<void()> showLeaderboard;
     // The analytics service starts (Analytics_Init).

@@ -17,6 +17,7 @@
 #include "mainmenu/TITLE_UI_Script.h"
 #include "mainmenu/TUTORIAL_INDEX.h"
 #include "services/AD_Script.h"
+#include "services/Consent_Manager.h"
 #include "services/MoreGame_Manager.h"
 #include "sound/SoundIndex.h"
 #include "sound/SoundManager.h"
@@ -233,9 +234,8 @@ void MAINMENU_Script::IDLE_Step() {
         return;
     }
     GdprCheck = false;
-    const GameServices& services = Link_Script::i().Services();
     engine::Ref<MAINMENU_Script> self(this);
-    auto answered = [self](bool consentShown) {
+    Consent_Manager::Instance().ShowPrivacyOptions([self](bool consentShown) {
         MAINMENU_Script* menu = self.Get();
         if (menu == nullptr) {
             return;
@@ -249,13 +249,7 @@ void MAINMENU_Script::IDLE_Step() {
             more.Initialize(std::string(Application_Id));
         }
         menu->MainMenu_State = MAINMENU_STATE::TITLE_INIT;
-    };
-    if (services.showPrivacyOptions) {
-        services.showPrivacyOptions(answered);
-    } else {
-        engine::Log::Info("main menu: no consent manager; the privacy options are taken as answered");
-        answered(true);
-    }
+    });
 }
 
 void MAINMENU_Script::GetTcfStringCheck() {
@@ -263,10 +257,10 @@ void MAINMENU_Script::GetTcfStringCheck() {
     if (link.isInitAds) {
         return;
     }
-    const GameServices& services = link.Services();
-    if (services.inConsentRegion && services.inConsentRegion() && services.getTcfString) {
+    Consent_Manager& consent = Consent_Manager::Instance();
+    if (consent.isEU()) {
         // The first purpose of the stored consent string is storing and reading on the device.
-        services.getTcfString([](const std::string& purposes) {
+        consent.GetTcfString([](const std::string& purposes) {
             AD_Script::Init_Ad_Manager(!purposes.empty() && purposes[0] == '1');
         });
         return;
