@@ -16,6 +16,7 @@
 #include "mainmenu/STAGE_SELECT_UI_Script.h"
 #include "mainmenu/TITLE_UI_Script.h"
 #include "mainmenu/TUTORIAL_INDEX.h"
+#include "mainmenu/TUTORIAL_UI_Script.h"
 #include "services/AD_Script.h"
 #include "services/Consent_Manager.h"
 #include "services/MoreGame_Manager.h"
@@ -365,8 +366,10 @@ void MAINMENU_Script::WEAPON_Step() {
     Tutorial_Time += engine::Time::deltaTime();
     if (Tutorial_Time >= Weapon_Tutorial_OK_Time) {
         Tutorial_Time = Weapon_Tutorial_OK_Time;
-        // The tutorial panel reveals its OK button after the same delay on its own (its page-10
-        // timer), so nothing more is asked of it here.
+        auto* tutorial = dynamic_cast<TUTORIAL_UI_Script*>(Link_Script::i().Tutorial_UI_Script.Get());
+        if (engine::GameObject* ok = tutorial != nullptr ? tutorial->Panel_OJ_10_OK_Button_OJ.Get() : nullptr) {
+            ok->SetActive(true);
+        }
     }
 }
 

@@ -67,6 +67,25 @@ TEST_F(LaunchFlow, TheFirstMenuLoadsTheTablesWhenNoneAreLoaded) {
     EXPECT_FALSE(ALLDATA::MAKE_QUEST_DATA.empty());
 }
 
+TEST_F(LaunchFlow, ADevelopmentBuildWithOtherDataStartsTheFirstMenuOnAFreshProfile) {
+    Game().User_Coin = 500;
+    Game().Player_Data_Save();
+    store.SetInt("Test_Version", 1);
+    Game().Serive_ON = false;
+    engine::SceneManager::LoadScene(std::string(MAINMENU_Script::Scene_Name));
+    WaitForScene(std::string(MAINMENU_Script::Scene_Name), 10);
+    EXPECT_EQ(CommittedInt("Test_Version"), Game().Test_Version);
+    EXPECT_EQ(Game().User_Coin, 0) << "the records were loaded after the store was cleared";
+
+    // A second launch with the same data version keeps the profile.
+    Game().User_Coin = 700;
+    Game().Player_Data_Save();
+    Game().OnApplicationStart_Check = true;
+    engine::SceneManager::LoadScene(std::string(MAINMENU_Script::Scene_Name));
+    driver->WaitFrames(3);
+    EXPECT_EQ(Game().User_Coin, 700);
+}
+
 TEST_F(LaunchFlow, ANewPlayerIsGreetedByTheAttendanceAndThenOfferedTheFirstTutorialPage) {
     engine::SceneManager::LoadScene(std::string(MAINMENU_Script::Scene_Name));
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 600);
