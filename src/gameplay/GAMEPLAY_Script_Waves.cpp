@@ -224,7 +224,8 @@ void GAMEPLAY_Script::Make_Wave_Zombie() {
     // reported once a game.
     if (!Spawn_Failure_Reported) {
         Spawn_Failure_Reported = true;
-        engine::Log::Error("a zombie of the wave could not be made; each one that cannot is counted out of its wave");
+        engine::Log::Error(
+            "a zombie of the wave could not be made; each one that cannot is counted out of its wave");
     }
     if (Link_Script::i().GamePlay_Mode == GAMEPLAY_MODE::SURVIVAL) {
         Survival_Wave_Countdown();
@@ -250,7 +251,9 @@ void GAMEPLAY_Script::Zombie_Kill_Count(bool Head_Shot_Check, int Zombie_Sex) {
                 // Rounded half to even, as the rank table was tuned with.
                 Game_Rank_Point = std::min(Game_Rank_Point + static_cast<float>(std::nearbyint(points)),
                                            5 * Game_Rank_Section);
-                Game_Rank = std::min(4, static_cast<int>(Game_Rank_Point / Game_Rank_Section));
+                Game_Rank = Game_Rank_Section > 0
+                                ? std::min(4, static_cast<int>(Game_Rank_Point / Game_Rank_Section))
+                                : 0;
                 Rank_View_Update();
             }
             Kill_Counters(Head_Shot_Check);
@@ -327,7 +330,8 @@ void GAMEPLAY_Script::Boss_Game_Rank_Point_Init(float Damage, float Zombie_MAX_H
         return;
     }
     Game_Rank_Point = std::min(Game_Rank_Point + Damage / Zombie_MAX_HP * 500, 5 * Game_Rank_Section);
-    Game_Rank = std::min(4, static_cast<int>(Game_Rank_Point / Game_Rank_Section));
+    Game_Rank =
+        Game_Rank_Section > 0 ? std::min(4, static_cast<int>(Game_Rank_Point / Game_Rank_Section)) : 0;
     Rank_View_Update();
 }
 

@@ -92,16 +92,21 @@ protected:
     }
 };
 
-bool WaitForReady(int fd) {
+// One line of the child's output without its end; empty once the pipe closes first.
+std::string ReadLine(int fd) {
     std::string line;
     char c;
     while (read(fd, &c, 1) == 1) {
         if (c == '\n') {
-            return line == "ready";
+            return line;
         }
         line += c;
     }
-    return false;
+    return {};
+}
+
+bool WaitForReady(int fd) {
+    return ReadLine(fd) == "ready";
 }
 
 int CountLines(int fd) {
@@ -157,13 +162,16 @@ TEST_F(RestoreCrashTest, AKilledRestoreLeavesTheOldProfileOrTheNewOne) {
         Child child = Start(path, fileA, fileB);
         ASSERT_GT(child.pid, 0);
         const bool ready = WaitForReady(child.output);
+        // Every other run lets one restore finish before the random wait, so that however slow the
+        // machine makes the child (sanitizers, a loaded machine), many kills land after restores.
+        const int waited = ready && kill % 2 == 0 && !ReadLine(child.output).empty() ? 1 : 0;
         if (ready) {
             usleep(static_cast<useconds_t>(random.Range(0, 40'000)));
         }
         ::kill(child.pid, SIGKILL);
         int status = 0;
         waitpid(child.pid, &status, 0);
-        restores += CountLines(child.output);
+        restores += waited + CountLines(child.output);
         close(child.output);
         ASSERT_TRUE(ready) << "the child did not start its game";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped on its own";
