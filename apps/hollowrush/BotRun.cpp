@@ -15,24 +15,16 @@ namespace {
 // Without --frames a bot that never gets to a result still ends: twenty minutes of play.
 constexpr int kBotFrameCap = 20 * 60 * 60;
 
-// What the bot's line says of the game, read from the game's controller after each frame.
-struct Outcome {
-    bool cleared = false;
-    int kills = 0;
-    float played = 0;
-};
-
-void ReadGame(const engine::Context& context, Outcome& outcome) {
+// Whether the game ended well, read from the game's controller after each frame.
+void ReadGame(bool& cleared) {
     engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
     GAMEPLAY_Script* game = holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
     if (game == nullptr) {
         return;
     }
     using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
-    outcome.kills = game->Result_Kill_Count;
-    outcome.played = context.time.time;
     if (game->GamePlay_State == STATE::GAME_RESULT_INIT || game->GamePlay_State == STATE::GAME_RESULT) {
-        outcome.cleared = outcome.cleared || game->Player_HP > 0;
+        cleared = cleared || game->Player_HP > 0;
     }
 }
 
@@ -52,9 +44,11 @@ int RunBot(GameRun& run) {
         view.emplace(context, *window);
     }
     const int budget = options.frames > 0 ? options.frames : kBotFrameCap;
-    Outcome outcome;
+    bool cleared = false;
+    bool shotTaken = false;
     int code = 0;
-    for (int count = 0; count < budget; ++count) {
+    int count = 0;
+    for (; count < budget; ++count) {
         if (view) {
             if (!view->PumpEvents()) {
                 break;
@@ -72,24 +66,39 @@ int RunBot(GameRun& run) {
         }
         if (view) {
             // As in a plain windowed run: the N-th frame, before Present.
-            if (!options.screenshotPath.empty() && count + 1 == options.frames &&
-                !view->SaveScreenshot(options.screenshotPath)) {
-                code = 1;
+            if (!options.screenshotPath.empty() && count + 1 == options.frames) {
+                shotTaken = true;
+                code = view->SaveScreenshot(options.screenshotPath) ? code : 1;
             }
             window->Present(60);
         }
-        ReadGame(context, outcome);
-        if (bot.tally().resultLeft || bot.tally().gameOverLeft) {
+        ReadGame(cleared);
+        if (bot.Left_Game()) {
+            ++count;
             break;
         }
         bot.Act();
     }
     bot.LiftAll();
     view.reset();
-    std::printf(
-        "{\"bot\":{\"cleared\":%s,\"kills\":%d,\"time\":%.3f,\"frames\":%d,\"grenades\":%d,\"reloads\":%d}}"
-        "\n",
-        outcome.cleared ? "true" : "false", outcome.kills, outcome.played, bot.tally().framesActed,
-        bot.tally().grenades, bot.tally().reloads);
+    if (options.frames > 0 && count < options.frames && bot.Left_Game()) {
+        std::fprintf(stderr, "hollowrush: the bot left the game after %d frames, before the %d of --frames\n",
+                     count, options.frames);
+    }
+    if (!options.screenshotPath.empty() && !shotTaken) {
+        std::fprintf(stderr, "hollowrush: no screenshot: %s\n",
+                     window == nullptr     ? "this bot run has no window, so nothing is drawn"
+                     : options.frames == 0 ? "--screenshot is taken after --frames N frames"
+                                           : "the bot left the game before the frame of --frames");
+        code = 1;
+    }
+    using platform::JsonValue;
+    run.summary().Add("bot", JsonValue(JsonValue::Object{
+                                 {"cleared", cleared},
+                                 {"frames", bot.tally().framesActed},
+                                 {"firing_frames", bot.tally().framesFiring},
+                                 {"grenades", bot.tally().grenades},
+                                 {"reloads", bot.tally().reloads},
+                             }));
     return code;
 }

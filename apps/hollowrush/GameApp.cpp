@@ -72,7 +72,10 @@ int RunGame(const RunOptions& options) {
         return GameRun::Fail("asset root \"" + assetRoot + "\" does not exist or is not a directory");
     }
     if (!OpensWindow(options)) {
-        return RunSession(options, assetRoot, nullptr, GameRun::Store::Player);
+        // The bot's play is not the player's: without a store of its own it plays on one it drops.
+        const GameRun::Store store =
+            options.bot && options.prefsPath.empty() ? GameRun::Store::Throwaway : GameRun::Store::Player;
+        return RunSession(options, assetRoot, nullptr, store);
     }
     // The window comes first: without a display the run is a different one, and the player's
     // store is not opened for it at all.

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The last of the steps GAMEPLAY_Script::Tutorial_InGame_End_Init marks done (0 to 4).
+constexpr int kInGameTutorialLastStep = 4;
+
 // The mode a game scene is played in when the command line does not say: the scene's own.
 GAMEPLAY_MODE ModeOf(const std::string& mode, const std::string& scene) {
     if (mode == "survival" || (mode.empty() && scene == "Survival")) {
@@ -94,9 +97,11 @@ void PrepareGame(const RunOptions& options, const std::string& scene) {
         link.Weapon_Shop_Trial_Index = 0;
         engine::Log::Info("trial: --weapon " + std::to_string(options.weapon));
     }
+    // The steps the in-game tutorial marks done when it ends; the menu's pages are no concern of
+    // play and stay as the profile has them.
     if (options.bot) {
-        for (int& step : link.Tutorial_Check) {
-            step = 1;
+        for (int step = 0; step <= kInGameTutorialLastStep; ++step) {
+            link.Tutorial_Check[step] = 1;
         }
     }
 }

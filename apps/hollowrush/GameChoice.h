@@ -18,5 +18,5 @@ bool IsGameScene(const std::string& scene);
 std::string SceneForMode(const RunOptions& options);
 // What the main menu would set on the game manager before it loads a game scene: the mode and, in
 // stage mode, the stage (the one asked for, else the first stage played on the map). The bot also
-// counts as a player who has done the first tutorial steps.
+// counts as a player who has done the in-game tutorial (steps 0 to 4).
 void PrepareGame(const RunOptions& options, const std::string& scene);

@@ -247,9 +247,7 @@ int GameRun::Finish(int code) {
     if (!prefs->Save()) {
         code = code == 0 ? 1 : code;
     }
-    std::printf("{\"scene\":\"%s\",\"frames\":%d,\"time\":%.3f,\"objects\":%d}\n",
-                engine::SceneManager::GetActiveScene().name().c_str(), engineContext.time.frameCount,
-                engineContext.time.time, engineContext.objects.LiveCount());
+    std::printf("%s\n", runSummary.Line().c_str());
     Link_Script::Reset();
     return code;
 }

@@ -13,6 +13,7 @@
 #include "automation/ReplayHeader.h"
 #include "automation/RunRecorder.h"
 #include "automation/StateHasher.h"
+#include "automation/game/RunSummary.h"
 #include "engine/core/Context.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/clock/SystemClock.h"
@@ -57,6 +58,9 @@ public:
     // windowed run, which plays on the window's clock.
     void UseFixedStep();
 
+    // What the summary line says beyond the game's own figures; a mode adds its own here.
+    automation::RunSummary& summary() { return runSummary; }
+
     // Saves the recording and the store, prints the run's summary line and lets the game manager
     // go. Gives the exit code: the mode's, or a failed save's when the mode's was 0.
     int Finish(int code);
@@ -99,4 +103,5 @@ private:
     automation::StateHasher stateHasher;
     std::unique_ptr<automation::RunRecorder> recorder;
     std::function<void()> fixedFrame;
+    automation::RunSummary runSummary;
 };

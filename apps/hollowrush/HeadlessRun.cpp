@@ -13,12 +13,14 @@ constexpr int kHeadlessDemoFrames = 600;
 int RunHeadless(GameRun& run) {
     const RunOptions& options = run.options();
     run.UseFixedStep();
-    if (!options.screenshotPath.empty()) {
-        std::fprintf(stderr, "hollowrush: no screenshot: a headless run draws no pixels\n");
-    }
     const int frames = options.frames > 0 ? options.frames : kHeadlessDemoFrames;
     for (int i = 0; i < frames && !run.device().QuitRequested(); ++i) {
         run.frame()();
+    }
+    // A run that wanted a window got none (--headless with --screenshot is refused up front).
+    if (!options.screenshotPath.empty()) {
+        std::fprintf(stderr, "hollowrush: no screenshot: a headless run draws no pixels\n");
+        return 1;
     }
     return 0;
 }

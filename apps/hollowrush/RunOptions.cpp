@@ -85,8 +85,8 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
         } else if (arg == "--frames") {
             if (!value(v))
                 return parsed;
-            if (!ParseNumber(v, options.frames) || options.frames < 0) {
-                parsed.error = "--frames needs a count of frames, got \"" + std::string(v) + "\"";
+            if (!ParseNumber(v, options.frames) || options.frames < 1) {
+                parsed.error = "--frames needs a count of frames from 1, got \"" + std::string(v) + "\"";
                 return parsed;
             }
         } else if (arg == "--prefs") {
@@ -163,6 +163,14 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
             parsed.error = "unknown option \"" + std::string(arg) + "\"";
             return parsed;
         }
+    }
+    if (options.bot && !options.scriptPath.empty()) {
+        parsed.error = "--bot and --script both drive the game; give one of them";
+        return parsed;
+    }
+    if (options.headless && !options.screenshotPath.empty()) {
+        parsed.error = "--screenshot needs a window; a headless run draws no pixels";
+        return parsed;
     }
     if (!options.replayPath.empty()) {
         // The file decides these; a second source would only hide which one the run used.

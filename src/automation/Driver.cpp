@@ -83,19 +83,56 @@ void Driver::Screenshot(const std::string& path) {
 }
 
 engine::GameObject* Driver::Find(std::string_view name) {
+    const bool path = IsPath(name);
     // Active objects first, as GameObject::Find would answer, then hidden ones.
-    if (engine::GameObject* shown = engine::GameObject::Find(name)) {
-        return shown;
+    if (!path) {
+        if (engine::GameObject* shown = engine::GameObject::Find(name)) {
+            return shown;
+        }
     }
+    engine::GameObject* hidden = nullptr;
     auto& scenes = engine::Context::Current().scenes;
     for (engine::Scene* scene : {&scenes.active(), &scenes.persistent()}) {
         for (const auto& object : scene->objects()) {
-            if (object->name() == name) {
+            if (path ? PathOf(*object) != name : object->name() != name) {
+                continue;
+            }
+            if (!path || object->activeInHierarchy()) {
                 return object.get();
+            }
+            hidden = hidden != nullptr ? hidden : object.get();
+        }
+    }
+    return hidden;
+}
+
+bool Driver::IsPath(std::string_view name) {
+    return name.find('/') != std::string_view::npos;
+}
+
+// A finger lands on one object; a plain name that two shown objects carry does not say which.
+void Driver::RequireOneShown(std::string_view name) {
+    if (IsPath(name)) {
+        return;
+    }
+    std::vector<std::string> paths;
+    auto& scenes = engine::Context::Current().scenes;
+    for (engine::Scene* scene : {&scenes.active(), &scenes.persistent()}) {
+        for (const auto& object : scene->objects()) {
+            if (object->name() == name && object->activeInHierarchy()) {
+                paths.push_back(PathOf(*object));
             }
         }
     }
-    return nullptr;
+    if (paths.size() < 2) {
+        return;
+    }
+    std::string listed;
+    for (const auto& path : paths) {
+        listed += (listed.empty() ? "" : " and ") + Quoted(path);
+    }
+    throw DriverError(Quoted(name) + " names " + std::to_string(paths.size()) + " shown objects, " + listed +
+                      "; give the full path of the one meant");
 }
 
 engine::GameObject& Driver::Require(std::string_view name) const {
@@ -112,6 +149,7 @@ engine::Vector2 Driver::ScreenCentreOf(std::string_view name) const {
 }
 
 engine::Rect Driver::ScreenRectOf(std::string_view name) const {
+    RequireOneShown(name);
     engine::GameObject& object = Require(name);
     if (!object.activeInHierarchy()) {
         throw DriverError("object " + Quoted(PathOf(object)) + " is hidden");

@@ -58,14 +58,17 @@ public:
     std::string State(std::string_view probe) const;
     void WaitState(std::string_view probe, std::string_view state, int timeoutFrames);
 
-    // Objects of every loaded scene, shown or not; null when none has the name.
+    // Objects of every loaded scene, shown or not; null when none has the name. A name with "/" is
+    // a full path as dump_objects prints it ("Canvas/GameOver_Panel/Exit_Button"). Shown objects
+    // come first.
     static engine::GameObject* Find(std::string_view name);
     // Throws when no object has the name.
     bool IsShown(std::string_view name) const;
     // The text shown by the object's label (or the first label under it), colour tags removed.
     std::string TextOf(std::string_view name) const;
     // The shown object's rectangle on the screen in pixels (origin lower left), as its canvas
-    // lays it out now.
+    // lays it out now. A plain name that two shown objects carry is an error naming both paths;
+    // presses, releases and taps go through here.
     engine::Rect ScreenRectOf(std::string_view name) const;
     // The current state of the named object's animator.
     std::string AnimatorState(std::string_view name) const;
@@ -90,6 +93,8 @@ public:
     void Screenshot(const std::string& path);
 
 private:
+    static bool IsPath(std::string_view name);
+    static void RequireOneShown(std::string_view name);
     engine::GameObject& Require(std::string_view name) const;
     engine::Vector2 ScreenCentreOf(std::string_view name) const;
     void Step();

@@ -1,7 +1,9 @@
 // Runs a JSON-lines automation script through the driver: one step per line.
 #include "automation/ScriptRunner.h"
 
+#include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -28,6 +30,8 @@ std::string_view TypeName(FieldType type) {
             return "a number";
         case FieldType::Integer:
             return "an integer";
+        case FieldType::Count:
+            return "a whole number from 0";
     }
     return "a value";
 }
@@ -40,6 +44,9 @@ bool HasType(const platform::JsonValue& value, FieldType type) {
             return value.IsNumber();
         case FieldType::Integer:
             return value.AsInteger() != nullptr;
+        case FieldType::Count:
+            return value.AsInteger() != nullptr && *value.AsInteger() >= 0 &&
+                   *value.AsInteger() <= std::numeric_limits<int>::max();
     }
     return false;
 }
@@ -116,6 +123,11 @@ ScriptResult ScriptRunner::Run(Driver& driver, std::string_view script, std::ost
 }
 
 ScriptResult ScriptRunner::RunFile(Driver& driver, const std::string& path, std::ostream& out) {
+    // A directory opens as a stream on Linux and reads as nothing: an empty script that passes.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        return Failed("script \"" + path + "\" is a directory, not a script file");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         return Failed("script \"" + path + "\" cannot be read");

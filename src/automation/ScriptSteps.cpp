@@ -93,41 +93,41 @@ const std::vector<StepKind>& Kinds() {
          [](Driver& d, const auto& s, auto&) { d.Release(String(s, "object")); }},
         {"tap", {{"object", F::String}}, [](Driver& d, const auto& s, auto&) { d.Tap(String(s, "object")); }},
         {"touch",
-         {{"x", F::Number}, {"y", F::Number}, {"finger", F::Integer, false}},
+         {{"x", F::Number}, {"y", F::Number}, {"finger", F::Count, false}},
          [](Driver& d, const auto& s, auto&) { d.Touch(Point(s), Integer(s, "finger", 0)); }},
         {"drag",
-         {{"x", F::Number}, {"y", F::Number}, {"frames", F::Integer, false}, {"finger", F::Integer, false}},
+         {{"x", F::Number}, {"y", F::Number}, {"frames", F::Count, false}, {"finger", F::Count, false}},
          [](Driver& d, const auto& s, auto&) {
              d.Drag(Point(s), Integer(s, "frames", 1), Integer(s, "finger", 0));
          }},
         {"release_touch",
-         {{"finger", F::Integer, false}},
+         {{"finger", F::Count, false}},
          [](Driver& d, const auto& s, auto&) { d.ReleaseTouch(Integer(s, "finger", 0)); }},
         {"back", {}, [](Driver& d, const auto&, auto&) { d.Back(); }},
         {"wait_frames",
-         {{"frames", F::Integer}},
+         {{"frames", F::Count}},
          [](Driver& d, const auto& s, auto&) { d.WaitFrames(Integer(s, "frames", 0)); }},
         {"wait_seconds",
          {{"seconds", F::Number}},
          [](Driver& d, const auto& s, auto&) { d.WaitSeconds(static_cast<float>(Number(s, "seconds"))); }},
         {"wait_shown",
-         {{"object", F::String}, {"timeout_frames", F::Integer, false}},
+         {{"object", F::String}, {"timeout_frames", F::Count, false}},
          [](Driver& d, const auto& s, auto&) {
              d.WaitShown(String(s, "object"), Integer(s, "timeout_frames", kDefaultTimeoutFrames));
          }},
         {"wait_hidden",
-         {{"object", F::String}, {"timeout_frames", F::Integer, false}},
+         {{"object", F::String}, {"timeout_frames", F::Count, false}},
          [](Driver& d, const auto& s, auto&) {
              d.WaitHidden(String(s, "object"), Integer(s, "timeout_frames", kDefaultTimeoutFrames));
          }},
         {"wait_text",
-         {{"object", F::String}, {"text", F::String}, {"timeout_frames", F::Integer, false}},
+         {{"object", F::String}, {"text", F::String}, {"timeout_frames", F::Count, false}},
          [](Driver& d, const auto& s, auto&) {
              d.WaitText(String(s, "object"), String(s, "text"),
                         Integer(s, "timeout_frames", kDefaultTimeoutFrames));
          }},
         {"wait_state",
-         {{"probe", F::String}, {"state", F::String}, {"timeout_frames", F::Integer, false}},
+         {{"probe", F::String}, {"state", F::String}, {"timeout_frames", F::Count, false}},
          [](Driver& d, const auto& s, auto&) {
              d.WaitState(String(s, "probe"), String(s, "state"),
                          Integer(s, "timeout_frames", kDefaultTimeoutFrames));
@@ -146,6 +146,13 @@ const std::vector<StepKind>& Kinds() {
          [](Driver& d, const auto& s, auto&) { ExpectPref(d, s); }},
         {"dump_prefs", {}, [](Driver& d, const auto&, std::ostream& out) { out << d.DumpPrefs(); }},
         {"dump_objects", {}, [](Driver&, const auto&, std::ostream& out) { out << Driver::DumpObjects(); }},
+        {"dump_text",
+         {{"object", F::String}},
+         [](Driver& d, const auto& s, std::ostream& out) {
+             const std::string name = String(s, "object");
+             // Escaped as prefs dump escapes strings, so a label of several lines stays one line.
+             out << name << '\t' << platform::PreferenceEntry::FormatValue(d.TextOf(name)) << '\n';
+         }},
         {"dump_rect",
          {{"object", F::String}},
          [](Driver& d, const auto& s, std::ostream& out) {

@@ -12,7 +12,8 @@ namespace automation {
 
 class Driver;
 
-enum class FieldType { String, Number, Integer };
+// Count: a whole number from 0 that fits an int (frames, fingers, time-outs).
+enum class FieldType { String, Number, Integer, Count };
 
 struct StepField {
     std::string_view name;

@@ -16,6 +16,12 @@ code=$?
 [ $code -eq 0 ] || fail "headless run exited $code: $(cat "$work/err")"
 grep -q '"frames":120' "$work/out" || fail "headless run did not report 120 frames: $(cat "$work/out")"
 [ -s "$work/prefs.db" ] || fail "the store file was not created"
+# The run ends with one JSON line of the stage controller's figures (docs/automation.md).
+summary=$(tail -1 "$work/out")
+for field in '"scene":"1_1"' '"mode":"stage"' '"state":"GAME_' '"stage":1' '"wave":' '"kills":' '"head_shots":' \
+  '"score":' '"rank":' '"player_health":' '"live_zombies":' '"frames":120' '"time":2'; do
+  case $summary in *"$field"*) ;; *) fail "the summary line lacks $field: $summary" ;; esac
+done
 
 # A plain start is a launch: the first scene, then (a new player's device is not Korean) the main
 # menu, on the player's own store; a recording of it starts in the first scene too.
@@ -37,10 +43,25 @@ code=$?
 [ $code -eq 0 ] || fail "the run without a display exited $code: $(cat "$work/err")"
 head -1 "$work/out" | grep -q "no display.*running the headless demo instead" ||
   fail "the run without a display does not say it runs the demo: $(head -1 "$work/out")"
-grep -Eq '^\{"bot":\{"cleared":(true|false),"kills":[1-9]' "$work/out" ||
-  fail "the demo printed no bot result with kills: $(cat "$work/out")"
+grep -Eq '^\{"scene":"1_1",.*"kills":[1-9].*"bot":\{"cleared":(true|false),' "$work/out" ||
+  fail "the demo printed no summary with kills and the bot's figures: $(cat "$work/out")"
 [ -z "$(find "$work/home" -mindepth 1 -print -quit)" ] ||
   fail "the demo wrote a store of its own: $(find "$work/home" -mindepth 1)"
+
+# The bot plays on a throwaway store without --prefs, and with one it sets only the tutorial
+# steps play needs (0 to 4, as the in-game tutorial does); the menu's pages stay as they were.
+# It plays stage 1 to its result and says so when that comes before --frames.
+mkdir "$work/bothome"
+HOME="$work/bothome" XDG_DATA_HOME="$work/bothome/data" "$game" --bot --headless --seed 1 --fixed-dt 0.016666 \
+  --frames 20 >"$work/out" 2>"$work/err" || fail "bot run without --prefs exited $?: $(cat "$work/err")"
+[ -z "$(find "$work/bothome" -mindepth 1 -print -quit)" ] ||
+  fail "the bot run without --prefs wrote a store: $(find "$work/bothome" -mindepth 1)"
+"$game" --bot --headless --seed 1 --fixed-dt 0.016666 --frames 100000 --prefs "$work/bot.db" \
+  >"$work/out" 2>"$work/err" || fail "bot run on stage 1 exited $?: $(cat "$work/err")"
+grep -q '^hollowrush: the bot left the game after [0-9]* frames, before the 100000 of --frames$' "$work/err" ||
+  fail "a bot run shorter than --frames does not say so: $(cat "$work/err")"
+flags=$("$tool" prefs dump --prefs "$work/bot.db" | grep '^Tutorial_Check' | sort -V | cut -f3 | tr -d '\n')
+[ "$flags" = "111110000000000" ] || fail "the bot's tutorial flags 0-14 are $flags, expected 111110000000000"
 
 expect_error() {
   local what=$1 pattern=$2
@@ -82,6 +103,14 @@ head -1 "$work/notch.replay" | grep -q '"safe_area":"80,0,80,24"' ||
   fail "the recording does not keep the safe area: $(head -1 "$work/notch.replay")"
 "$game" --replay "$work/notch.replay" >"$work/out" 2>"$work/err" ||
   fail "the replay of a run with --safe-area exited $?: $(cat "$work/err")"
+expect_error "no frames" "\-\-frames needs a count of frames from 1" "$game" --headless --frames 0
+expect_error "script that is a directory" "is a directory" "$game" --script "$work" --prefs "$work/prefs.db"
+printf '{"do":"wait_frames","frames":-5}\n' >"$work/negative.jsonl"
+expect_error "negative wait" "must be a whole number from 0" \
+  "$game" --script "$work/negative.jsonl" --headless --prefs "$work/prefs.db"
+expect_error "headless screenshot" "\-\-screenshot needs a window" \
+  "$game" --headless --frames 5 --screenshot "$work/shot.png" --prefs "$work/prefs.db"
+expect_error "bot with a script" "\-\-bot and \-\-script" "$game" --bot --script "$work/bad.jsonl" --headless
 
 [ $failures -eq 0 ] && echo "runner: all checks passed"
 exit $failures

@@ -133,7 +133,13 @@ TEST_F(DriverTest, ScriptFailuresGiveOneLineWithTheStep) {
          "step 2 (line 2, expect_text): expected text \"2\" in \"Count_Text\", found \"1\""},
         {"{\"do\":\"tap\"}", "line 1: step \"tap\" needs \"object\""},
         {"{\"do\":\"wait_frames\",\"frames\":1.5}",
-         "line 1: step \"wait_frames\" \"frames\" must be an integer"},
+         "line 1: step \"wait_frames\" \"frames\" must be a whole number from 0"},
+        {"{\"do\":\"wait_frames\",\"frames\":-5}",
+         "line 1: step \"wait_frames\" \"frames\" must be a whole number from 0"},
+        {"{\"do\":\"wait_shown\",\"object\":\"Panel\",\"timeout_frames\":99999999999}",
+         "line 1: step \"wait_shown\" \"timeout_frames\" must be a whole number from 0"},
+        {"{\"do\":\"touch\",\"x\":1,\"y\":1,\"finger\":-1}",
+         "line 1: step \"touch\" \"finger\" must be a whole number from 0"},
         {"{\"do\":\"tap\",\"object\":\"Open_Button\",\"times\":2}",
          "line 1: step \"tap\" has no field \"times\""},
         {"[1,2]", "line 1: not a JSON object"},
@@ -188,6 +194,46 @@ TEST_F(DriverTest, ScreenshotStepSavesTheNextFrameThroughTheWindowAndFailsWithou
     EXPECT_TRUE(RunScript("{\"do\":\"dump_rect\",\"object\":\"Open_Button\"}").ok);
     EXPECT_EQ(out.str(), "Open_Button\t120\t70\t160\t60\n");
     EXPECT_FALSE(RunScript("{\"do\":\"dump_rect\",\"object\":\"Panel\"}").ok);  // hidden
+}
+
+// Two shown objects of one name: a tap on the name says which two, and their full paths work.
+TEST_F(DriverTest, ATapOnANameTwoShownObjectsCarryNamesBothAndFullPathsWork) {
+    panel->SetActive(true);
+    GameObject* second = MakeRect("Open_Button", panel, {150, 100}, {100, 50});
+    second->AddComponent<engine::Image>();
+    int secondClicks = 0;
+    second->AddComponent<engine::Button>()->onClick.AddListener([&] { ++secondClicks; });
+    context.RunFrame(context.time.fixedFrameTime);
+
+    const auto ambiguous = RunScript("{\"do\":\"tap\",\"object\":\"Open_Button\"}");
+    EXPECT_EQ(ambiguous.failure,
+              "step 1 (line 1, tap): \"Open_Button\" names 2 shown objects, \"Canvas/Open_Button\" and "
+              "\"Canvas/Panel/Open_Button\"; give the full path of the one meant");
+    EXPECT_EQ(clicks + secondClicks, 0);
+
+    driver.Tap("Canvas/Panel/Open_Button");
+    EXPECT_EQ(secondClicks, 1);
+    driver.Tap("Canvas/Open_Button");
+    EXPECT_EQ(clicks, 1);
+    // With one of them hidden the plain name is the shown one again.
+    panel->SetActive(false);
+    EXPECT_FALSE(driver.IsShown("Canvas/Panel/Open_Button"));
+    driver.Tap("Open_Button");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_THROW(driver.Tap("Canvas/Nowhere/Open_Button"), automation::DriverError);
+}
+
+TEST_F(DriverTest, DumpTextPrintsALabelOnOneLine) {
+    GameObject::Find("Count_Text")->GetComponent<engine::Text>()->text = "<color=#FFCC00>12</color>\nkills";
+    EXPECT_TRUE(RunScript("{\"do\":\"dump_text\",\"object\":\"Count_Text\"}").ok);
+    EXPECT_EQ(out.str(), "Count_Text\t12\\nkills\n");
+    EXPECT_FALSE(RunScript("{\"do\":\"dump_text\",\"object\":\"Panel\"}").ok);  // no label
+}
+
+TEST_F(DriverTest, AScriptPathThatIsADirectoryIsRefused) {
+    const auto result = automation::ScriptRunner::RunFile(driver, ".", out);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.failure, "script \".\" is a directory, not a script file");
 }
 
 }  // namespace

@@ -75,3 +75,18 @@ TEST_F(BotFixture, SurvivesTheFirstThreeSurvivalWaves) {
     EXPECT_GT(game->Player_HP, 0) << Where();
     EXPECT_EQ(game->Result_Kill_Count, 3 * GAMEPLAY_Script::Survival_Wave_Zombie_MAX(1)) << Where();
 }
+
+// A lost survival run is settled after the game-over panel's exit: the bot is not done until it
+// has left the result that follows, so the best wave, the best score and the coins are stored.
+TEST_F(BotFixture, ALostSurvivalRunIsSettledAndStoredBeforeTheBotIsDone) {
+    LoadMode(GAMEPLAY_MODE::SURVIVAL, "Survival");
+    ASSERT_TRUE(PlayUntil([&] { return InState(STATE::GAME_PLAY); }, 600)) << Where();
+    // One blow ends the run.
+    Controller()->Player_HP = 1;
+    const int coinsBefore = Game().User_Coin;
+    ASSERT_TRUE(PlayUntil([&] { return bot->Left_Game(); }, 10 * 3600)) << Where();
+    EXPECT_TRUE(bot->tally().gameOverLeft);
+    EXPECT_GE(CommittedInt("Survival_Wave_MAX").value_or(0), 1) << Where();
+    EXPECT_EQ(CommittedInt("Survival_Score_MAX"), Controller()->Result_Score) << Where();
+    EXPECT_EQ(CommittedInt("User_Coin"), coinsBefore + Controller()->Result_Score) << Where();
+}

@@ -193,8 +193,13 @@ TEST(DesktopDevice, FactsAndStoredFlags) {
     device.SetKeepScreenAwake(true);
     EXPECT_EQ(device.TargetFrameRate(), 30);
     EXPECT_TRUE(device.KeepScreenAwake());
+    // Every shot vibrates: the line is there only with debug logging on.
     engine::LogCapture log;
     device.Vibrate(40);
+    EXPECT_FALSE(log.Contains("Vibrate")) << log.Text();
+    engine::Log::SetDebug(true);
+    device.Vibrate(40);
+    engine::Log::SetDebug(false);
     EXPECT_TRUE(log.Contains("Vibrate 40 ms")) << log.Text();
 }
 

@@ -700,6 +700,11 @@ void Bot::Finish_Tap() {
 
 // ---- Result and game over ----
 
+bool Bot::Left_Game() const {
+    return counts.resultLeft ||
+           (counts.gameOverLeft && Link_Script::i().GamePlay_Mode != GAMEPLAY_MODE::SURVIVAL);
+}
+
 void Bot::Result(GAMEPLAY_Script& game) {
     if (tapDown) {
         return;

@@ -57,6 +57,10 @@ public:
     void LiftAll();
 
     const Tally& tally() const { return counts; }
+    // The bot has left the game for good: it has left the result panel, or the game-over panel
+    // in a mode where that ends the game. A survival run's game-over exit settles the run first,
+    // so there the bot is done only once it has left the result that follows.
+    bool Left_Game() const;
     const Settings& settings() const { return config; }
 
 private:

@@ -12,6 +12,7 @@ namespace {
 std::mutex mutex;
 Log::Sink sink;
 std::atomic<bool> development{true};
+std::atomic<bool> debug{false};
 std::atomic<int> errorCount{0};
 
 const char* Prefix(LogLevel level) {
@@ -33,7 +34,7 @@ const char* Prefix(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view line) {
     if (level == LogLevel::Error) {
         ++errorCount;
-    } else if (!development) {
+    } else if (!development || (level == LogLevel::Debug && !debug)) {
         return;
     }
     std::lock_guard lock(mutex);
@@ -49,6 +50,13 @@ void Log::SetDevelopment(bool on) {
 }
 bool Log::IsDevelopment() {
     return development;
+}
+
+void Log::SetDebug(bool on) {
+    debug = on;
+}
+bool Log::IsDebug() {
+    return debug;
 }
 
 Log::Sink Log::SetSink(Sink next) {

@@ -10,7 +10,9 @@ namespace engine {
 enum class LogLevel { Debug, Info, Warning, Error };
 
 // Diagnostic lines (Debug, Info, Warning) are written only while development logging is on; error
-// lines are always written. A sink replaces the default stderr output, which tests use to capture.
+// lines are always written. Debug lines, the ones that would come every frame or every shot, also
+// need debug logging, which is off by default. A sink replaces the default stderr output, which
+// tests use to capture.
 class Log {
 public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -23,6 +25,8 @@ public:
 
     static void SetDevelopment(bool on);
     static bool IsDevelopment();
+    static void SetDebug(bool on);
+    static bool IsDebug();
 
     // Returns the sink that was installed before, so a caller can restore it.
     static Sink SetSink(Sink sink);

@@ -185,7 +185,8 @@ void DesktopDevice::Vibrate(int milliseconds) {
         engine::Log::Warning("Vibrate ignored: " + std::to_string(milliseconds) + " ms");
         return;
     }
-    engine::Log::Info("Vibrate " + std::to_string(milliseconds) + " ms");
+    // A Debug line: the game vibrates on every shot.
+    engine::Log::Debug("Vibrate " + std::to_string(milliseconds) + " ms");
 }
 
 std::string DesktopDevice::IdFromMachineId(const std::string& machineId) {
