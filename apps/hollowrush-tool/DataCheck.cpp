@@ -9,9 +9,11 @@
 #include "content/stage/StageLayout.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <optional>
 #include <set>
+#include <sstream>
 
 namespace tool {
 namespace {
@@ -61,7 +63,8 @@ struct CheckedTable {
 
 class Checker {
 public:
-    explicit Checker(std::filesystem::path dataDir) : dataDir(std::move(dataDir)) {}
+    Checker(std::filesystem::path dataDir, std::filesystem::path catalogue)
+        : dataDir(std::move(dataDir)), catalogue(std::move(catalogue)) {}
 
     std::vector<std::string> Run() {
         for (const auto& schema : ALLDATA_Schema::Tables()) {
@@ -83,6 +86,7 @@ public:
 
 private:
     std::filesystem::path dataDir;
+    std::filesystem::path catalogue;
     std::vector<std::string> problems;
     std::map<std::string, CheckedTable, std::less<>> tables;
 
@@ -332,22 +336,79 @@ private:
         return texts;
     }
 
+    // Every text number something asks for, with what asks for it: the catalogue of docs/texts.md,
+    // the rule tables (each weapon's unlock condition and description, each quest, each package
+    // step) and any language file holding it. Each must be in every language, English included.
     void CheckLanguages() {
-        std::optional<std::map<int, std::string>> english;
+        std::map<int, std::string> required = CatalogueNumbers();
+        TableTextNumbers(required);
+        std::vector<std::pair<std::string_view, std::map<int, std::string>>> files;
         for (std::string_view code : ALLDATA::Language_Kind) {
-            auto texts = ReadLanguage(code);
-            if (code == ALLDATA::Language_Kind[0]) {
-                english = std::move(texts);
-                continue;
-            }
-            if (!english || !texts) {
-                continue;
-            }
-            for (const auto& [index, text] : *english) {
-                if (!texts->contains(index)) {
-                    Problem("languages/" + std::string(code) + "/TextData.json: text " +
-                            std::to_string(index) + " of English is missing");
+            if (auto texts = ReadLanguage(code)) {
+                for (const auto& [index, text] : *texts) {
+                    required.emplace(index, "languages/" + std::string(code) + " has it");
                 }
+                files.emplace_back(code, std::move(*texts));
+            }
+        }
+        for (const auto& [code, texts] : files) {
+            for (const auto& [index, source] : required) {
+                if (!texts.contains(index)) {
+                    Problem("languages/" + std::string(code) + "/TextData.json: text " +
+                            std::to_string(index) + " is missing (" + source + ")");
+                }
+            }
+        }
+    }
+
+    // The numbers of the catalogue's tables: every row that starts with a number.
+    std::map<int, std::string> CatalogueNumbers() {
+        std::map<int, std::string> numbers;
+        if (catalogue.empty()) {
+            return numbers;
+        }
+        auto text = ReadTextFile(catalogue);
+        if (!text) {
+            Problem(catalogue.string() + ": the text catalogue is missing or unreadable");
+            return numbers;
+        }
+        const std::size_t start = text->find("\n## Catalogue");
+        if (start == std::string::npos) {
+            Problem(catalogue.string() + ": has no \"## Catalogue\" section");
+            return numbers;
+        }
+        std::istringstream lines(text->substr(start));
+        std::string line;
+        while (std::getline(lines, line)) {
+            int index = 0;
+            const char* first = line.data() + std::min(line.size(), line.find_first_not_of("| "));
+            const auto parsed = std::from_chars(first, line.data() + line.size(), index);
+            if (line.starts_with("|") && parsed.ec == std::errc() && parsed.ptr != first) {
+                numbers.emplace(index, "the catalogue lists it");
+            }
+        }
+        return numbers;
+    }
+
+    void TableTextNumbers(std::map<int, std::string>& required) {
+        const auto keys = [this](std::string_view table) {
+            const auto found = tables.find(table);
+            return found != tables.end() ? found->second.keyOrder : std::vector<int>{};
+        };
+        // A row that is not one of the game's weapons is a problem of its own already.
+        for (int weapon : keys("Weapon")) {
+            if (!WeaponKeys.contains(weapon)) {
+                continue;
+            }
+            required.emplace(weapon, "the unlock condition of weapon " + std::to_string(weapon));
+            required.emplace(weapon + 10000, "the description of weapon " + std::to_string(weapon));
+        }
+        for (int quest : keys("mission")) {
+            required.emplace(quest, "quest " + std::to_string(quest));
+        }
+        for (std::string_view package : {"package1", "package2", "package3"}) {
+            for (int step : keys(package)) {
+                required.emplace(step, std::string(package) + " step " + std::to_string(step));
             }
         }
     }
@@ -393,8 +454,14 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CheckData(const std::filesystem::path& dataDir) {
-    return Checker(dataDir).Run();
+std::vector<std::string> CheckData(const std::filesystem::path& dataDir,
+                                   std::optional<std::filesystem::path> catalogue) {
+    if (!catalogue) {
+        const std::filesystem::path beside = (dataDir / ".." / "docs" / "texts.md").lexically_normal();
+        std::error_code ignored;
+        catalogue = std::filesystem::is_regular_file(beside, ignored) ? beside : std::filesystem::path();
+    }
+    return Checker(dataDir, *catalogue).Run();
 }
 
 }  // namespace tool

@@ -12,7 +12,7 @@
 namespace tool {
 namespace {
 
-constexpr std::array<std::string_view, 1> DataOption = {"--data"};
+constexpr std::array<std::string_view, 2> CheckOptions = {"--data", "--catalogue"};
 constexpr std::array<std::string_view, 2> PackOptions = {"--data", "--out"};
 
 std::string Option(const std::vector<std::pair<std::string, std::string>>& options, std::string_view name,
@@ -39,7 +39,9 @@ std::vector<ToolCommand> DataCommands() {
          RunPack},
         {"unpack", "unpack FILE                        print a packed data file in its source form",
          RunUnpack},
-        {"check-data", "check-data [--data DIR]            check the data sources against the data model",
+        {"check-data",
+         "check-data [--data DIR] [--catalogue FILE]   check the data sources against the data model and the "
+         "text catalogue (docs/texts.md beside DIR)",
          RunCheckData},
     };
 }
@@ -100,11 +102,14 @@ int RunUnpack(std::span<const std::string> args, std::ostream& out, std::ostream
 int RunCheckData(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
     std::vector<std::pair<std::string, std::string>> options;
     std::vector<std::string> positional;
-    if (!ParseOptions(args, DataOption, options, positional, err) || !positional.empty()) {
-        err << "usage: hollowrush-tool check-data [--data DIR]\n";
+    if (!ParseOptions(args, CheckOptions, options, positional, err) || !positional.empty()) {
+        err << "usage: hollowrush-tool check-data [--data DIR] [--catalogue FILE]\n";
         return 2;
     }
-    const auto problems = CheckData(Option(options, "--data", "data"));
+    const std::string catalogue = Option(options, "--catalogue", "");
+    const auto problems =
+        CheckData(Option(options, "--data", "data"),
+                  catalogue.empty() ? std::nullopt : std::optional<std::filesystem::path>(catalogue));
     for (const auto& problem : problems) {
         out << problem << "\n";
     }

@@ -79,6 +79,11 @@ int RunPrefsDump(std::span<const std::string> args, std::ostream& out, std::ostr
         err << "prefs dump takes no arguments besides --prefs\n";
         return 2;
     }
+    // Reading never makes a store: opening a missing file would create an empty one.
+    if (!std::filesystem::exists(parsed.prefsPath)) {
+        err << "no store at " << parsed.prefsPath << "\n";
+        return 1;
+    }
     auto store = OpenStore(parsed.prefsPath, err);
     if (!store) {
         return 1;

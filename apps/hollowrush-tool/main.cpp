@@ -47,10 +47,22 @@ void PrintUsage(const std::vector<tool::ToolCommand>& commands, std::ostream& ou
     }
 }
 
+// Options given before the command ("--prefs p.db prefs dump") are handed to it after its own
+// arguments, where every command reads them. Each option here takes a value.
+std::vector<std::string> CommandFirst(std::vector<std::string> args) {
+    std::size_t leading = 0;
+    while (leading + 1 < args.size() && args[leading].starts_with("--") && args[leading] != "--help") {
+        leading += 2;
+    }
+    std::vector<std::string> ordered(args.begin() + static_cast<std::ptrdiff_t>(leading), args.end());
+    ordered.insert(ordered.end(), args.begin(), args.begin() + static_cast<std::ptrdiff_t>(leading));
+    return ordered;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
+    const std::vector<std::string> args = CommandFirst(std::vector<std::string>(argv + 1, argv + argc));
     const auto commands = AllCommands();
     for (const auto& command : commands) {
         if (Matches(command.name, args)) {
@@ -58,6 +70,10 @@ int main(int argc, char** argv) {
             return command.run(std::span(args).subspan(words), std::cout, std::cerr);
         }
     }
-    PrintUsage(commands, args.empty() || args[0] == "--help" || args[0] == "help" ? std::cout : std::cerr);
-    return args.empty() || args[0] == "--help" || args[0] == "help" ? 0 : 2;
+    const bool help = !args.empty() && (args[0] == "--help" || args[0] == "help");
+    if (!help && !args.empty() && !args[0].starts_with("--")) {
+        std::cerr << "unknown command \"" << args[0] << "\"\n";
+    }
+    PrintUsage(commands, help ? std::cout : std::cerr);
+    return help ? 0 : 2;
 }

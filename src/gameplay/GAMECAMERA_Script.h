@@ -9,8 +9,9 @@
 
 class GAMEPLAY_Script;
 
-// There is no render camera component yet: the two fields of view live on the CameraLens of the
-// rig objects "Play_Camera" and "Weapon_Camera", which a renderer camera will read.
+// The two fields of view live on the CameraLens of the rig objects "Play_Camera" and
+// "Weapon_Camera"; the content's CameraLensDriver hands them to the render cameras every frame, so
+// the game side names no renderer type.
 class GAMECAMERA_Script : public engine::Behaviour {
 public:
     engine::Ref<GAMEPLAY_Script> GamePlay_Script;

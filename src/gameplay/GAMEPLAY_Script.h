@@ -134,6 +134,8 @@ public:
     static constexpr float Launcher_Shell_Speed = 200;
     // A uniform 0-99 draw at or below this makes a shot pass through.
     static constexpr int Through_Shot_Chance = 10;
+    // One through-shot draw of a shot: 11 of the values 0 to 99 pass.
+    static bool Through_Shot_Draw();
     static constexpr float Head_Shot_Factor = 2;
 
     // ---- Score, rank and results ----

@@ -124,6 +124,10 @@ void GAMEPLAY_Script::Shot_Operation() {
     }
 }
 
+bool GAMEPLAY_Script::Through_Shot_Draw() {
+    return engine::Random::Range(0, 100) <= Through_Shot_Chance;
+}
+
 void GAMEPLAY_Script::Fire_One_Shot(WEAPON_Script& weapon) {
     Link_Script& link = Link_Script::i();
     link.Vibration_Start(0.1f);
@@ -132,7 +136,7 @@ void GAMEPLAY_Script::Fire_One_Shot(WEAPON_Script& weapon) {
     }
 
     // Drawn for every shot, whatever the weapon, so the random sequence does not depend on it.
-    const bool chanceThrough = engine::Random::Range(0, 100) <= Through_Shot_Chance;
+    const bool chanceThrough = Through_Shot_Draw();
     const bool through = Player_Gun_Index == Link_Script::AK5_Weapon_Index ||
                          Player_Gun_Index == Link_Script::First_Inapp_Weapon_Index || chanceThrough;
     auto kind = [](bool passes) { return passes ? THROUGH_SHOT_STATE::THROUGH : THROUGH_SHOT_STATE::NORMAL; };

@@ -52,9 +52,13 @@ void RESULT_Panel_Script::Update() {
     Num_Move_Operation();
     Num_UI_Init();
     Ad_Button_Update_Operation(engine::Time::unscaledDeltaTime());
-    // The advertisement offer panel, once the ad wrapper makes it, takes the back key first.
+    // An advertisement on screen, or the offer panel that asks for one, takes the back key first.
     const GAMEPLAY_Script* controller = GamePlay_Script.Get();
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !(controller && controller->Ad_On_Screen())) {
+    const bool adFirst =
+        controller != nullptr &&
+        (controller->Ad_On_Screen() ||
+         (controller->Reward_Ad_Service && controller->Reward_Ad_Service->Ad_Watch_Panel_Open()));
+    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !adFirst) {
         Button_Up_Event("TouchToExit_Button");
     }
 }

@@ -33,4 +33,6 @@ public:
     // An advertisement asked for is on screen or has not reported its end yet; the back key is
     // the advertisement's then, not the panel's under it.
     virtual bool Ad_On_Screen() = 0;
+    // The watch-an-advertisement offer panel is open; it answers the back key itself.
+    virtual bool Ad_Watch_Panel_Open() = 0;
 };

@@ -17,6 +17,7 @@ public:
     int interstitialShows = 0;
     // From a show until its end (or failure) is reported.
     bool onScreen = false;
+    bool watchPanelOpen = false;
 
     bool Reward_Request_IsLoad() override { return loaded; }
     void Reward_Show(AD_ReceiveDelegate AD_Receive_Delegate) override {
@@ -28,6 +29,7 @@ public:
     void AD_FAIL_Panel_View() override { ++failPanels; }
     bool Interstitial_Request_IsLoad() override { return interstitialLoaded; }
     bool Ad_On_Screen() override { return onScreen; }
+    bool Ad_Watch_Panel_Open() override { return watchPanelOpen; }
     void Interstitial_Show(AD_ReceiveDelegate AD_Receive_Delegate) override {
         ++interstitialShows;
         onScreen = true;

@@ -39,3 +39,7 @@ bool AD_Reward_Ad_Service::Ad_On_Screen() {
     const AD_Script* ads = AD_Script::Find();
     return ads != nullptr && ads->Ad_On_Screen();
 }
+
+bool AD_Reward_Ad_Service::Ad_Watch_Panel_Open() {
+    return AD_WATCH_Panel_Script::Open_Panel() != nullptr;
+}

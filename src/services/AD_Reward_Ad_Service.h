@@ -14,4 +14,5 @@ public:
     bool Interstitial_Request_IsLoad() override;
     void Interstitial_Show(AD_ReceiveDelegate AD_Receive_Delegate) override;
     bool Ad_On_Screen() override;
+    bool Ad_Watch_Panel_Open() override;
 };

@@ -112,5 +112,19 @@ expect_error "headless screenshot" "\-\-screenshot needs a window" \
   "$game" --headless --frames 5 --screenshot "$work/shot.png" --prefs "$work/prefs.db"
 expect_error "bot with a script" "\-\-bot and \-\-script" "$game" --bot --script "$work/bad.jsonl" --headless
 
+# The tool: no command is its usage and exit 2; options go before or after the command; a
+# read-only command on a missing store says so, exits 1 and makes no file.
+"$tool" >"$work/out" 2>"$work/err"
+code=$?
+[ $code -eq 2 ] || fail "the tool without a command exited $code, expected 2"
+grep -q "^usage: hollowrush-tool" "$work/err" || fail "the tool without a command printed no usage: $(cat "$work/err")"
+"$tool" --prefs "$work/absent.db" prefs dump >"$work/out" 2>"$work/err"
+code=$?
+[ $code -eq 1 ] || fail "prefs dump of a missing store exited $code, expected 1"
+[ "$(cat "$work/err")" = "no store at $work/absent.db" ] || fail "prefs dump of a missing store said: $(cat "$work/err")"
+[ ! -e "$work/absent.db" ] || fail "prefs dump made a store at $work/absent.db"
+"$tool" --prefs "$work/bot.db" prefs dump | grep -q '^Player_Data_Check	int	1$' ||
+  fail "prefs dump with --prefs before the command did not read the store"
+
 [ $failures -eq 0 ] && echo "runner: all checks passed"
 exit $failures

@@ -37,13 +37,25 @@ TEST_F(AlldataLoaderTest, WeaponColumnsLandInTheirFields) {
     EXPECT_EQ(w.Weapon_Type, "c2");
     EXPECT_EQ(w.Weapon_Reload_Kind, "c3");
     EXPECT_FLOAT_EQ(w.Speed_Fire, 4.25f);
+    EXPECT_FLOAT_EQ(w.Speed_Reload, 5.25f);
+    EXPECT_FLOAT_EQ(w.Atk, 6.25f);
     EXPECT_FLOAT_EQ(w.Critical, 7.25f);
     EXPECT_EQ(w.Totoal_Bullet, 8);
     EXPECT_EQ(w.Magazine_MAX, 9);
     EXPECT_FLOAT_EQ(w.Normal_Play_FOV, 10.25f);
+    EXPECT_FLOAT_EQ(w.Normal_Weapon_FOV, 11.25f);
+    EXPECT_FLOAT_EQ(w.ZoomIn_Play_FOV, 12.25f);
+    EXPECT_FLOAT_EQ(w.ZoomIn_Weapon_FOV, 13.25f);
+    EXPECT_FLOAT_EQ(w.Aim_Distance_Start, 14.25f);
+    EXPECT_FLOAT_EQ(w.Aim_Distance_Plus, 15.25f);
     EXPECT_FLOAT_EQ(w.Aim_Distance_Minus, 16.25f);
     EXPECT_EQ(w.List_Order, 17);
+    EXPECT_EQ(w.Unlock_Gold_Price, 18);
+    EXPECT_EQ(w.Unlock_Coin_Price, 19);
+    EXPECT_EQ(w.Upgrade_Coin_Price, 20);
     EXPECT_EQ(w.Unlock_Mission_Index, 21);
+    EXPECT_EQ(w.Bullet_Coin, 22);
+    EXPECT_EQ(w.Fake_Fire_Speed, 23);
     EXPECT_EQ(w.Fake_Reload_Speed, 24);
 }
 

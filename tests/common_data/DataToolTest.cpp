@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -56,9 +57,18 @@ struct DataSet {
                 source.rows.emplace_back(std::move(row));
             }
         }
+        // Texts 1 and 2, which the package steps need, and one for each weapon's unlock condition
+        // and description and for each quest.
+        std::set<int> texts = {1, 2};
+        for (int weapon : keys["Weapon"]) {
+            texts.insert({weapon, weapon + 10000});
+        }
+        texts.insert(keys["mission"].begin(), keys["mission"].end());
         for (std::string_view code : ALLDATA::Language_Kind) {
-            data.languages[std::string(code)] = {JsonValue::Object{{"IDX", 1}, {"Text", "Gold"}},
-                                                 JsonValue::Object{{"IDX", 2}, {"Text", "{0} coins"}}};
+            JsonValue::Array& file = data.languages[std::string(code)];
+            for (int text : texts) {
+                file.push_back(JsonValue::Object{{"IDX", text}, {"Text", text == 2 ? "{0} coins" : "Gold"}});
+            }
         }
         return data;
     }
@@ -180,8 +190,32 @@ TEST(CheckDataTest, EachBrokenFixtureReportsItsProblem) {
          [](DataSet& d, TempDir&) { d.tables.at("package2").rows.clear(); },
          {"tables/package2.json: has no rows"}},
         {"a text missing in one language",
-         [](DataSet& d, TempDir&) { d.languages.at("fr").pop_back(); },
-         {"languages/fr/TextData.json: text 2 of English is missing"}},
+         [](DataSet& d, TempDir&) { d.languages.at("fr").erase(d.languages.at("fr").begin() + 1); },
+         {"languages/fr/TextData.json: text 2 is missing (package1 step 2)"}},
+        {"a text missing from English only",
+         [](DataSet& d, TempDir&) {
+             for (auto& [code, texts] : d.languages) {
+                 texts.push_back(JsonValue::Object{{"IDX", 500099}, {"Text", "x"}});
+             }
+             d.languages.at("en").pop_back();
+         },
+         {"languages/en/TextData.json: text 500099 is missing (languages/kr has it)"}},
+        {"a weapon description missing from every language",
+         [](DataSet& d, TempDir&) {
+             for (auto& [code, texts] : d.languages) {
+                 std::erase_if(texts,
+                               [](const JsonValue& t) { return *t.Find("IDX")->AsInteger() == 29004; });
+             }
+         },
+         [] {
+             std::vector<std::string> problems;
+             for (std::string_view code : ALLDATA::Language_Kind) {
+                 problems.push_back(
+                     "languages/" + std::string(code) +
+                     "/TextData.json: text 29004 is missing (the description of weapon 19004)");
+             }
+             return problems;
+         }()},
         {"texts out of order and repeated",
          [](DataSet& d, TempDir&) {
              auto& de = d.languages.at("de");
@@ -189,7 +223,7 @@ TEST(CheckDataTest, EachBrokenFixtureReportsItsProblem) {
              de.push_back(de[0]);
          },
          {"languages/de/TextData.json row 1: text 1 is out of order (after 2)",
-          "languages/de/TextData.json row 2: text 2 repeats"}},
+          "languages/de/TextData.json row 98: text 2 repeats"}},
         {"a language file missing",
          [](DataSet& d, TempDir&) { d.languages.erase("vi"); },
          {"languages/vi/TextData.json: missing or unreadable"}},
@@ -198,7 +232,7 @@ TEST(CheckDataTest, EachBrokenFixtureReportsItsProblem) {
              d.languages.at("kr")[0] = JsonValue::Object{{"Text", "x"}};
          },
          {"languages/kr/TextData.json row 0: not an object with an integer \"IDX\" and a text \"Text\"",
-          "languages/kr/TextData.json: text 1 of English is missing"}},
+          "languages/kr/TextData.json: text 1 is missing (package1 step 1)"}},
     };
     for (const auto& c : cases) {
         TempDir dir;
@@ -215,6 +249,23 @@ TEST(CheckDataTest, EachBrokenFixtureReportsItsProblem) {
         }
         EXPECT_EQ(tool::CheckData(dir.Path()), c.problems) << c.what;
     }
+}
+
+// Every numbered row of the catalogue's tables is a text each language must hold, English too.
+TEST(CheckDataTest, EveryCatalogueNumberIsInEveryLanguage) {
+    TempDir dir;
+    DataSet::Valid().Write(dir);
+    dir.Write("texts.md",
+              "# Texts\n\n| IDX | Used by |\n|---|---|\n| 777 | before the catalogue: not counted |\n\n"
+              "## Catalogue\n\n| IDX | Used by | English |\n|---|---|---|\n| 1 | a label | Gold |\n"
+              "| 2 | a label | {0} coins |\n| 3000 | the HUD | PAUSE |\n");
+    const auto problems = tool::CheckData(dir.Path(), dir.Path() / "texts.md");
+    ASSERT_EQ(problems.size(), ALLDATA::Language_Count);
+    EXPECT_EQ(problems.front(), "languages/en/TextData.json: text 3000 is missing (the catalogue lists it)");
+
+    EXPECT_EQ(tool::CheckData(dir.Path(), dir.Path() / "none.md"),
+              std::vector<std::string>{(dir.Path() / "none.md").string() +
+                                       ": the text catalogue is missing or unreadable"});
 }
 
 using PackTest = AlldataFixture;

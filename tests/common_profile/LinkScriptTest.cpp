@@ -7,6 +7,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Screen.h"
 
 #include "ProfileFixture.h"
 
@@ -53,6 +55,16 @@ TEST_F(LinkScriptTest, OneManagerThatSurvivesASceneChange) {
     first->User_Gold = 55;
     Restart();
     EXPECT_EQ(Link_Script::i().User_Gold, 0);
+}
+
+// Half a centimetre of travel at the screen's density: 160 dpi gives 31 pixels, 480 dpi 94.
+TEST_F(LinkScriptTest, TheDragThresholdFollowsTheScreenDensity) {
+    engine::Screen::SetDpi(160);
+    Link_Script::i();
+    EXPECT_EQ(engine::EventSystem::Current().pixelDragThreshold, 31);
+    engine::Screen::SetDpi(480);
+    Link_Script::i().EventSystem_DPI_Init();
+    EXPECT_EQ(engine::EventSystem::Current().pixelDragThreshold, 94);
 }
 
 TEST_F(LinkScriptTest, CurrencyAdditionsSaturate) {

@@ -105,6 +105,14 @@ TEST_F(PrefsCommandsTest, SetWritesOneKeyAndRefusesBadInput) {
     EXPECT_EQ(Dump(), before);
 }
 
+TEST_F(PrefsCommandsTest, DumpOfAMissingStoreSaysSoAndMakesNoFile) {
+    const Run dump = Call(tool::RunPrefsDump, {"--prefs", prefs});
+    EXPECT_EQ(dump.code, 1);
+    EXPECT_EQ(dump.err, "no store at " + prefs + "\n");
+    EXPECT_EQ(dump.out, "");
+    EXPECT_FALSE(std::filesystem::exists(prefs));
+}
+
 TEST_F(PrefsCommandsTest, InitRefusesAMissingAssetRootWithoutTouchingTheStore) {
     const Run run = Call(tool::RunPrefsInit, {"--prefs", prefs, "--assets", (dir / "none").string()});
     EXPECT_EQ(run.code, 2);
@@ -115,7 +123,7 @@ TEST_F(PrefsCommandsTest, InitRefusesAMissingAssetRootWithoutTouchingTheStore) {
     std::filesystem::create_directories(dir / "empty");
     const Run empty = Call(tool::RunPrefsInit, {"--prefs", prefs, "--assets", (dir / "empty").string()});
     EXPECT_EQ(empty.code, 1);
-    EXPECT_EQ(Dump(), "");
+    EXPECT_FALSE(std::filesystem::exists(prefs));
 }
 
 }  // namespace

@@ -163,6 +163,18 @@ TEST_F(ResultPanelTest, TheBackKeyDuringTheRewardAdvertisementLeavesNothing) {
     EXPECT_NE(controller->GamePlay_State, STATE::GAME_RESULT) << "after the advertisement the key leaves";
 }
 
+TEST_F(ResultPanelTest, TheBackKeyWithTheAdvertisementOfferOpenLeavesNothing) {
+    StartGame(GAMEPLAY_MODE::STAGE, 1);
+    Win();
+    ads->watchPanelOpen = true;
+    driver->Back();
+    Frames(5);
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT);
+    ads->watchPanelOpen = false;
+    driver->Back();
+    EXPECT_NE(controller->GamePlay_State, STATE::GAME_RESULT) << "with the offer closed the key leaves";
+}
+
 TEST_F(ResultPanelTest, AFailedOrClosedAdvertisementPaysNothing) {
     StartGame(GAMEPLAY_MODE::BONUS);
     controller->Bonus_Coin = 100;
