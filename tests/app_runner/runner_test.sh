@@ -16,7 +16,9 @@ code=$?
 [ $code -eq 0 ] || fail "headless run exited $code: $(cat "$work/err")"
 grep -q '"frames":120' "$work/out" || fail "headless run did not report 120 frames: $(cat "$work/out")"
 [ -s "$work/prefs.db" ] || fail "the store file was not created"
-# The run ends with one JSON line of the stage controller's figures (docs/automation.md).
+# A game's run ends with one JSON line of the stage controller's figures (docs/automation.md).
+"$game" --headless --mode stage --stage 1 --frames 120 --fixed-dt 0.016666 --seed 1 --prefs "$work/game.db" \
+  >"$work/out" 2>"$work/err" || fail "headless stage run exited $?: $(cat "$work/err")"
 summary=$(tail -1 "$work/out")
 for field in '"scene":"1_1"' '"mode":"stage"' '"state":"GAME_' '"stage":1' '"wave":' '"kills":' '"head_shots":' \
   '"score":' '"rank":' '"player_health":' '"live_zombies":' '"frames":120' '"time":2'; do
