@@ -26,7 +26,7 @@ RectTransform& RectOf(engine::GameObject* object) {
     return static_cast<RectTransform&>(object->transform());
 }
 
-// The HUD's arrangement: a canvas at 1280x720 matching the screen height, a stretched panel with a
+// The HUD's arrangement: a canvas at 1280x720 expanding to its reference, a stretched panel with a
 // button in each corner 20 units in from the edges, a full-screen flash inside the panel, and a bar
 // along the top of the panel.
 class SafeAreaLayout : public ::testing::Test {
@@ -36,7 +36,7 @@ protected:
         canvasObject = engine::GameObject::CreateWith<RectTransform>("Canvas");
         scaler = canvasObject->AddComponent<engine::CanvasScaler>();
         scaler->referenceResolution = {1280, 720};
-        scaler->matchWidthOrHeight = 1;
+        scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
         canvas = canvasObject->AddComponent<engine::Canvas>();
         panel = Stretch("Panel", &canvasObject->transform());
         flash = Stretch("Flash", &panel->transform());
@@ -112,6 +112,9 @@ struct ScreenCase {
 const ScreenCase kScreens[] = {
     {"16:9", 1920, 1080, {0, 0, 0, 0}, {1280, 720}, {0, 0}},
     {"19.5:9", 2340, 1080, {0, 0, 0, 0}, {1560, 720}, {0, 0}},
+    // 1728 of 1920 pixels safe: 1280 / 0.9 wide, moved in by 0.05 of that on each side, which the
+    // expanded canvas (1422 x 800 units) shows as exactly the 96 pixels of the notch.
+    {"16:9 with a notch", 1920, 1080, {96, 0, 96, 0}, {1422.2222f, 720}, {71.111111f, 0}},
     // 2100 of 2340 pixels are safe: the reference grows by 2340 / 2100 on top of the screen's shape
     // (1280 x 1.21875 x 1.1143 = 1738.3), and the shift is (1 - 2100 / 2340) / 2 of that.
     {"19.5:9 with a notch", 2340, 1080, {120, 0, 120, 0}, {1738.2857f, 720}, {89.142857f, 0}},
@@ -155,9 +158,10 @@ TEST_P(SafeAreaScreens, ControlsStayInsideTheSafeAreaAndBackgroundsCoverTheScree
     EXPECT_NEAR(covered.yMax(), screen.yMax(), 0.05f);
     // The bar's top edge reaches the screen's top again; its bottom edge stays with the panel.
     EXPECT_NEAR(OnScreen(RectOf(topBar)).yMax(), screen.yMax(), 0.05f);
-    // The canvas keeps the design's size at least, so nothing laid out for 1280x720 falls off.
-    EXPECT_GE(canvas->size().x, 1280 - 0.05f);
-    EXPECT_GE(canvas->size().y, 720 - 0.05f);
+    // The panel keeps the design's size at least, notch or not, so nothing laid out for 1280x720
+    // runs into anything else.
+    EXPECT_GE(RectOf(panel).canvasRect().width, 1280 - 0.05f);
+    EXPECT_GE(RectOf(panel).canvasRect().height, 720 - 0.05f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SafeAreaScreens, ::testing::ValuesIn(kScreens), [](const auto& info) {

@@ -2,6 +2,7 @@
 #include "content/common/SafeAreaLayout.h"
 
 #include "content/hud/HudLook.h"
+#include "engine/ui/CanvasScaler.h"
 #include "ui/safe_area/UISafeareaLocal.h"
 
 namespace content {
@@ -21,6 +22,12 @@ UISafeareaLocal* AddSafeArea(engine::GameObject& holder, engine::GameObject* pan
                              const std::vector<engine::GameObject*>& backgrounds,
                              const std::vector<engine::GameObject*>& topBars,
                              const std::vector<engine::GameObject*>& bottomBars) {
+    // The adapted reference is grown along one axis, or both; a scaler that expands to it (rather
+    // than following the screen's height) keeps the panel at least the design's size once it has
+    // moved in from a notch.
+    if (auto* scaler = holder.GetComponentInParent<engine::CanvasScaler>()) {
+        scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
+    }
     auto* adapter = holder.AddComponent<UISafeareaLocal>();
     adapter->_defaultResolution = hud::kReferenceResolution;
     adapter->_panel = panel != nullptr ? &hud::RectOf(*panel) : nullptr;
