@@ -28,6 +28,7 @@ public:
 
     engine::Ref<GAMEPLAY_Script> GamePlay_Script;
 
+    engine::Ref<engine::GameObject> Hit_Marker_OJ;
     engine::Ref<engine::GameObject> Aim_Spot, Aim_UP, Aim_DOWN, Aim_LEFT, Aim_RIGHT;
     engine::Ref<engine::Image> Aim_Spot_Color, Aim_UP_Color, Aim_DOWN_Color, Aim_LEFT_Color, Aim_RIGHT_Color;
     // Its distance above Aim_Spot is the radius of the shot scatter.
@@ -114,6 +115,8 @@ public:
     void Bullet_Buy_Button_Init(bool Buy_OK);
     void Bullet_Buy_Num_View(int Bullet_Coin);
     void Bullet_Plus_Num_View(int Bullet_Count);
+    // A short mark round the aim when a shot lands on a zombie.
+    void Hit_Marker_View();
     void Survival_Weapon_UI_View(bool Check);
 
     // The texts the per-frame refresh writes, split out so the easing and the timer read alike in

@@ -169,6 +169,11 @@ void CONTROL_Panel_Script::Bullet_Buy_Num_View(int Bullet_Coin) {
     Put_In_Front_Label("-" + std::to_string(Bullet_Coin), "icon_coin");
 }
 
+void CONTROL_Panel_Script::Hit_Marker_View() {
+    // Hidden and shown, so its fade starts again with every hit.
+    Restart(Hit_Marker_OJ);
+}
+
 void CONTROL_Panel_Script::Bullet_Plus_Num_View(int Bullet_Count) {
     Put_In_Front_Label("+" + std::to_string(Bullet_Count), "icon_bullet_small");
 }

@@ -10,6 +10,7 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/WEAPON_Script.h"
+#include "sound/SoundManager.h"
 
 namespace {
 
@@ -110,6 +111,11 @@ void GAMEPLAY_Script::Stop_Looping_Sound() {
     if (services.stopLoopingAudio) {
         services.stopLoopingAudio();
     }
+}
+
+void GAMEPLAY_Script::Effect_Sound(int Sound_Index) {
+    SoundManager& sounds = SoundManager::i();
+    sounds.Sound_One_Play(sounds.Audio_Source_Effect.Get(), Sound_Index);
 }
 
 void GAMEPLAY_Script::Save_Missions() {

@@ -87,6 +87,9 @@ public:
     float GameCamera_Angle_MAX_Y = 0;
     int Limit_Angle_X = 10;
     int Limit_Angle_Y = 0;
+    // Degrees the view turns either side of straight ahead: the aim reaches no further. Matches the
+    // turn limit of the touch aiming.
+    float View_Turn_Reach() const { return 45.0f - static_cast<float>(Limit_Angle_Y); }
 
     // ---- Player ----
     int Player_Gun_Index = 0;
@@ -320,6 +323,8 @@ private:
     void AD_Init_Operation();
     void AD_View_End_Operation();
     void Stop_Looping_Sound();
+    // One effect on the sound manager's effect source (a SoundIndex number).
+    static void Effect_Sound(int Sound_Index);
     void Save_Missions();
     // The revive shared by the paid continue and the advertisement revive, and the aiming reset
     // both end with.
@@ -354,6 +359,8 @@ private:
     // down); the first frame back in play settles it, whichever way the game got back.
     bool Result_Pending_Check = false;
     bool Spawn_Failure_Reported = false;
+    // The dry click of an empty gun sounds once per press of the trigger.
+    bool Dry_Fire_Played = false;
 
     // The panel objects made on first use while their panel modules do not exist yet.
     engine::Ref<engine::GameObject> GameOver_Panel_OJ;

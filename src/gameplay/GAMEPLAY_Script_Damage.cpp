@@ -3,6 +3,7 @@
 
 #include "common/Link_Script.h"
 #include "gameplay/CONTROL_Panel_Script.h"
+#include "sound/SoundIndex.h"
 #include "gameplay/GAMECAMERA_Script.h"
 
 #include <algorithm>
@@ -65,6 +66,11 @@ void GAMEPLAY_Script::Player_HP_Minus(float Minus_Result, DAMAGE_EFFECT_STATE _D
             break;
     }
 
+    if (shieldUsed) {
+        Effect_Sound(SoundIndex::Shield_Block);
+    } else if (link.GamePlay_Mode != GAMEPLAY_MODE::BONUS && Minus_Result > 0) {
+        Effect_Sound(SoundIndex::Player_Hurt);
+    }
     if (CONTROL_Panel_Script* hud = Hud()) {
         hud->Player_HP_Init(Player_HP, Player_HP_MAX);
         hud->Damage_Effect(_Damage_Effect_State, shieldUsed);

@@ -7,6 +7,7 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/WEAPON_Script.h"
+#include "sound/SoundIndex.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ void GAMEPLAY_Script::Grenade_Ad_Receive_Delegate(AD_CALL_BACK_STATE CallBack_St
             Item_Grenade_Count += 1;
             link.User_Item_Count[kGrenadeItem] += 1;
             link.Player_Data_Save();
+            Effect_Sound(SoundIndex::Item_Pickup);
             if (CONTROL_Panel_Script* hud = Hud()) {
                 hud->Item_Count_View(Item_Grenade_Count);
                 if (hud->Grenade_Ad_TouchToStart_OJ) {

@@ -7,10 +7,12 @@
 #include "engine/core/Resources.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/DAMAGE_NUM_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/THROW_ITEM_Script.h"
 #include "gameplay/WEAPON_Script.h"
+#include "sound/SoundIndex.h"
 #include "gameplay/ZOMBIE_Script.h"
 
 #include <vector>
@@ -87,6 +89,7 @@ void GAMEPLAY_Script::Hit_Check_Operation(const engine::RaycastHit& _RaycastHit)
             zombie->Helmet_Hit_Operation(Player_ATK(critical), hitObject.CompareTag("Helmet") ? 0 : 1);
         }
         Spark_Make(point);
+        Effect_Sound(SoundIndex::Hit_Armour);
     } else if (hitObject.CompareTag("Unbreakable")) {
         Spark_Make(point);
     } else {
@@ -127,8 +130,12 @@ void GAMEPLAY_Script::Zombie_Hit_Operation(ZOMBIE_Script* _Zombie_Script,
                                                                  Link_Script::i().Head_Shot_Target_Layer;
     if (headShot) {
         damage *= Head_Shot_Factor + Gear_Effect(0);
+        Effect_Sound(SoundIndex::Hit_Head);
     }
     Zombie_Damage_Num_Make(static_cast<int>(damage), critical, point);
+    if (CONTROL_Panel_Script* hud = Hud()) {
+        hud->Hit_Marker_View();
+    }
 
     const WEAPON_Script* weapon = Player_Weapon();
     const std::string weaponKind = weapon != nullptr ? weapon->Weapon_Type : std::string();

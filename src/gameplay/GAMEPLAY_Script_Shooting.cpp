@@ -13,6 +13,7 @@
 #include "gameplay/LASERSHOT_Script.h"
 #include "gameplay/LAUNCHER_SHELL_Script.h"
 #include "gameplay/WEAPON_Script.h"
+#include "sound/SoundIndex.h"
 
 #include <algorithm>
 #include <optional>
@@ -77,7 +78,13 @@ void GAMEPLAY_Script::Shot_Operation() {
             if (!Shot_Button_Down_Check) {
                 Shooting_State = SHOOTING_STATE::IDLE;
                 weapon->MiniGun_Barrels_State = BARRELS::ROTATE_END;
+                Dry_Fire_Played = false;
                 break;
+            }
+            // Nothing left to load: the trigger clicks, once a press.
+            if (weapon->Magazine_NOW <= 0 && weapon->Totoal_Bullet <= 0 && !Dry_Fire_Played) {
+                Dry_Fire_Played = true;
+                Effect_Sound(SoundIndex::Dry_Fire);
             }
             // The running "Fire" clip is what spaces the shots: the fire rate is its length over
             // the weapon's fire speed.
@@ -113,6 +120,7 @@ void GAMEPLAY_Script::Shot_Operation() {
                 Player_Gun_Index != Link_Script::Bonus_Weapon_Index) {
                 link.User_Item_Count[kQuickReloadItem] -= 1;
                 link.Player_Data_Save();
+                Effect_Sound(SoundIndex::Quick_Reload);
                 if (CONTROL_Panel_Script* hud = Hud()) {
                     hud->Quick_Reload_Count_View(link.User_Item_Count[kQuickReloadItem]);
                 }
@@ -299,6 +307,7 @@ void GAMEPLAY_Script::Bullet_Buy_Button_Event() {
         return;
     }
     link.User_Coin -= data.Bullet_Coin;
+    Effect_Sound(SoundIndex::Coin);
     if (card != nullptr) {
         // The card keeps what the weapon holds in all, as the bullet save at the end would write.
         card->Totoal_Bullet = weapon->Totoal_Bullet + weapon->Magazine_NOW + data.Magazine_MAX;

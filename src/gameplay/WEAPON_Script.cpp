@@ -1,4 +1,5 @@
 // The weapon actor's set-up, view, clips, refill steps and per-frame zoom, barrels and belt.
+#include "engine/audio/AudioSource.h"
 #include "gameplay/WEAPON_Script.h"
 
 #include "common/GameEnums.h"
@@ -7,6 +8,8 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "sound/SoundIndex.h"
+#include "sound/SoundManager.h"
 
 #include <algorithm>
 
@@ -83,6 +86,9 @@ void WEAPON_Script::Find_Parts() {
     }
     if (!RPG_Bullet) {
         RPG_Bullet = FindPart(root, "RPG_Bullet");
+    }
+    if (!Muzzle_Flash) {
+        Muzzle_Flash = FindPart(root, "Muzzle_Flash");
     }
 }
 
@@ -183,6 +189,10 @@ void WEAPON_Script::Weapon_Shot_Ani() {
     (*clips)[Ani_Fire].speed = Ani_Speed_Fire;
     clips->Play(Ani_Fire);
     Now_Play_Ani_Name = std::string(Ani_Fire);
+    if (engine::GameObject* flash = Muzzle_Flash.Get()) {
+        flash->SetActive(true);
+        Muzzle_Flash_Time = Muzzle_Flash_Show_Time;
+    }
 }
 
 void WEAPON_Script::Bullet_Minus() {
@@ -319,6 +329,12 @@ void WEAPON_Script::Update() {
     MiniGun_Barrels_Operation(frameTime);
     Reload_Start_Operation();
     HMG_Bullet_Operation();
+    if (Muzzle_Flash_Time > 0) {
+        Muzzle_Flash_Time -= frameTime;
+        if (Muzzle_Flash_Time <= 0) {
+            Show(Muzzle_Flash, false);
+        }
+    }
 }
 
 void WEAPON_Script::Zoom_Operation(float frameTime) {
@@ -346,12 +362,24 @@ void WEAPON_Script::MiniGun_Barrels_Operation(float frameTime) {
     if (Weapon_Name != MiniGun_Name) {
         return;
     }
+    engine::AudioSource* source = gameObject().GetComponent<engine::AudioSource>();
     if (MiniGun_Barrels_State == MINIGUN_BARRELS_STATE::ROTATE_START) {
         MiniGun_Barrels_Rotate_Speed = MiniGun_Target_Speed;
         MiniGun_Barrels_State = MINIGUN_BARRELS_STATE::ROTATING;
+        SoundManager::i().Sound_One_Play(source, SoundIndex::Minigun_Spin_Up);
     } else if (MiniGun_Barrels_State == MINIGUN_BARRELS_STATE::ROTATE_END) {
         MiniGun_Barrels_Rotate_Speed = 0;
         MiniGun_Barrels_State = MINIGUN_BARRELS_STATE::IDLE;
+        if (MiniGun_Loop_Playing && source != nullptr) {
+            source->Stop();
+        }
+        MiniGun_Loop_Playing = false;
+    }
+    // The spin-up gives way to the hum of barrels at firing speed, for as long as they turn.
+    if (MiniGun_Barrels_State == MINIGUN_BARRELS_STATE::ROTATING && !MiniGun_Loop_Playing &&
+        MiniGun_Wanted_Speed >= MiniGun_Fire_Speed) {
+        MiniGun_Loop_Playing = true;
+        SoundManager::i().Sound_Effect_Loop_Play(source, SoundIndex::Minigun_Spin_Loop);
     }
     const float t = engine::Mathf::Clamp01(2 * frameTime);
     MiniGun_Wanted_Speed += (MiniGun_Barrels_Rotate_Speed - MiniGun_Wanted_Speed) * t;

@@ -95,6 +95,7 @@ public:
     MINIGUN_BARRELS_STATE MiniGun_Barrels_State = MINIGUN_BARRELS_STATE::IDLE;
     float MiniGun_Barrels_Rotate_Speed = 0;
     float MiniGun_Wanted_Speed = 0;
+    bool MiniGun_Loop_Playing = false;
     engine::Vector3 MiniGun_Barrelrotatedirection{0, 0, 1};
     engine::Ref<engine::GameObject> HMG_Next_Bullet;
 
@@ -113,6 +114,10 @@ public:
     std::array<engine::Ref<engine::GameObject>, HMG_Bullet_Count> HMG_Bullet;
     engine::Ref<engine::Transform> MiniGun_Barrels;
     engine::Ref<engine::GameObject> RPG_Bullet;
+    // Shown at the muzzle for Muzzle_Flash_Show_Time with every shot; optional in a model.
+    engine::Ref<engine::GameObject> Muzzle_Flash;
+    float Muzzle_Flash_Time = 0;
+    static constexpr float Muzzle_Flash_Show_Time = 0.05f;
 
     // Copies the record's values into the fields above (the stage's part of the set-up).
     void Weapon_Data_Copy(const ALLDATA::WEAPON_DATA_CLASS& data);

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/Rigidbody.h"
@@ -17,6 +18,7 @@
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/THROW_ITEM_Script.h"
 
+#include <cmath>
 #include <string>
 
 using engine::GameObject;
@@ -363,6 +365,24 @@ bool ZOMBIE_Script::Is_Shield_Kind() const {
 float ZOMBIE_Script::Atk_Reach() const {
     const float radius = Navi_Mesh ? Navi_Mesh->radius : 0.0f;
     return radius * static_cast<float>(Zombie_Atk_Distance) * 0.01f * 3.5f;
+}
+
+bool ZOMBIE_Script::Stops_In_View() const {
+    const GAMEPLAY_Script* game = GamePlay_Script.Get();
+    const GAMECAMERA_Script* rig = game != nullptr ? game->GameCamera_Script.Get() : nullptr;
+    if (rig == nullptr) {
+        return true;
+    }
+    const engine::Vector3 eye = rig->transform().position();
+    auto inView = [&](engine::Vector3 at) {
+        const float dx = at.x - eye.x, dz = at.z - eye.z;
+        if (dx * dx + dz * dz < 1e-6f) {
+            return true;
+        }
+        return std::fabs(std::atan2(dx, dz) * engine::Mathf::Rad2Deg) <= game->View_Turn_Reach();
+    };
+    const engine::GameObject* goal = Navi_Point(End_Navi_Pos);
+    return inView(transform().position()) || goal == nullptr || !inView(goal->transform().position());
 }
 
 float ZOMBIE_Script::Atk_Hit_Moment() const {

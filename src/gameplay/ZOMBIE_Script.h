@@ -215,6 +215,10 @@ public:
     bool Is_Shield_Kind() const;
     // The distance at which the enemy stops to attack.
     float Atk_Reach() const;
+    // A zombie in reach of its goal stops there only where the player's view can turn to (or when
+    // the goal itself lies outside it): one stopped off to the side, coming in from a side door,
+    // could be killed by nothing but a grenade.
+    bool Stops_In_View() const;
     // Seconds into the attack animation at which the blow lands or the throw leaves the hand.
     float Atk_Hit_Moment() const;
     // Movement, attacks, facing and ragdoll forces run only in GAME_PLAY and GAME_RESULT_INIT.

@@ -77,7 +77,8 @@ void ZOMBIE_Script::Zombie_Move_Operation() {
             Zombie_Move_State = ZOMBIE_MOVE_STATE::MOVE;
             break;
         case ZOMBIE_MOVE_STATE::MOVE:
-            if (Agent_Enabled() && !Navi_Mesh->pathPending() && Agent_Remaining_Distance() < Atk_Reach()) {
+            if (Agent_Enabled() && !Navi_Mesh->pathPending() && Agent_Remaining_Distance() < Atk_Reach() &&
+                Stops_In_View()) {
                 if (Link_Script::i().GamePlay_Mode == GAMEPLAY_MODE::BONUS) {
                     End_Navi_Pos = kEndPos + std::to_string(engine::Random::Range(0, 8));
                     if (engine::GameObject* goal = Navi_Point(End_Navi_Pos)) {

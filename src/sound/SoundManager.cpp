@@ -106,6 +106,17 @@ void SoundManager::Sound_Loop_Play(engine::AudioSource* Audio_Source, int Sound_
     Audio_Source->Play();
 }
 
+void SoundManager::Sound_Effect_Loop_Play(engine::AudioSource* Audio_Source, int Sound_Index) {
+    const auto* clip = ClipAt(Sound_Index);
+    if (Audio_Source == nullptr || clip == nullptr) {
+        return;
+    }
+    Audio_Source->clip = *clip;
+    Audio_Source->loop = true;
+    Audio_Source->volume = Sound_Volume;
+    Audio_Source->Play();
+}
+
 void SoundManager::Sound_Stop_Play(engine::AudioSource* Audio_Source) {
     if (Audio_Source != nullptr) {
         Audio_Source->Stop();

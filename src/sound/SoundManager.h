@@ -33,6 +33,8 @@ public:
     // Each does nothing for a null source or an index with no clip.
     void Sound_One_Play(engine::AudioSource* Audio_Source, int Sound_Index);
     void Sound_Loop_Play(engine::AudioSource* Audio_Source, int Sound_Index);
+    // A looping effect (a minigun's spinning barrels): as Sound_Loop_Play, at the effect volume.
+    void Sound_Effect_Loop_Play(engine::AudioSource* Audio_Source, int Sound_Index);
     void Sound_Stop_Play(engine::AudioSource* Audio_Source);
     void Sound_Volume_Init(engine::AudioSource* Audio_Source);
     void Sound_BGM_Volume_Init(engine::AudioSource* Audio_Source);

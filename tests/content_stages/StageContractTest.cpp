@@ -65,6 +65,11 @@ TEST(StageContractTest, EachBreachOfABonusLayoutIsReported) {
              PointOf(l, "Zombie_Navi_End_Pos_0").position = {2, 0, 1};
          },
          {"point \"Zombie_Navi_End_Pos_0\": bearing 63.4 degrees is not straight in front of the post"}},
+        {"a goal where the view cannot turn",
+         [](StageLayout& l) {
+             PointOf(l, "Zombie_Navi_End_Pos_3").position = {-4.32f, 0, 1.57f};
+         },
+         {"point \"Zombie_Navi_End_Pos_3\": bearing -70.0 degrees is not where the view can turn to"}},
         {"three barrels", [](StageLayout& l) { l.barrels.pop_back(); }, {"has 3 barrels, needs at least 4"}},
         {"a barrel a shot would not set off",
          [](StageLayout& l) { l.barrels[0].tag = "WALL"; },

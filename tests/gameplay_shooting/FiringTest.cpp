@@ -2,6 +2,8 @@
 // spin-up, pellets, and rays that stop at the first hit or pass through everything.
 #include "ShootingFixture.h"
 
+#include "content/weapons/WeaponTemplates.h"
+
 #include <cmath>
 
 class FiringTest : public ShootingFixture {
@@ -214,4 +216,33 @@ TEST_F(FiringTest, NothingFiresDuringAGrenadeThrowOrWithAnEmptyMagazine) {
     // In survival an empty reserve means no reload: the held button just stops firing.
     EXPECT_EQ(rifle->Magazine_NOW, 0);
     EXPECT_EQ(controller->Shooting_State, SHOOTING::SHOOTING);
+}
+
+// Every shot flashes at the muzzle of every gun model, for a moment only; a shot that lands on a
+// zombie flashes the hit marker round the aim.
+TEST_F(FiringTest, AShotFlashesAtTheMuzzleAndALandedOneMarksTheAim) {
+    BuildScene();
+    engine::GameObject* marker = Mark("Hit_Marker_OJ", {kCentreX, kCentreY, 0});
+    marker->SetActive(false);
+    hud->Hit_Marker_OJ = marker;
+    for (const int key : content::WeaponModelKeys()) {
+        if (key == Link_Script::Grenade_Index) {
+            continue;
+        }
+        SCOPED_TRACE(key);
+        WEAPON_Script* weapon = Give(key, 5, 50);
+        ASSERT_TRUE(weapon->Muzzle_Flash) << "no muzzle flash on the model";
+        EXPECT_FALSE(weapon->Muzzle_Flash->activeSelf());
+    }
+    WEAPON_Script* rifle = Hold(13000);
+    Zombie(10, 100000);
+    Frames(1);
+    // The press starts the shooting state; the shot goes in the next frame.
+    controller->Shot_Button_Event(true);
+    Play(2);
+    controller->Shot_Button_Event(false);
+    EXPECT_TRUE(rifle->Muzzle_Flash->activeSelf());
+    EXPECT_TRUE(marker->activeSelf()) << "the shot on the zombie marks the aim";
+    Play(static_cast<int>(WEAPON_Script::Muzzle_Flash_Show_Time / kStep) + 2);
+    EXPECT_FALSE(rifle->Muzzle_Flash->activeSelf());
 }

@@ -1,9 +1,11 @@
 // An ordinary zombie on a flat mesh: start, walk, stop at reach, the attack cycle and its hit moments.
 #include "ZombieFixture.h"
 
+#include "engine/math/Mathf.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 
+#include <cmath>
 #include <set>
 
 namespace {
@@ -54,6 +56,24 @@ TEST_F(ZombieMoveTest, WalkerWalksToThePostStopsAndStrikesAtItsHitMoment) {
     Frames(static_cast<int>(9.5f / kStep));
     EXPECT_FLOAT_EQ(controller->Player_HP, hpBefore - 4 * walker->Zombie_Power);
     EXPECT_EQ(walker->Zombie_Move_State, STATE::STOP);
+}
+
+// A zombie that comes in from the side with a long reach does not stop off to the side, where the
+// view cannot turn: it walks on until the player can aim at it.
+TEST_F(ZombieMoveTest, AZombieFromTheSideStopsOnlyWhereTheViewCanTurn) {
+    BuildStage();
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject::Find("Zombie_Navi_Start_Pos_" + std::to_string(i))->transform().SetPosition({-15, 0, 0.5f});
+    }
+    engine::GameObject::Find("Zombie_Navi_End_Pos_0")->transform().SetPosition({0, 0, 1});
+    ZOMBIE_Script* walker = MakeZombie(30000);
+    // A reach of 7: stopped at its reach, it would stand some 70 degrees off to the left.
+    walker->Zombie_Atk_Distance = 400;
+    ASSERT_TRUE(RunUntil([&] { return walker->Zombie_Move_State == STATE::STOP; }, 30));
+    const engine::Vector3 offset = walker->transform().position() - kRigPos;
+    const float yaw = std::atan2(offset.x, offset.z) * engine::Mathf::Rad2Deg;
+    EXPECT_GE(yaw, -(controller->View_Turn_Reach() + 1));
+    EXPECT_LT(engine::Vector3::Distance(walker->transform().position(), {0, 0, 1}), walker->Atk_Reach());
 }
 
 TEST_F(ZombieMoveTest, AttackKindTwoStopsAndSwingsButNeverHarms) {

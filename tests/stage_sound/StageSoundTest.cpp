@@ -3,11 +3,16 @@
 #include "support/WholeGameFixture.h"
 
 #include "common/ALLDATA.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RaycastHit.h"
+#include "gameplay/WEAPON_Script.h"
+#include "gameplay/ZOMBIE_Script.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "sound/SoundManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -118,6 +123,75 @@ TEST_F(StageSoundTest, HeldFireAReloadTheZombiesAndAGrenadeAreHeardAtTheEffectVo
     }
     EXPECT_TRUE(AnyStarted(blast, {"grenade_pin"}));
     EXPECT_TRUE(AnyStarted(blast, {"explosion"})) << "no blast within 4 s of the throw";
+}
+
+// The sounds of what the player does and takes, each heard when it happens: hurt or shielded,
+// the dry trigger, a head shot, a hit on armour, the items, the minigun's spin-up and its hum.
+TEST_F(StageSoundTest, BlowsHitsItemsTheDryTriggerAndTheMinigunAreHeard) {
+    LoadStage(1);
+    driver->WaitUntil([&] { return InState(STATE::GAME_PLAY); }, "stage 1 in play", 600);
+    GAMEPLAY_Script* game = Controller();
+    ASSERT_NE(game, nullptr);
+    Game().Player_NO_Damage = false;
+    auto heardAfter = [&](const std::function<void()>& act, const std::string& clip, int frames = 2) {
+        TakeStarts();
+        act();
+        std::vector<Request> heard;
+        for (int frame = 0; frame < frames && !AnyStarted(heard, {clip}); ++frame) {
+            driver->WaitFrames(1);
+            std::vector<Request> more = TakeStarts();
+            heard.insert(heard.end(), more.begin(), more.end());
+        }
+        return AnyStarted(heard, {clip});
+    };
+
+    game->Item_Shield_Count = 1;
+    EXPECT_TRUE(heardAfter([&] { game->Player_HP_Minus(1, DAMAGE_EFFECT_STATE::APPROACH); }, "shield_block"));
+    EXPECT_TRUE(heardAfter([&] { game->Player_HP_Minus(1, DAMAGE_EFFECT_STATE::THROW); }, "player_hurt"));
+
+    engine::GameObject* plate = engine::GameObject::Create("Plate");
+    plate->SetTag("Helmet");
+    engine::RaycastHit armour;
+    armour.collider = plate->AddComponent<engine::BoxCollider>(engine::Vector3{1, 1, 1});
+    EXPECT_TRUE(heardAfter([&] { game->Hit_Check_Operation(armour); }, "hit_armour"));
+
+    driver->WaitUntil([&] { return !game->Zombie_Script.empty(); }, "a zombie", 600);
+    ZOMBIE_Script* zombie = game->Zombie_Script.begin()->second.Get();
+    ASSERT_NE(zombie, nullptr);
+    engine::Transform* head = zombie->transform().FindDescendant("Head_Shot_Target");
+    ASSERT_NE(head, nullptr);
+    engine::RaycastHit headHit;
+    headHit.collider = head->gameObject().GetComponent<engine::Collider>();
+    headHit.point = head->position();
+    ASSERT_NE(headHit.collider, nullptr);
+    EXPECT_TRUE(heardAfter([&] { game->Zombie_Hit_Operation(zombie, headHit); }, "hit_head"));
+
+    game->Reward_Ad_Service = nullptr;
+    EXPECT_TRUE(heardAfter([&] { game->Grenade_Ad_Receive_Delegate(AD_CALL_BACK_STATE::REWORD_OK); },
+                           "item_pickup"));
+    // The reward's touch-to-start marker lies over the HUD until it is touched.
+    game->Grenade_Ad_TouchToStart_Event();
+    Game().User_Coin = 100000;
+    EXPECT_TRUE(heardAfter([&] { game->Bullet_Buy_Button_Event(); }, "coin"));
+
+    WEAPON_Script* weapon = game->Player_Weapon();
+    ASSERT_NE(weapon, nullptr);
+    // Empty, and no coins for the bullets an empty gun would otherwise buy by itself.
+    Game().User_Coin = 0;
+    weapon->Magazine_NOW = 0;
+    weapon->Totoal_Bullet = 0;
+    EXPECT_TRUE(heardAfter([&] { driver->Press("Shot_Button"); }, "dry_fire", 10));
+    driver->Release("Shot_Button");
+
+    constexpr int kMinigun = 17000;
+    ASSERT_TRUE(game->Weapon_Script.contains(kMinigun)) << "the stage carries every gun";
+    game->Player_Gun_Index = kMinigun;
+    game->Player_Weapon_Init();
+    game->Player_Weapon()->Magazine_NOW = 100;
+    driver->WaitFrames(60);
+    EXPECT_TRUE(heardAfter([&] { driver->Press("Shot_Button"); }, "minigun_spin_up", 10));
+    EXPECT_TRUE(heardAfter([] {}, "minigun_spin_loop", 120));
+    driver->Release("Shot_Button");
 }
 
 }  // namespace

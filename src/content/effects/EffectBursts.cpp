@@ -103,13 +103,13 @@ BurstLook DustBurst() {
 
 BurstLook BloodBurst() {
     BurstLook look;
-    look.count = 12;
-    look.lifetime = 0.4f;
-    look.speed = 2.0f;
+    look.count = 18;
+    look.lifetime = 0.45f;
+    look.speed = 2.4f;
     look.spread = 35;
     look.gravity = 1.4f;
-    look.startSize = 0.08f;
-    look.endSize = 0.03f;
+    look.startSize = 0.13f;
+    look.endSize = 0.05f;
     look.startColor = kBlood;
     look.endColor = kBloodDry;
     return look;
@@ -117,14 +117,14 @@ BurstLook BloodBurst() {
 
 BurstLook BloodMist() {
     BurstLook look;
-    look.count = 3;
-    look.lifetime = 0.3f;
+    look.count = 4;
+    look.lifetime = 0.35f;
     look.speed = 0.4f;
     look.spread = 60;
     look.gravity = 0.2f;
     look.drag = 0.2f;
-    look.startSize = 0.12f;
-    look.endSize = 0.3f;
+    look.startSize = 0.2f;
+    look.endSize = 0.5f;
     look.startColor = Faded(kBlood, 0.55f);
     look.endColor = Faded(kBloodDry, 0);
     return look;

@@ -153,6 +153,17 @@ private:
              {panel->Aim_Spot, panel->Aim_UP, panel->Aim_DOWN, panel->Aim_LEFT, panel->Aim_RIGHT}) {
             hud::ApplySkin(*mark->GetComponent<engine::Image>(), sprite::AimMark);
         }
+        // Four ticks on the diagonals, flashed when a shot lands.
+        engine::GameObject* marker = hud::MakeRect("Hit_Marker_OJ", at, {kCentre, kCentre, {0, 0}, {48, 48}});
+        for (const engine::Vector2 corner : {engine::Vector2{-1, 1}, {1, 1}, {-1, -1}, {1, -1}}) {
+            engine::Image* tick = hud::MakeImage("Hit_Marker_Tick", &marker->transform(),
+                                                 {kCentre, kCentre, corner * 14.0f, {8, 8}}, hud::kAccent);
+            hud::ApplySkin(*tick, sprite::AimMark);
+            tick->color = hud::kAccent;
+        }
+        Fades(marker, 1.4f, 0.06f, 0.14f);
+        marker->SetActive(false);
+        panel->Hit_Marker_OJ = marker;
         // Only its height above the centre matters: that is the radius shots may scatter within.
         // It rides on the upper mark, so shots scatter as wide as the marks show the spread.
         panel->Aim_Radius =

@@ -68,11 +68,11 @@ engine::GameObject* BuildGameOverPanel(engine::Transform* parent) {
     engine::Transform* row = &figures->transform();
     hud::MakeTextLabel("Survival_Wave_Caption", row, {kCentre, kCentre, {-250, 0}, {160, 50}}, text::Wave, 28,
                        engine::TextAnchor::MiddleRight);
-    script->Survival_Wave_Text = hud::MakeLabel("Survival_Wave_Text", row, {kCentre, kCentre, {-90, 0}, {140, 50}},
+    script->Survival_Wave_Text = hud::MakeLabel("Survival_Wave_Text", row, {kCentre, kCentre, {-76, 0}, {140, 50}},
                                                 "0", 34, engine::TextAnchor::MiddleLeft);
     hud::MakeTextLabel("Survival_Score_Caption", row, {kCentre, kCentre, {90, 0}, {160, 50}}, text::Score, 28,
                        engine::TextAnchor::MiddleRight);
-    script->Survival_Score_Text = hud::MakeLabel("Survival_Score_Text", row, {kCentre, kCentre, {260, 0}, {180, 50}},
+    script->Survival_Score_Text = hud::MakeLabel("Survival_Score_Text", row, {kCentre, kCentre, {274, 0}, {180, 50}},
                                                  "0", 34, engine::TextAnchor::MiddleLeft);
     script->Figures_OJ = figures;
 

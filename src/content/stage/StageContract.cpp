@@ -33,6 +33,10 @@ constexpr float kBossEndMin = 10.0f, kBossEndMax = 22.0f;
 constexpr float kBossMeleeMin = 1.5f, kBossMeleeMax = 4.0f;
 constexpr float kBarrelMin = 5.0f, kBarrelMax = 25.0f;
 constexpr float kEyeMin = 1.2f, kEyeMax = 2.2f;
+// The view turns this far either side of the post's facing and no further, so the aim reaches a
+// point only within it; a few degrees are kept back for the zombie's body round its point.
+constexpr float kViewTurn = 45.0f;
+constexpr float kViewMargin = 5.0f;
 // A point faces the post when it looks no further off than this.
 constexpr float kFacingSlack = 60.0f;
 
@@ -320,6 +324,8 @@ private:
                 Side(element, bearing, -20, 20, "straight in front of the post");
             } else {
                 Range(element, bearing.distance, 0.8f, kEndSpreadMax, "lies around the post at");
+                Side(element, bearing, -(kViewTurn - kViewMargin), kViewTurn - kViewMargin,
+                     "where the view can turn to");
             }
         }
     }
@@ -342,7 +348,8 @@ private:
             OnGround(element, point->position);
             const Bearing bearing = From(point->position);
             Range(element, bearing.distance, spot.low, spot.high, spot.what);
-            Side(element, bearing, -60, 60, "in front of the post");
+            Side(element, bearing, -(kViewTurn - kViewMargin), kViewTurn - kViewMargin,
+                 "in front of the post, where the view can turn to");
         }
         if (const StageLayout::Point* start = layout.FindPoint(StageContract::BossStart)) {
             FacesPost("point \"" + start->name + "\"", *start);

@@ -140,8 +140,12 @@ std::shared_ptr<const engine::AnimationClip> Ready(const WeaponRig& rig) {
 std::shared_ptr<const engine::AnimationClip> Fire(const WeaponRig& rig, const WeaponLook& look) {
     const Kick kick = RecoilOf(look.body);
     ClipMaker fire(rig, look.fireClip);
-    // The muzzle climbs: a negative pitch turns the front up.
-    fire.Key("Body", 0).Key("Body", 0.2f, {0, 0.004f, -kick.back}, {-kick.degrees, 0, 0}).Key("Body", 1);
+    // The muzzle climbs: a negative pitch turns the front up. Twice the table's kick, so a shot is
+    // seen on a phone's small screen.
+    constexpr float kKickScale = 2;
+    fire.Key("Body", 0)
+        .Key("Body", 0.2f, {0, 0.008f, -kick.back * kKickScale}, {-kick.degrees * kKickScale, 0, 0})
+        .Key("Body", 1);
     switch (look.body) {
         case Body::Pistol:
             fire.Key("Slide", 0).Key("Slide", 0.15f, {0, 0, -0.03f}).Key("Slide", 0.6f).Key("Slide", 1);

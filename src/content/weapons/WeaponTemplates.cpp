@@ -65,6 +65,35 @@ void BuildParts(engine::GameObject& root, const WeaponRig& rig) {
     }
 }
 
+// A star of hot light at the muzzle, crossing bars and a tongue of flame forward, unlit so it reads
+// against any sky; hidden until a shot shows it.
+void AddMuzzleFlash(engine::GameObject& root, const WeaponLook& look) {
+    engine::Transform* muzzle = root.transform().FindDescendant("Shot_Start_Pos");
+    if (muzzle == nullptr || look.body == WeaponLook::Body::HandGrenade) {
+        return;
+    }
+    engine::GameObject* flash = engine::GameObject::Create("Muzzle_Flash", muzzle);
+    flash->SetLayer(GameLayers::First_Person_Weapon);
+    const float size = look.body == WeaponLook::Body::Pistol || look.body == WeaponLook::Body::Revolver ? 0.05f
+                                                                                                       : 0.075f;
+    const engine::Color hot{1.0f, 0.86f, 0.42f, 1};
+    const engine::Vector3 bars[] = {{size, size * 0.22f, 0.01f}, {size * 0.22f, size, 0.01f},
+                                    {size * 0.3f, size * 0.3f, size * 1.4f}};
+    for (size_t i = 0; i < std::size(bars); ++i) {
+        const engine::Vector3& bar = bars[i];
+        engine::GameObject* part =
+            engine::GameObject::Create("Muzzle_Flash_Bar_" + std::to_string(i), &flash->transform());
+        part->SetLayer(GameLayers::First_Person_Weapon);
+        part->transform().SetLocalPosition({0, 0, bar.z * 0.5f});
+        engine::Material material;
+        material.color = hot;
+        material.emission = hot;
+        part->AddComponent<engine::MeshFilter>(BoxMesh(bar, hot));
+        part->AddComponent<engine::MeshRenderer>(material);
+    }
+    flash->SetActive(false);
+}
+
 }  // namespace
 
 std::vector<int> WeaponModelKeys() {
@@ -91,6 +120,7 @@ engine::GameObject* BuildWeaponModel(int key, engine::Transform* parent) {
     root->SetLayer(GameLayers::First_Person_Weapon);
     const WeaponRig rig = MakeWeaponRig(*look);
     BuildParts(*root, rig);
+    AddMuzzleFlash(*root, *look);
     // The clips' events play the shots and reload sounds on the weapon's own source.
     root->AddComponent<engine::AudioSource>();
     root->AddComponent<Sound_Event>();
