@@ -40,6 +40,10 @@ void MAINMENU_UI_Script::Awake() {
     MainMenu_Script = MAINMENU_Script::Find();
 }
 
+void MAINMENU_UI_Script::Update() {
+    Ad_Button_Update();
+}
+
 void MAINMENU_UI_Script::Panel_View(int View_Check) {
     gameObject().SetActive(View_Check == 1);
 }
@@ -66,10 +70,12 @@ void MAINMENU_UI_Script::MainMenu_UI_Init() {
 
     const INVENTORY_Script::WEAPON_CARD_CLASS* special = INVENTORY_Script::W.find(Link_Script::AK5_Weapon_Index);
     Show(Special_Button_OJ, special == nullptr || special->Lock_State != Weapon_Owned);
+    LevelUp_Package_Icon_Check();
 
     Show(Player_LevelUp_Panel_OJ, false);
     Show(Weapon_Unlock_Panel_OJ, false);
     Show(Gear_Warring_Panel, false);
+    Get_Reward_Checking();
 
     Weapon_Slot_Init(0, link.User_Weapon_Slot_1_Index);
     Weapon_Slot_Init(1, link.User_Weapon_Slot_2_Index);

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/AD_CALL_BACK_STATE.h"
 
 #include <array>
 #include <string>
@@ -55,6 +56,16 @@ public:
     engine::Ref<engine::GameObject> Player_LevelUp_Panel_OJ;
     engine::Ref<engine::Text> Player_LevelUp_Panel_Level_Text, Player_LevelUp_Panel_Gold_Text;
     int Ad_Reward_Gold = 0;
+    // The notice's advertisement offer and the cover shown while no advertisement can be offered.
+    engine::Ref<engine::GameObject> AD_Reward_Button_OJ, AD_Reward_Disable_OJ;
+    // The free-gold button's cover and its count of today's rewards.
+    engine::Ref<engine::GameObject> FreeGold_disable_OJ;
+    engine::Ref<engine::Text> FreeGold_Text;
+    // Seconds to the next retest of the two covers; one timer for both.
+    float Ad_Button_Update_Time = 0;
+    static constexpr float Ad_Button_Retry_Time = 3;
+    // "FREE GOLD {0}/2".
+    static constexpr int FreeGold_Text_Index = 5;
 
     void MainMenu_UI_Init();
     void Button_Up_Event(std::string_view Button_OJ_Name);
@@ -65,9 +76,22 @@ public:
     void Note_Popup_Button_Event();
 
     void Player_LevelUp_Panel_View(int _Level, int _Gold);
+    // True (the cover hidden) when the level-up advertisement can be offered now.
+    bool LevelUp_Gold_Disable_Check();
+    void LevelUp_Ad_Start();
+    void LevelUp_AD_Receive_Delegate(AD_CALL_BACK_STATE CallBack_State);
+    int FreeGold_Daily_Used_Count();
+    void FreeGold_Daily_Used_Increase();
+    // True (the cover hidden) when free gold can be taken now; also writes today's count.
+    bool FreeGold_Disable_Check();
+    void FreeGold_Button_Ad_Start();
+    void AD_Receive_Delegate(AD_CALL_BACK_STATE CallBack_State);
+    // The quest notice icon.
+    void Get_Reward_Checking();
 
 protected:
     void Awake() override;
+    void Update() override;
 
 private:
     void Weapon_Slot_Init(int Slot, int Weapon_Index);
@@ -83,4 +107,8 @@ private:
     // Buttons of the free-gold and level-up notices; true when the name was one of them.
     bool Reward_Button_Event(std::string_view Button_OJ_Name);
     void FreeGold_Button_Init();
+    // The level-up package icon.
+    void LevelUp_Package_Icon_Check();
+    // Every frame while the panel is shown: the advertisement covers are retested every 3 s.
+    void Ad_Button_Update();
 };

@@ -15,8 +15,8 @@ constexpr int Stage = 2200, Survival = 2201, Bonus = 2202, Weapons = 2203, Quest
               Options = 2206, StarterPack = 2207, SpecialGun = 2208, LevelUpPacks = 2209, Sale = 2210,
               Slot1 = 2213, Slot2 = 2214, Change = 2215, Gear = 2216, BestRecord = 2220, Ranking = 2221,
               ModesNote = 2222, LevelUp = 2230, Reward = 2231, FreeGoldReceived = 2235, GearWarning = 2240,
-              NewGun = 2245, NewGunNote = 2246;
-constexpr int MoreGames = 2113, FreeReward = 3405;
+              NewGun = 2245, NewGunNote = 2246, LevelUpAd = 2232;
+constexpr int MoreGames = 2113;
 }  // namespace text
 
 void BuildSections(engine::Transform* area, engine::GameObject* root, MAINMENU_UI_Script& ui) {
@@ -118,7 +118,8 @@ void BuildGearAndOffers(engine::Transform* area, engine::GameObject* root, MAINM
     const std::pair<const char*, int> offerButtons[] = {
         {"Event_Button", text::StarterPack}, {"Special_Button", text::SpecialGun},
         {"Package_Button", text::LevelUpPacks}, {"Sale_Button", text::Sale},
-        {"FreeGold_Button", text::FreeReward},
+        // The free-gold button's wording is today's count, written by the panel.
+        {"FreeGold_Button", -1},
     };
     float x = 0;
     for (const auto& [name, label] : offerButtons) {
@@ -131,6 +132,13 @@ void BuildGearAndOffers(engine::Transform* area, engine::GameObject* root, MAINM
             ui.LevelUp_Package_NewIcon_OJ = &hud::MakeImage("LevelUp_Package_NewIcon", &button->transform(),
                                                             {kTopRight, kTopRight, {-4, -4}, {14, 14}}, hud::kAccent)
                                                  ->gameObject();
+        } else if (which == "FreeGold_Button") {
+            ui.FreeGold_Text = ButtonText(*button);
+            // Over the button while no free gold can be taken: it takes the touch, so a press does nothing.
+            ui.FreeGold_disable_OJ =
+                &hud::MakeImage("FreeGold_disable", &button->transform(), {kCentre, kCentre, {0, 0}, {168, 56}},
+                                hud::kDimmer, true)
+                     ->gameObject();
         } else if (which == "Sale_Button") {
             ui.GunTrial_New_Icon = &hud::MakeImage("GunTrial_New_Icon", &button->transform(),
                                                    {kTopRight, kTopRight, {-4, -4}, {14, 14}}, hud::kAccent)
@@ -174,7 +182,7 @@ void BuildStartPanel(engine::Transform* area, engine::GameObject* root, MAINMENU
 
 void BuildNotices(engine::Transform* area, engine::GameObject* root, MAINMENU_UI_Script& ui) {
     engine::Transform* box = nullptr;
-    engine::GameObject* levelUp = Popup("Player_LevelUp_Panel", area, {560, 360}, &box);
+    engine::GameObject* levelUp = Popup("Player_LevelUp_Panel", area, {560, 420}, &box);
     ui.Player_LevelUp_Panel_OJ = levelUp;
     // A touch anywhere closes the notice, its box included.
     box->gameObject().GetComponent<engine::Image>()->raycastTarget = false;
@@ -196,6 +204,13 @@ void BuildNotices(engine::Transform* area, engine::GameObject* root, MAINMENU_UI
         "Player_LevelUp_Panel_Gold_Text", box, {kCentre, kCentre, {60, -30}, {200, 50}}, "", 36,
         engine::TextAnchor::MiddleLeft);
     hud::MakeTextLabel("LevelUp_Touch_Text", box, {kBottom, kBottom, {0, 24}, {520, 40}}, text::TouchToContinue, 20);
+    engine::GameObject* ad = LabelledButton("LevelUP_AD_Reward_Button", box, {kBottom, kBottom, {0, 76}, {380, 64}},
+                                            root, hud::kAccent, text::LevelUpAd, 24, SoundIndex::UI_Reward);
+    ui.AD_Reward_Button_OJ = ad;
+    // Over the offer while no advertisement can be shown: it takes the touch, so a press does nothing.
+    ui.AD_Reward_Disable_OJ = &hud::MakeImage("AD_Reward_Disable", &ad->transform(),
+                                              {kCentre, kCentre, {0, 0}, {380, 64}}, hud::kDimmer, true)
+                                   ->gameObject();
 
     engine::GameObject* unlock = Popup("Weapon_Unlock_Panel_Popup", area, {620, 300}, &box);
     ui.Weapon_Unlock_Panel_OJ = unlock;

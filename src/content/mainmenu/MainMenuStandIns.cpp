@@ -14,9 +14,8 @@ namespace {
 using LEAVE = StandIn_Panel_Script::LEAVE;
 
 namespace text {
-constexpr int OK = 2000, Yes = 2001, No = 2002, Back = 2005;
-constexpr int Stage = 2200, Weapons = 2203, Quests = 2204, Shop = 2205, Options = 2206, StarterPack = 2340,
-              SpecialGun = 2330, CheckIn = 2500;
+constexpr int Yes = 2001, No = 2002, Back = 2005;
+constexpr int Weapons = 2203, Shop = 2205, Options = 2206, StarterPack = 2340, SpecialGun = 2330;
 constexpr int NoCurrency = 3403;
 }  // namespace text
 
@@ -24,15 +23,11 @@ struct StandIn {
     const char* name;
     int title;
     LEAVE leave;
-    bool hearsBackKey = true;
 };
 
-// The back key of the attendance panel is the menu's to route; the others hear it themselves.
 constexpr StandIn kStandIns[] = {
     {"Weapon_UI_Panel", text::Weapons, LEAVE::MAIN_MENU_INIT},
-    {"Quest_UI_Panel", text::Quests, LEAVE::MAIN_MENU_INIT},
     {"Option_UI_Panel", text::Options, LEAVE::MAIN_MENU_INIT},
-    {"Attend_UI_Panel", text::CheckIn, LEAVE::ATTEND, false},
     {"Shop_UI_Panel", text::Shop, LEAVE::SHOP_BACK},
     {"Package_UI_Panel", text::StarterPack, LEAVE::DESTROY},
     {"Special_UI_Panel", text::SpecialGun, LEAVE::DESTROY},
@@ -44,14 +39,11 @@ engine::GameObject* BuildStandIn(const StandIn& kind, engine::Transform* parent)
     background->color = {0.06f, 0.07f, 0.09f, 0.97f};
     auto* script = panel->AddComponent<StandIn_Panel_Script>();
     script->Leave = kind.leave;
-    script->Hears_Back_Key = kind.hearsBackKey;
     engine::Transform* area = &panel->transform();
     hud::MakeTextLabel(std::string(kind.name) + "_Title_Text", area, {kTop, kTop, {0, -120}, {1000, 90}},
                        kind.title, 64)
         ->color = hud::kAccent;
-    const bool attend = kind.leave == LEAVE::ATTEND;
-    LabelledButton(attend ? "OK_Button" : "Back_Button", area, {kBottom, kBottom, {0, 60}, {260, 84}}, panel,
-                   attend ? hud::kAccent : hud::kPanelLight, attend ? text::OK : text::Back, 30,
+    LabelledButton("Back_Button", area, {kBottom, kBottom, {0, 60}, {260, 84}}, panel, hud::kPanelLight, text::Back, 30,
                    SoundIndex::UI_Back);
     return panel;
 }

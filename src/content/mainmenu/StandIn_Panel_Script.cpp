@@ -39,7 +39,7 @@ void StandIn_Panel_Script::Listen_For(std::string message) {
 }
 
 void StandIn_Panel_Script::Update() {
-    if (Hears_Back_Key && MAINMENU_Script::ESC_Key_Check()) {
+    if (MAINMENU_Script::ESC_Key_Check()) {
         Back();
     }
 }
@@ -62,9 +62,6 @@ void StandIn_Panel_Script::Back() {
                 menu->Shop_UI_Back_Button_Event();
             }
             return;
-        case LEAVE::ATTEND:
-            Link_Script::i().Attend_Data_Check = false;
-            break;
         case LEAVE::MAIN_MENU_INIT:
             break;
     }

@@ -16,8 +16,6 @@ public:
         MAIN_MENU_INIT,
         // Hides itself and hands the menu back to the state it had before the shop.
         SHOP_BACK,
-        // Clears the day's attendance flag, hides itself, enters the main menu again.
-        ATTEND,
         // Removes itself; the state does not change.
         DESTROY,
     };
@@ -25,8 +23,6 @@ public:
     StandIn_Panel_Script();
 
     LEAVE Leave = LEAVE::MAIN_MENU_INIT;
-    // False where the menu routes the back key to the panel itself.
-    bool Hears_Back_Key = true;
 
     void Button_Up_Event(std::string_view Button_OJ_Name);
     // The message last received, for the log and the note.
