@@ -193,15 +193,16 @@ void BuildNotices(engine::Transform* area, engine::GameObject* root, MAINMENU_UI
     exit->transform().SetAsFirstSibling();
     hud::MakeTextLabel("LevelUp_Title_Text", box, {kTop, kTop, {0, -24}, {520, 64}}, text::LevelUp, 52)->color =
         hud::kAccent;
-    hud::MakeTextLabel("LevelUp_Level_Label_Text", box, {kCentre, kCentre, {-90, 40}, {160, 40}}, text::Level, 30,
+    // Each row: its word ending just left of the middle, its number starting just right of it.
+    hud::MakeTextLabel("LevelUp_Level_Label_Text", box, {kCentre, kCentre, {-80, 70}, {150, 40}}, text::Level, 30,
                        engine::TextAnchor::MiddleRight);
     ui.Player_LevelUp_Panel_Level_Text = hud::MakeLabel(
-        "Player_LevelUp_Panel_Level_Text", box, {kCentre, kCentre, {60, 40}, {200, 60}}, "", 48,
+        "Player_LevelUp_Panel_Level_Text", box, {kCentre, kCentre, {90, 70}, {150, 60}}, "", 48,
         engine::TextAnchor::MiddleLeft);
-    hud::MakeTextLabel("LevelUp_Reward_Label_Text", box, {kCentre, kCentre, {-90, -30}, {160, 40}}, text::Gold, 26,
+    hud::MakeTextLabel("LevelUp_Reward_Label_Text", box, {kCentre, kCentre, {-80, 10}, {150, 40}}, text::Gold, 26,
                        engine::TextAnchor::MiddleRight);
     ui.Player_LevelUp_Panel_Gold_Text = hud::MakeLabel(
-        "Player_LevelUp_Panel_Gold_Text", box, {kCentre, kCentre, {60, -30}, {200, 50}}, "", 36,
+        "Player_LevelUp_Panel_Gold_Text", box, {kCentre, kCentre, {90, 10}, {150, 50}}, "", 36,
         engine::TextAnchor::MiddleLeft);
     hud::MakeTextLabel("LevelUp_Touch_Text", box, {kBottom, kBottom, {0, 24}, {520, 40}}, text::TouchToContinue, 20);
     engine::GameObject* ad = LabelledButton("LevelUP_AD_Reward_Button", box, {kBottom, kBottom, {0, 76}, {380, 64}},
