@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "mainmenu/MAINMENU_Script.h"
 
@@ -22,6 +23,39 @@ constexpr std::string_view kWeaponButton = "Weapon_Button";
 
 // The gear step pays exactly the price of gear slot 0 at level 0, so the upgrade it presses succeeds.
 constexpr int kGearStepCoins = 500;
+
+// Each button of the menu pages and the real button it lies over, the first of a cover's entries
+// that is shown. The stage select's back button is looked up inside its panel, as every panel has
+// a "Back_Button"; the gear step falls back to the whole gear section while it has no slot entries.
+struct Cover {
+    std::string_view cover;
+    std::string_view real;
+    std::string_view within;
+};
+constexpr Cover kCovers[] = {
+    {"Tuto_Stage_Button", kStageButton, ""},
+    {"Tuto_Stage_Card_Img", kFirstStageCard, ""},
+    {"Tuto_Back_Button", "Back_Button", "Stage_Select_Panel"},
+    {"Tuto_Gear", "0_Gear", ""},
+    {"Tuto_Gear", "Gear_Item_UI", ""},
+    {"Tuto_Upgradebuy_Button", kUpgradeBuyButton, ""},
+    {"Tuto_Change_Button_0", "Change_Button_0", ""},
+    {"Tuto_Change_Button_1", "Change_Button_1", ""},
+};
+
+engine::RectTransform* Shown_Rect(std::string_view name, std::string_view within) {
+    engine::GameObject* found = nullptr;
+    if (within.empty()) {
+        found = engine::GameObject::Find(name);
+    } else if (engine::GameObject* panel = engine::GameObject::Find(within)) {
+        engine::Transform* child = panel->transform().FindDescendant(name);
+        found = child != nullptr ? &child->gameObject() : nullptr;
+    }
+    if (found == nullptr || !found->activeInHierarchy()) {
+        return nullptr;
+    }
+    return dynamic_cast<engine::RectTransform*>(&found->transform());
+}
 
 constexpr int Flag(TUTORIAL_INDEX index) {
     return static_cast<int>(index);
@@ -45,6 +79,9 @@ bool TUTORIAL_UI_Script::In_MainMenu() const {
 }
 
 void TUTORIAL_UI_Script::Update() {
+    if (!closing && In_MainMenu()) {
+        Align_Covers();
+    }
     // In the game scene the back key belongs to the pause panel; the tutorial ignores it there.
     if (closing || !In_MainMenu() || !engine::Input::GetKeyDown(engine::KeyCode::Escape)) {
         return;
@@ -82,6 +119,7 @@ void TUTORIAL_UI_Script::Tutorial_Panel_Index(int Tutorial_Index) {
     }
     if (engine::GameObject* page = pages[Tutorial_Index]) {
         page->SetActive(true);
+        Align_Covers();
     }
     if (Tutorial_Index == Flag(TUTORIAL_INDEX::INDEX_5)) {
         if (engine::GameObject* ok = Panel_OJ_5_OK_Button_OJ.Get()) {
@@ -215,6 +253,34 @@ void TUTORIAL_UI_Script::MainMenu_Init() {
     engine::GameObject* holder = MainMenu_Script.Get();
     if (MAINMENU_Script* menu = holder != nullptr ? holder->GetComponent<MAINMENU_Script>() : nullptr) {
         menu->MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
+    }
+}
+
+void TUTORIAL_UI_Script::Align_Covers() {
+    // Every frame, so the covers follow the real buttons wherever the menu's layout (and the safe
+    // area) puts them; a cover whose real button is not shown stays where the template put it.
+    std::string_view aligned;
+    for (const Cover& entry : kCovers) {
+        if (entry.cover == aligned) {
+            continue;
+        }
+        engine::Transform* found = transform().FindDescendant(entry.cover);
+        auto* cover = found != nullptr ? dynamic_cast<engine::RectTransform*>(found) : nullptr;
+        if (cover == nullptr || !cover->gameObject().activeInHierarchy()) {
+            continue;
+        }
+        auto* page = dynamic_cast<engine::RectTransform*>(cover->parent());
+        engine::RectTransform* real = Shown_Rect(entry.real, entry.within);
+        if (page == nullptr || real == nullptr) {
+            continue;
+        }
+        const engine::Rect to = real->canvasRect();
+        const engine::Rect within = page->canvasRect();
+        cover->SetAnchors({0, 0}, {0, 0});
+        cover->SetPivot({0, 0});
+        cover->SetAnchoredPosition({to.xMin() - within.xMin(), to.yMin() - within.yMin()});
+        cover->SetSizeDelta(to.size());
+        aligned = entry.cover;
     }
 }
 

@@ -73,6 +73,8 @@ private:
     // Both; false when there was nothing to press.
     static bool Press_Real_Button(std::string_view name);
     void Set_Flags(int first, int last);
+    // Lays each button of the shown menu page over the real button it stands for.
+    void Align_Covers();
     // The main menu's state MAIN_MENU_INIT, which offers the next page.
     void MainMenu_Init();
     void Close();

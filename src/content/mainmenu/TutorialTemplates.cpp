@@ -117,10 +117,8 @@ engine::GameObject* CoverButton(const std::string& name, engine::Transform* page
         hud::MakeTextLabel(name + "_Label", &cover->transform(),
                            {kCentre, kCentre, {0, 0}, place.size - Vector2{16, 16}}, textIndex, 34);
     }
-    // The arrow comes down onto the middle of the button's top edge.
-    const Vector2 top{place.position.x + (0.5f - place.pivot.x) * place.size.x,
-                      place.position.y + (1 - place.pivot.y) * place.size.y + 12};
-    Arrow(name + "_Arrow", page, place.anchor, top, -90);
+    // The arrow comes down onto the middle of the button's top edge, and moves with the button.
+    Arrow(name + "_Arrow", &cover->transform(), {0.5f, 1}, {0, 12}, -90);
     return cover;
 }
 
