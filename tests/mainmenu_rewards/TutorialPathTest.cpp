@@ -6,9 +6,12 @@
 
 #include "automation/game/Bot.h"
 #include "common/Tutorial_Panel_Base.h"
+#include "engine/ui/RectTransform.h"
 #include "mainmenu/TUTORIAL_INDEX.h"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -35,6 +38,24 @@ protected:
     void WaitForPage(TUTORIAL_INDEX page, int frames) {
         driver->WaitUntil([page] { return ShownPage() == static_cast<int>(page); },
                           "tutorial page " + std::to_string(static_cast<int>(page) + 1), frames);
+    }
+
+    // The page's button lies exactly over the real one, wherever the menu laid that out.
+    static void ExpectOver(const char* cover, const char* real) {
+        const engine::Rect on = static_cast<engine::RectTransform&>(Shown_Object(cover).transform()).canvasRect();
+        const engine::Rect under = static_cast<engine::RectTransform&>(Shown_Object(real).transform()).canvasRect();
+        EXPECT_NEAR(on.xMin(), under.xMin(), 0.5f) << cover;
+        EXPECT_NEAR(on.yMin(), under.yMin(), 0.5f) << cover;
+        EXPECT_NEAR(on.width, under.width, 0.5f) << cover;
+        EXPECT_NEAR(on.height, under.height, 0.5f) << cover;
+    }
+
+    static engine::GameObject& Shown_Object(const char* name) {
+        engine::GameObject* found = engine::GameObject::Find(name);
+        if (found == nullptr) {
+            throw std::runtime_error(std::string("nothing shown named ") + name);
+        }
+        return *found;
     }
 
     static std::vector<int> Flags() { return {Game().Tutorial_Check.begin(), Game().Tutorial_Check.begin() + 10}; }
@@ -68,9 +89,11 @@ TEST_F(TutorialPathTest, AFreshProfileFollowsEveryPageToTheWeaponPanel) {
     driver->Tap("OK_Button");
 
     WaitForPage(TUTORIAL_INDEX::INDEX_1, 10);
+    ExpectOver("Tuto_Stage_Button", "Stage_Button");
     driver->Tap("Tuto_Stage_Button");
     WaitForMenuState(MAINMENU_STATE::STAGE_SELECT, 10);
     WaitForPage(TUTORIAL_INDEX::INDEX_2, 10);
+    ExpectOver("Tuto_Stage_Card_Img", "Stage_Card_Img (0)");
     driver->Tap("Tuto_Stage_Card_Img");
     WaitForScene("1_1");
 
@@ -98,6 +121,8 @@ TEST_F(TutorialPathTest, AFreshProfileFollowsEveryPageToTheWeaponPanel) {
     EXPECT_EQ(Game().User_Coin - coins, 500 - 500 * upgrades);
     EXPECT_EQ(CommittedInt("User_Coin"), Game().User_Coin);
     WaitForPage(TUTORIAL_INDEX::INDEX_9, 10);
+    ExpectOver("Tuto_Change_Button_0", "Change_Button_0");
+    ExpectOver("Tuto_Change_Button_1", "Change_Button_1");
     driver->Tap("Tuto_Change_Button_0");
     WaitForMenuState(MAINMENU_STATE::WEAPON, 10);
     WaitForPage(TUTORIAL_INDEX::INDEX_10, 10);
