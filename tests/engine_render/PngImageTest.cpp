@@ -223,6 +223,48 @@ TEST(PngDecodeTest, RejectsDamagedAndUnsupportedFiles) {
     }
 }
 
+// The reasons are what the sprite loader's error line shows after the file name.
+TEST(PngDecodeTest, NamesWhatIsWrongWithADamagedFile) {
+    const std::vector<uint8_t> good = Gradient(6, 4, 3).EncodePng();
+    auto withHeaderByte = [](size_t at, uint8_t value) {
+        auto png = HandMade(Gradient(2, 2, 3), 0);
+        png[at] = value;
+        const uint32_t crc = crc32(0, &png[12], 17);
+        png[29] = uint8_t(crc >> 24), png[30] = uint8_t(crc >> 16), png[31] = uint8_t(crc >> 8),
+        png[32] = uint8_t(crc);
+        return png;
+    };
+    auto badFilter = HandMade(Gradient(3, 3, 3), 9);
+    auto badCrc = good;
+    badCrc[40] ^= 0x55;
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::string reason;
+    };
+    const std::vector<Case> cases = {
+        {"not a PNG", {'G', 'I', 'F', '8', '9', 'a', 0, 0, 0, 0, 0, 0}, "not a PNG file"},
+        {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 20), "truncated chunk"},
+        {"no end chunk", std::vector<uint8_t>(good.begin(), good.end() - 12), "truncated chunk"},
+        {"bad checksum", badCrc, "chunk checksum mismatch"},
+        {"absurd size", withHeaderByte(16, 0x7f), "image too large"},
+        {"zero width", withHeaderByte(19, 0), "missing or bad header"},
+        {"16-bit", withHeaderByte(24, 16),
+         "unsupported format (only 8-bit grey, RGB and RGBA, not interlaced)"},
+        {"interlaced", withHeaderByte(28, 1),
+         "unsupported format (only 8-bit grey, RGB and RGBA, not interlaced)"},
+        {"palette", withHeaderByte(25, 3),
+         "unsupported format (only 8-bit grey, RGB and RGBA, not interlaced)"},
+        {"bad row filter", badFilter, "bad row filter"},
+    };
+    for (const Case& c : cases) {
+        PngImage decoded;
+        std::string error;
+        EXPECT_FALSE(PngImage::DecodePng(c.bytes, decoded, error)) << c.what;
+        EXPECT_EQ(error, c.reason) << c.what;
+    }
+}
+
 TEST(PngSaveTest, WritesTheEncodedBytesToTheFileAndReadsThemBack) {
     const PngImage image = Gradient(8, 8, 3);
     const std::string path = ::testing::TempDir() + "hr_render_save.png";

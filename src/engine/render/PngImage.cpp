@@ -1,11 +1,9 @@
-// An 8-bit image and the PNG encoding of it that screenshots are written in.
+// An 8-bit image and the PNG encoding of it that screenshots are written in, through libpng.
 #include "engine/render/PngImage.h"
 
+#include <png.h>
 #include <zlib.h>
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -13,98 +11,145 @@
 namespace engine {
 namespace {
 
-constexpr std::array<uint8_t, 8> kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 // Refuses images whose raw size would not fit comfortably in memory; a damaged header must not
 // make the decoder allocate gigabytes.
 constexpr uint64_t kMaxRawBytes = 256ull << 20;
-
-void PutU32(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value >> 24));
-    out.push_back(static_cast<uint8_t>(value >> 16));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-    out.push_back(static_cast<uint8_t>(value));
-}
 
 uint32_t GetU32(const uint8_t* p) {
     return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
 }
 
-void PutChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& data) {
-    PutU32(out, static_cast<uint32_t>(data.size()));
-    const size_t typeAt = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), data.begin(), data.end());
-    const uLong crc = crc32(0, out.data() + typeAt, static_cast<uInt>(data.size() + 4));
-    PutU32(out, static_cast<uint32_t>(crc));
-}
-
-int Paeth(int a, int b, int c) {
-    const int p = a + b - c;
-    const int pa = std::abs(p - a);
-    const int pb = std::abs(p - b);
-    const int pc = std::abs(p - c);
-    if (pa <= pb && pa <= pc) {
-        return a;
-    }
-    return pb <= pc ? b : c;
-}
-
-// The predictor of filter type for byte i of a row, given the row above (zeros for the first row).
-int Predict(int type, const uint8_t* row, const uint8_t* above, size_t i, int bpp) {
-    const int a = i >= static_cast<size_t>(bpp) ? row[i - bpp] : 0;
-    const int b = above[i];
-    const int c = i >= static_cast<size_t>(bpp) ? above[i - bpp] : 0;
-    switch (type) {
-        case 1:
-            return a;
-        case 2:
-            return b;
-        case 3:
-            return (a + b) / 2;
-        case 4:
-            return Paeth(a, b, c);
-        default:
-            return 0;
+// Walks the chunks up to IEND checking each one's length and checksum, so that a file cut short
+// or with a bad chunk is named as such before libpng inflates anything (libpng checks a chunk's
+// checksum only once it has consumed the chunk, and would report a damaged IDAT as bad data).
+const char* CheckChunks(const std::vector<uint8_t>& bytes) {
+    size_t at = 8;
+    for (;;) {
+        if (bytes.size() - at < 12) {
+            return "truncated chunk";
+        }
+        const uint32_t length = GetU32(&bytes[at]);
+        if (length > bytes.size() - at - 12) {
+            return "truncated chunk";
+        }
+        const uint8_t* type = &bytes[at + 4];
+        if (crc32(0, type, length + 4) != GetU32(type + 4 + length)) {
+            return "chunk checksum mismatch";
+        }
+        if (std::memcmp(type, "IEND", 4) == 0) {
+            return nullptr;
+        }
+        at += 12 + length;
     }
 }
 
-// Undoes one row's filter. The common filters get loops of their own: decoding a large sprite
-// sheet at start-up spent most of its time choosing the predictor byte by byte.
-void UnfilterRow(uint8_t filter, const uint8_t* in, uint8_t* row, const uint8_t* above, size_t stride,
-                 int bpp) {
-    const auto lead = std::min(stride, static_cast<size_t>(bpp));
-    switch (filter) {
-        case 0:
-            std::memcpy(row, in, stride);
-            return;
-        case 1:
-            std::memcpy(row, in, lead);
-            for (size_t i = lead; i < stride; ++i) {
-                row[i] = static_cast<uint8_t>(in[i] + row[i - bpp]);
-            }
-            return;
-        case 2:
-            for (size_t i = 0; i < stride; ++i) {
-                row[i] = static_cast<uint8_t>(in[i] + above[i]);
-            }
-            return;
-        case 3:
-            for (size_t i = 0; i < lead; ++i) {
-                row[i] = static_cast<uint8_t>(in[i] + (above[i] >> 1));
-            }
-            for (size_t i = lead; i < stride; ++i) {
-                row[i] = static_cast<uint8_t>(in[i] + ((row[i - bpp] + above[i]) >> 1));
-            }
-            return;
-        default:
-            for (size_t i = 0; i < lead; ++i) {
-                row[i] = static_cast<uint8_t>(in[i] + above[i]);
-            }
-            for (size_t i = lead; i < stride; ++i) {
-                row[i] = static_cast<uint8_t>(in[i] + Paeth(row[i - bpp], above[i], above[i - bpp]));
-            }
-            return;
+// What libpng's callbacks share with the caller. libpng reports errors by longjmp, so every
+// object with a destructor lives outside the functions that call setjmp.
+struct Reader {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    size_t at = 0;
+    const char* reason = nullptr;
+};
+
+// libpng's own messages differ between versions; the caller gets the same short reasons as
+// always, chosen by what went wrong.
+const char* ReasonFor(const char* message) {
+    if (std::strstr(message, "filter") != nullptr) {
+        return "bad row filter";
     }
+    if (std::strstr(message, "IHDR") != nullptr || std::strstr(message, "Image width") != nullptr ||
+        std::strstr(message, "Image height") != nullptr) {
+        return "missing or bad header";
+    }
+    return "damaged image data";
+}
+
+void OnReadError(png_structp png, png_const_charp message) {
+    auto* reader = static_cast<Reader*>(png_get_error_ptr(png));
+    if (reader->reason == nullptr) {
+        reader->reason = ReasonFor(message);
+    }
+    png_longjmp(png, 1);
+}
+
+void OnWarning(png_structp, png_const_charp) {}
+
+void ReadBytes(png_structp png, png_bytep out, size_t length) {
+    auto* reader = static_cast<Reader*>(png_get_io_ptr(png));
+    if (reader->size - reader->at < length) {
+        reader->reason = "truncated chunk";
+        png_error(png, "truncated");
+    }
+    std::memcpy(out, reader->data + reader->at, length);
+    reader->at += length;
+}
+
+struct Header {
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+    int bitDepth = 0;
+    int colourType = 0;
+    int interlace = 0;
+};
+
+bool ReadHeader(png_structp png, png_infop info, Header& header) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_read_info(png, info);
+    png_get_IHDR(png, info, &header.width, &header.height, &header.bitDepth, &header.colourType,
+                 &header.interlace, nullptr, nullptr);
+    return true;
+}
+
+// Reads the rows and everything up to IEND, so a file cut short after its image data is still
+// refused.
+bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    png_read_image(png, rows);
+    png_read_end(png, info);
+    return true;
+}
+
+void AppendBytes(png_structp png, png_bytep data, size_t length) {
+    auto* out = static_cast<std::vector<uint8_t>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void Flush(png_structp) {}
+
+void OnWriteError(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+bool WriteImage(png_structp png, png_infop info, const PngImage& image, png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png))) {
+        return false;
+    }
+    const int colourType = image.channels == 1   ? PNG_COLOR_TYPE_GRAY
+                           : image.channels == 3 ? PNG_COLOR_TYPE_RGB
+                                                 : PNG_COLOR_TYPE_RGBA;
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 colourType, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // Every row gets the filter that suits it best; flat-shaded frames compress several times
+    // better for it.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_ALL_FILTERS);
+    png_set_compression_level(png, 6);
+    png_write_info(png, info);
+    png_write_image(png, rows);
+    png_write_end(png, info);
+    return true;
+}
+
+std::vector<png_bytep> RowPointers(uint8_t* pixels, int height, size_t stride) {
+    std::vector<png_bytep> rows(static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        rows[y] = pixels + y * stride;
+    }
+    return rows;
 }
 
 }  // namespace
@@ -114,131 +159,89 @@ std::vector<uint8_t> PngImage::EncodePng() const {
         pixels.size() != static_cast<size_t>(width) * height * channels) {
         return {};
     }
-    const size_t stride = static_cast<size_t>(width) * channels;
-    // Per row, the filter whose output has the smallest sum of absolute values, the usual cheap
-    // guess at what deflate squeezes best; flat-shaded frames compress several times better for it.
-    std::vector<uint8_t> filtered;
-    filtered.reserve((stride + 1) * height);
-    const std::vector<uint8_t> zeros(stride, 0);
-    std::vector<uint8_t> candidate(stride);
-    std::vector<uint8_t> best(stride);
-    for (int y = 0; y < height; ++y) {
-        const uint8_t* row = pixels.data() + y * stride;
-        const uint8_t* above = y > 0 ? row - stride : zeros.data();
-        uint64_t bestScore = UINT64_MAX;
-        int bestType = 0;
-        for (int type = 0; type <= 4; ++type) {
-            uint64_t score = 0;
-            for (size_t i = 0; i < stride; ++i) {
-                candidate[i] = static_cast<uint8_t>(row[i] - Predict(type, row, above, i, channels));
-                score += static_cast<uint64_t>(std::abs(static_cast<int8_t>(candidate[i])));
-            }
-            if (score < bestScore) {
-                bestScore = score;
-                bestType = type;
-                best.swap(candidate);
-            }
-        }
-        filtered.push_back(static_cast<uint8_t>(bestType));
-        filtered.insert(filtered.end(), best.begin(), best.end());
-    }
-
-    uLongf packedSize = compressBound(static_cast<uLong>(filtered.size()));
-    std::vector<uint8_t> packed(packedSize);
-    if (compress2(packed.data(), &packedSize, filtered.data(), static_cast<uLong>(filtered.size()), 6) !=
-        Z_OK) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnWriteError, OnWarning);
+    if (png == nullptr) {
         return {};
     }
-    packed.resize(packedSize);
-
-    std::vector<uint8_t> out(kSignature.begin(), kSignature.end());
-    std::vector<uint8_t> header;
-    PutU32(header, static_cast<uint32_t>(width));
-    PutU32(header, static_cast<uint32_t>(height));
-    const uint8_t colourType = channels == 1 ? 0 : channels == 3 ? 2 : 6;
-    header.insert(header.end(), {8, colourType, 0, 0, 0});
-    PutChunk(out, "IHDR", header);
-    PutChunk(out, "IDAT", packed);
-    PutChunk(out, "IEND", {});
+    png_infop info = png_create_info_struct(png);
+    std::vector<uint8_t> out;
+    png_set_write_fn(png, &out, AppendBytes, Flush);
+    std::vector<png_bytep> rows =
+        RowPointers(const_cast<uint8_t*>(pixels.data()), height, static_cast<size_t>(width) * channels);
+    const bool written = info != nullptr && WriteImage(png, info, *this, rows.data());
+    png_destroy_write_struct(&png, &info);
+    if (!written) {
+        return {};
+    }
     return out;
 }
 
 bool PngImage::DecodePng(const std::vector<uint8_t>& bytes, PngImage& image, std::string& error) {
-    if (bytes.size() < kSignature.size() ||
-        !std::equal(kSignature.begin(), kSignature.end(), bytes.begin())) {
+    if (bytes.size() < 8 || png_sig_cmp(bytes.data(), 0, 8) != 0) {
         error = "not a PNG file";
         return false;
     }
-    size_t at = kSignature.size();
-    bool haveHeader = false;
-    bool ended = false;
-    int bitDepth = 0, colourType = 0, interlace = 0;
-    std::vector<uint8_t> packed;
-    while (!ended) {
-        if (bytes.size() - at < 12) {
-            error = "truncated chunk";
-            return false;
-        }
-        const uint32_t length = GetU32(&bytes[at]);
-        if (length > bytes.size() - at - 12) {
-            error = "truncated chunk";
-            return false;
-        }
-        const uint8_t* type = &bytes[at + 4];
-        const uint8_t* data = type + 4;
-        const uint32_t storedCrc = GetU32(data + length);
-        if (crc32(0, type, length + 4) != storedCrc) {
-            error = "chunk checksum mismatch";
-            return false;
-        }
-        if (std::memcmp(type, "IHDR", 4) == 0 && length == 13) {
-            image.width = static_cast<int>(GetU32(data));
-            image.height = static_cast<int>(GetU32(data + 4));
-            bitDepth = data[8];
-            colourType = data[9];
-            interlace = data[12];
-            haveHeader = true;
-        } else if (std::memcmp(type, "IDAT", 4) == 0) {
-            packed.insert(packed.end(), data, data + length);
-        } else if (std::memcmp(type, "IEND", 4) == 0) {
-            ended = true;
-        }
-        at += 12 + length;
-    }
-    if (!haveHeader || image.width <= 0 || image.height <= 0) {
-        error = "missing or bad header";
+    if (const char* reason = CheckChunks(bytes)) {
+        error = reason;
         return false;
     }
-    if (bitDepth != 8 || interlace != 0 || (colourType != 0 && colourType != 2 && colourType != 6)) {
-        error = "unsupported format (only 8-bit grey, RGB and RGBA, not interlaced)";
+    Reader reader{bytes.data(), bytes.size(), 0, nullptr};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &reader, OnReadError, OnWarning);
+    if (png == nullptr) {
+        error = "out of memory";
         return false;
     }
-    image.channels = colourType == 0 ? 1 : colourType == 2 ? 3 : 4;
-    const size_t stride = static_cast<size_t>(image.width) * image.channels;
-    const uint64_t rawSize = static_cast<uint64_t>(stride + 1) * static_cast<uint64_t>(image.height);
-    if (rawSize > kMaxRawBytes) {
-        error = "image too large";
+    png_infop info = png_create_info_struct(png);
+    if (info == nullptr) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        error = "out of memory";
         return false;
     }
-    std::vector<uint8_t> raw(rawSize);
-    uLongf rawLength = static_cast<uLongf>(rawSize);
-    if (uncompress(raw.data(), &rawLength, packed.data(), static_cast<uLong>(packed.size())) != Z_OK ||
-        rawLength != rawSize) {
-        error = "damaged image data";
-        return false;
-    }
-    image.pixels.assign(stride * image.height, 0);
-    const std::vector<uint8_t> zeros(stride, 0);
-    for (int y = 0; y < image.height; ++y) {
-        const uint8_t filter = raw[y * (stride + 1)];
-        if (filter > 4) {
-            error = "bad row filter";
+    png_set_read_fn(png, &reader, ReadBytes);
+    // The checksums are checked above; the size limit below is ours.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+    png_set_user_limits(png, PNG_UINT_31_MAX, PNG_UINT_31_MAX);
+
+    Header header;
+    const bool ok = [&] {
+        // A format we do not read may stop libpng before the header is all read (a palette image
+        // without its palette); the format is still the reason given.
+        const bool headerRead = ReadHeader(png, info, header);
+        if (!headerRead) {
+            header = {png_get_image_width(png, info), png_get_image_height(png, info),
+                      png_get_bit_depth(png, info), png_get_color_type(png, info),
+                      png_get_interlace_type(png, info)};
+            if (header.width == 0) {
+                return false;
+            }
+        }
+        if (header.bitDepth != 8 || header.interlace != PNG_INTERLACE_NONE ||
+            (header.colourType != PNG_COLOR_TYPE_GRAY && header.colourType != PNG_COLOR_TYPE_RGB &&
+             header.colourType != PNG_COLOR_TYPE_RGBA)) {
+            reader.reason = "unsupported format (only 8-bit grey, RGB and RGBA, not interlaced)";
             return false;
         }
-        const uint8_t* in = &raw[y * (stride + 1) + 1];
-        uint8_t* row = &image.pixels[y * stride];
-        const uint8_t* above = y > 0 ? row - stride : zeros.data();
-        UnfilterRow(filter, in, row, above, stride, image.channels);
+        if (!headerRead) {
+            return false;
+        }
+        image.width = static_cast<int>(header.width);
+        image.height = static_cast<int>(header.height);
+        image.channels = header.colourType == PNG_COLOR_TYPE_GRAY  ? 1
+                         : header.colourType == PNG_COLOR_TYPE_RGB ? 3
+                                                                   : 4;
+        const size_t stride = static_cast<size_t>(image.width) * image.channels;
+        if (static_cast<uint64_t>(stride + 1) * header.height > kMaxRawBytes) {
+            reader.reason = "image too large";
+            return false;
+        }
+        image.pixels.assign(stride * image.height, 0);
+        std::vector<png_bytep> rows = RowPointers(image.pixels.data(), image.height, stride);
+        return ReadRows(png, info, rows.data());
+    }();
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!ok) {
+        error = reader.reason != nullptr ? reader.reason : "damaged image data";
+        return false;
     }
     return true;
 }
@@ -265,7 +268,8 @@ bool PngImage::LoadPng(const std::string& path, PngImage& image, std::string& er
         error = "cannot read \"" + path + "\"";
         return false;
     }
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)),
+                                     std::istreambuf_iterator<char>());
     if (!DecodePng(bytes, image, error)) {
         error = path + ": " + error;
         return false;
