@@ -1,26 +1,19 @@
-// Standard Base64 (RFC 4648 alphabet with '=' padding), strict on decode.
+// Standard Base64 (RFC 4648 alphabet with '=' padding), strict on decode. OpenSSL does the
+// conversion; OpenSSL's decoder is lenient (it skips white space and takes '=' anywhere), so the
+// canonical form is checked here first.
 #include "platform/crypto/Base64.h"
 
-#include <array>
+#include <openssl/evp.h>
+
+#include <algorithm>
 
 namespace platform {
 namespace {
 
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-constexpr std::uint8_t Invalid = 0xFF;
-
-constexpr std::array<std::uint8_t, 256> MakeDecodeTable() {
-    std::array<std::uint8_t, 256> table{};
-    for (auto& entry : table) {
-        entry = Invalid;
-    }
-    for (std::size_t i = 0; i < Alphabet.size(); ++i) {
-        table[static_cast<unsigned char>(Alphabet[i])] = static_cast<std::uint8_t>(i);
-    }
-    return table;
-}
-
-constexpr std::array<std::uint8_t, 256> DecodeTable = MakeDecodeTable();
+// OpenSSL takes int lengths; longer input goes through in pieces of whole groups.
+constexpr std::size_t kPlainPiece = 3 << 20;
+constexpr std::size_t kTextPiece = kPlainPiece / 3 * 4;
 
 std::optional<std::vector<std::uint8_t>> Fail(std::string* error, const char* reason) {
     if (error != nullptr) {
@@ -29,31 +22,22 @@ std::optional<std::vector<std::uint8_t>> Fail(std::string* error, const char* re
     return std::nullopt;
 }
 
+std::size_t ValueOf(char symbol) {
+    return Alphabet.find(symbol);
+}
+
 }  // namespace
 
 std::string Base64::Encode(std::span<const std::uint8_t> bytes) {
     std::string out;
-    out.reserve((bytes.size() + 2) / 3 * 4);
-    std::size_t i = 0;
-    for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t group = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-        out += Alphabet[(group >> 18) & 63];
-        out += Alphabet[(group >> 12) & 63];
-        out += Alphabet[(group >> 6) & 63];
-        out += Alphabet[group & 63];
-    }
-    const std::size_t rest = bytes.size() - i;
-    if (rest == 1) {
-        const std::uint32_t group = bytes[i] << 16;
-        out += Alphabet[(group >> 18) & 63];
-        out += Alphabet[(group >> 12) & 63];
-        out += "==";
-    } else if (rest == 2) {
-        const std::uint32_t group = (bytes[i] << 16) | (bytes[i + 1] << 8);
-        out += Alphabet[(group >> 18) & 63];
-        out += Alphabet[(group >> 12) & 63];
-        out += Alphabet[(group >> 6) & 63];
-        out += '=';
+    for (std::size_t at = 0; at < bytes.size(); at += kPlainPiece) {
+        const std::size_t length = std::min(kPlainPiece, bytes.size() - at);
+        const std::size_t before = out.size();
+        // One more for the terminating NUL OpenSSL writes.
+        out.resize(before + (length + 2) / 3 * 4 + 1);
+        const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + before),
+                                            bytes.data() + at, static_cast<int>(length));
+        out.resize(before + static_cast<std::size_t>(written));
     }
     return out;
 }
@@ -70,34 +54,32 @@ std::optional<std::vector<std::uint8_t>> Base64::Decode(std::string_view text, s
     if (!text.empty() && text.back() == '=') {
         padding = text.size() >= 2 && text[text.size() - 2] == '=' ? 2 : 1;
     }
-    std::vector<std::uint8_t> out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-        const bool lastGroup = i + 4 == text.size();
-        const std::size_t symbols = lastGroup ? 4 - padding : 4;
-        std::uint32_t group = 0;
-        for (std::size_t j = 0; j < 4; ++j) {
-            std::uint8_t value = 0;
-            if (j < symbols) {
-                value = DecodeTable[static_cast<unsigned char>(text[i + j])];
-                if (value == Invalid) {
-                    return Fail(error, "invalid Base64 character");
-                }
-            }
-            group = (group << 6) | value;
-        }
-        out.push_back(static_cast<std::uint8_t>(group >> 16));
-        if (symbols >= 3) {
-            out.push_back(static_cast<std::uint8_t>(group >> 8));
-        }
-        if (symbols == 4) {
-            out.push_back(static_cast<std::uint8_t>(group));
-        }
-        // Bits below the last whole byte must be zero, or two different texts would decode alike.
-        if ((symbols == 2 && (group & 0xFFFF) != 0) || (symbols == 3 && (group & 0xFF) != 0)) {
-            return Fail(error, "non-zero Base64 padding bits");
+    const std::size_t symbols = text.size() - padding;
+    for (std::size_t i = 0; i < symbols; ++i) {
+        if (ValueOf(text[i]) == std::string_view::npos) {
+            return Fail(error, "invalid Base64 character");
         }
     }
+    // Bits below the last whole byte must be zero, or two different texts would decode alike.
+    if ((padding == 2 && (ValueOf(text[symbols - 1]) & 0x0F) != 0) ||
+        (padding == 1 && (ValueOf(text[symbols - 1]) & 0x03) != 0)) {
+        return Fail(error, "non-zero Base64 padding bits");
+    }
+
+    std::vector<std::uint8_t> out;
+    for (std::size_t at = 0; at < text.size(); at += kTextPiece) {
+        const std::size_t length = std::min(kTextPiece, text.size() - at);
+        const std::size_t before = out.size();
+        out.resize(before + length / 4 * 3);
+        const int written =
+            EVP_DecodeBlock(out.data() + before, reinterpret_cast<const unsigned char*>(text.data() + at),
+                            static_cast<int>(length));
+        if (written < 0) {
+            return Fail(error, "invalid Base64 character");
+        }
+    }
+    // OpenSSL decodes the padding as zero bytes.
+    out.resize(out.size() - padding);
     return out;
 }
 
