@@ -64,6 +64,20 @@ TEST(Base64Test, RejectsEverythingButTheCanonicalForm) {
     }
 }
 
+// Long input is converted in pieces; the pieces must join into one text and back.
+TEST(Base64Test, RoundTripsInputLongerThanOnePiece) {
+    std::vector<std::uint8_t> plain((3u << 20) * 2 + 5);
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        plain[i] = static_cast<std::uint8_t>(i * 131 + (i >> 9));
+    }
+    const std::string text = Base64::Encode(plain);
+    EXPECT_EQ(text.size(), (plain.size() + 2) / 3 * 4);
+    EXPECT_EQ(text.find('='), text.size() - 1);
+    const auto decoded = Base64::Decode(text);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(*decoded, plain);
+}
+
 TEST(Aes256CbcTest, RoundTripsEveryPaddingLength) {
     std::array<std::uint8_t, 32> key{};
     std::array<std::uint8_t, 16> iv{};
