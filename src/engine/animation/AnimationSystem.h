@@ -15,6 +15,8 @@ class ClipPlayer;
 // in the next frame.
 class AnimationSystem final : public FrameSystem {
 public:
+    FramePlace place() const override { return FramePlace::Animation; }
+
     void Register(Animator& animator);
     void Unregister(Animator& animator);
     void Register(ClipPlayer& player);

@@ -18,6 +18,8 @@ class AudioSource;
 // null backend; the game installs a device backend when it has one.
 class AudioSystem final : public FrameSystem {
 public:
+    FramePlace place() const override { return FramePlace::Audio; }
+
     AudioSystem();
     ~AudioSystem() override;
 

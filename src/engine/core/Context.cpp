@@ -21,9 +21,22 @@ Context::~Context() {
     Context* outer = previous;
     current = this;
     scenes.DestroyAllScenes();
+    frameOrder.clear();
     systems.clear();
     systemsBySlot.clear();
     current = outer;
+}
+
+void Context::InsertInFrameOrder(FrameSystem& system) {
+    const auto at =
+        std::upper_bound(frameOrder.begin(), frameOrder.end(), system.place(),
+                         [](FramePlace place, const FrameSystem* other) { return place < other->place(); });
+    const auto position = static_cast<size_t>(at - frameOrder.begin());
+    frameOrder.insert(at, &system);
+    // A module placed before the one being called joins from the next phase.
+    if (phasePosition != kNotInPhase && position <= phasePosition) {
+        ++phasePosition;
+    }
 }
 
 size_t Context::NextSystemSlot() {

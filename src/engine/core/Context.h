@@ -46,6 +46,7 @@ public:
         if (systemsBySlot[slot] == nullptr) {
             systemsBySlot[slot] = &raw;
         }
+        InsertInFrameOrder(raw);
         systems.push_back(std::move(system));
         return raw;
     }
@@ -86,14 +87,16 @@ public:
     bool applicationPaused = false;
 
 private:
-    // By index: a callback may make a module on first use (System<T>()), which appends to the list;
-    // the new module takes part from the phase it was made in.
+    // By index: a callback may make a module on first use (System<T>()); the new module takes part
+    // from the phase it was made in when its place comes after the module being called.
     template <class F>
     void ForEachSystem(F&& call) {
-        for (size_t i = 0; i < systems.size(); ++i) {
-            call(*systems[i]);
+        for (phasePosition = 0; phasePosition < frameOrder.size(); ++phasePosition) {
+            call(*frameOrder[phasePosition]);
         }
+        phasePosition = kNotInPhase;
     }
+    void InsertInFrameOrder(FrameSystem& system);
     void StartBehaviours();
     void UpdateBehaviours();
     void LateUpdateBehaviours();
@@ -110,6 +113,9 @@ private:
 
     std::vector<std::unique_ptr<FrameSystem>> systems;  // in the order they were made
     std::vector<FrameSystem*> systemsBySlot;
+    std::vector<FrameSystem*> frameOrder;  // by place, then in the order they were made
+    static constexpr size_t kNotInPhase = static_cast<size_t>(-1);
+    size_t phasePosition = kNotInPhase;
     Context* previous = nullptr;
 };
 

@@ -22,6 +22,8 @@ namespace engine {
 // touches of the same frame.
 class InputSystem : public FrameSystem {
 public:
+    FramePlace place() const override { return FramePlace::Input; }
+
     static constexpr int kMouseButtons = 3;
 
     using QueuedEvent = std::variant<PointerEvent, KeyEvent>;

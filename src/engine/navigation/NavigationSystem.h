@@ -28,6 +28,8 @@ struct NavMeshTileSet;
 // agents, then transforms.
 class NavigationSystem final : public FrameSystem {
 public:
+    FramePlace place() const override { return FramePlace::Navigation; }
+
     NavigationSystem();
     ~NavigationSystem() override;
 

@@ -23,6 +23,8 @@ class PhysicsWorldImpl;
 // is iterating its own structures.
 class PhysicsWorld : public FrameSystem {
 public:
+    FramePlace place() const override { return FramePlace::Physics; }
+
     static constexpr int kMaxSubsteps = 8;
 
     PhysicsWorld();

@@ -25,6 +25,8 @@ class Window;
 
 class Renderer final : public FrameSystem {
 public:
+    FramePlace place() const override { return FramePlace::Renderer; }
+
     Renderer();
     ~Renderer() override;
 

@@ -11,6 +11,8 @@ class Canvas;
 
 class CanvasRegistry : public FrameSystem {
 public:
+    FramePlace place() const override { return FramePlace::Canvases; }
+
     void Add(Canvas* canvas);
     void Remove(Canvas* canvas);
 

@@ -16,6 +16,8 @@ struct Touch;
 // begin drag, drag, up, click, end drag.
 class EventSystem : public FrameSystem {
 public:
+    FramePlace place() const override { return FramePlace::Events; }
+
     EventSystem();
 
     static constexpr int kDefaultDragThreshold = 10;
