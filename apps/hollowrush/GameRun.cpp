@@ -17,19 +17,26 @@
 #include "engine/ui/Screen.h"
 #include "platform/ads/AdManagerSystem.h"
 #include "platform/ads/DesktopAdManager.h"
+#include "common/GAME_SERVICE_IDS.h"
+#include "platform/analytics/AnalyticsFile.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/ConsentSdkSystem.h"
 #include "platform/consent/LocalConsentSdk.h"
+#include "platform/gameservices/GameServicesSystem.h"
+#include "platform/gameservices/LocalGameServices.h"
 #include "platform/http/ServiceConfig.h"
 #include "platform/prefs/DefaultPreferencePath.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "services/AD_Script.h"
+#include "services/ServiceHooks.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
 #include <utility>
 
 namespace {
@@ -60,18 +67,31 @@ std::unique_ptr<platform::PreferenceStore> OpenStore(const RunOptions& asked,
     return std::move(platform::SqlitePreferenceStore::Open(prefsPath).store);
 }
 
+// The analytics log lives beside the store file; a run on a store in memory has none.
+std::string AnalyticsPath(const RunOptions& asked, bool replay, GameRun::Store storeKind) {
+    if (replay || storeKind == GameRun::Store::Throwaway) {
+        return {};
+    }
+    const std::filesystem::path prefsPath =
+        asked.prefsPath.empty() ? platform::DefaultPreferencePath() : asked.prefsPath;
+    return (prefsPath.parent_path() / "analytics.jsonl").string();
+}
+
 // What the first scene will do at a start until the main menu exists: give the game manager its
 // services and run the start-up record loads over the loaded tables, so a game scene started
 // directly finds a complete profile.
 void StartGameManager(platform::PreferenceStore& store, const platform::Clock& clock,
-                      platform::Device& device, platform::HttpClient& http, const std::string& serviceUrl) {
+                      platform::Device& device, platform::HttpClient& http, const std::string& serviceUrl,
+                      platform::AnalyticsFile* analytics) {
     GameServices services;
+    services.analytics = analytics;
     services.prefs = &store;
     services.clock = &clock;
     services.device = &device;
     services.http = &http;
     services.serviceUrl = serviceUrl.empty() ? platform::ServiceConfig::DefaultUrl() : serviceUrl;
     InstallSoundManagerHooks(services);
+    InstallServiceHooks(services);
     Link_Script::Install(services);
     Link_Script::i().Start_Up_Data_Load();
 }
@@ -92,7 +112,9 @@ GameRun::Started GameRun::Start(const RunOptions& asked, const std::string& asse
     if (!store) {
         return {nullptr, 2};
     }
+    const std::string analyticsPath = AnalyticsPath(asked, replay.has_value(), storeKind);
     std::unique_ptr<GameRun> run(new GameRun(asked, std::move(replay), std::move(store)));
+    run->analyticsPath = analyticsPath;
     if (const int code = run->Begin(assetRoot, windowed); code != 0) {
         return {nullptr, code};
     }
@@ -120,6 +142,7 @@ int GameRun::Begin(const std::string& assetRoot, bool windowed) {
     MakeFrame();
     InstallAds(windowed);
     InstallConsent();
+    InstallGameServices();
     return 0;
 }
 
@@ -166,7 +189,10 @@ void GameRun::SetUpClock() {
 
 void GameRun::StartGame() {
     const platform::Clock& clock = fixedRun ? static_cast<const platform::Clock&>(runClock) : systemClock;
-    StartGameManager(*prefs, clock, desktopDevice, httpClient, asked.serviceUrl);
+    if (!analyticsPath.empty()) {
+        analytics = std::make_unique<platform::AnalyticsFile>(analyticsPath, clock, engineContext.callbacks);
+    }
+    StartGameManager(*prefs, clock, desktopDevice, httpClient, asked.serviceUrl, analytics.get());
     playing = asked;
     if (recording()) {
         header.scene = firstScene;
@@ -219,6 +245,13 @@ void GameRun::InstallAds(bool windowed) {
 
 // Our consent layer: the region from --consent-region, else from the system locale; the form is
 // the game's own panel.
+void GameRun::InstallGameServices() {
+    std::vector<std::string> leaderboards(GAME_SERVICE_IDS::Leaderboards.begin(), GAME_SERVICE_IDS::Leaderboards.end());
+    std::vector<std::string> achievements(GAME_SERVICE_IDS::Achievements.begin(), GAME_SERVICE_IDS::Achievements.end());
+    platform::GameServicesSystem::Install(std::make_unique<platform::LocalGameServices>(
+        *prefs, std::move(leaderboards), std::move(achievements), content::GameServiceScreens()));
+}
+
 void GameRun::InstallConsent() {
     platform::LocalConsentSdk::Setup setup;
     setup.inConsentRegion = asked.consentRegion.empty()

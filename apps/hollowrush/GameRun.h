@@ -18,6 +18,7 @@
 #include "platform/clock/FixedClock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
+#include "platform/analytics/AnalyticsFile.h"
 #include "platform/http/HttpClient.h"
 #include "platform/prefs/PreferenceStore.h"
 
@@ -78,6 +79,7 @@ private:
     void MakeFrame();
     void InstallAds(bool windowed);
     void InstallConsent();
+    void InstallGameServices();
 
     // They go in the reverse order: the engine, with the ad stand-in it holds, before the device
     // and the store its game refers to.
@@ -88,6 +90,8 @@ private:
     engine::Context engineContext;
     // After the engine, so its workers stop before the queue they post to goes.
     platform::HttpClient httpClient{engineContext.callbacks};
+    std::string analyticsPath;
+    std::unique_ptr<platform::AnalyticsFile> analytics;
     uint64_t seed = 0;
     bool playerStart = false;
     std::string firstScene;

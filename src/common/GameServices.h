@@ -7,6 +7,7 @@
 namespace platform {
 class Clock;
 class Device;
+class AnalyticsFile;
 class HttpClient;
 class PreferenceStore;
 }  // namespace platform
@@ -22,6 +23,8 @@ struct GameServices {
     platform::HttpClient* http = nullptr;
     // scheme://host:port of the save service (config/service.json, or --service for a run).
     std::string serviceUrl;
+    // Where analytics events go; null in runs without one (events are then dropped).
+    platform::AnalyticsFile* analytics = nullptr;
 
     // The sound manager's effect and music volumes (0 to 1).
     std::function<void(float)> setEffectVolume;

@@ -321,12 +321,6 @@ void Link_Script::Achievement_Record(int Achivment_Index, int Count) {
     }
 }
 
-void Link_Script::Achievement_Send_Record(int Achivment_Index) {
-    if (services.sendAchievement) {
-        services.sendAchievement(Achivment_Index);
-    }
-}
-
 void Link_Script::Tutorial_Checking(int Tutorial_Index) {
     if (Tutorial_Index < 0 || Tutorial_Index >= static_cast<int>(Tutorial_Check.size())) {
         return;

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -231,6 +232,19 @@ public:
     void Quest_Count_Check(int _Quest_Index, int _Count, bool Save_Check);
     void Achievement_Record(int Achivment_Index, int Count);
     void Achievement_Send_Record(int Achivment_Index);
+
+    // ---- Game services and analytics ----
+    // Signs in (silently, then asking) and calls Callback either way.
+    void Service_Login(std::function<void()> Callback);
+    void Service_Leaderboard_Record();
+    void Leaderboard_Send_Record();
+    void Service_Achievement_Record();
+    void Achievement_ALL_Record();
+    void Analytics_Init();
+    // Every parameter is sent with the value 1: the names carry the information.
+    void Analytics_LogEvent(std::string_view Event_Name, std::string_view Parameter_Name);
+    void Analytics_LogEvent(std::string_view Event_Name, std::string_view Parameter_Name_1,
+                            std::string_view Parameter_Name_2, std::string_view Parameter_Name_3);
     void Tutorial_Checking(int Tutorial_Index);
     // Makes and shows the tutorial panel if none is cached, brings it to front and opens the step.
     void Tutorial_U_Popup(int Tutorial_Index);
@@ -301,6 +315,7 @@ private:
     void Creation_Step();
     void Player_Record_Defaults();
     void Option_Record_Defaults();
+    void Analytics_Send(std::string_view Event_Name, const std::vector<std::string>& Parameter_Names);
     // A stored volume or sensitivity inside 0 to 1 (a non-finite one gives the first-run 0.5).
     static float Option_Fraction(float stored);
 

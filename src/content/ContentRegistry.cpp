@@ -37,6 +37,8 @@ void RegisterAll() {
     RegisterLevelUpPackageTemplates();
     RegisterAdTemplates();
     RegisterConsentFormTemplate();
+    RegisterOptionPanelTemplate();
+    RegisterGameServiceScreens();
     RegisterZombieTemplates();
     RegisterWeaponTemplates();
     RegisterEffectTemplates();

@@ -1,11 +1,11 @@
-// The analytics events of the stage, written to the log in the form the analytics layer sends them.
+// The analytics events of the stage, sent through the game manager's analytics layer.
 #pragma once
 
 #include <string_view>
 
-// Until the analytics layer exists the events are log lines: "Analytics_LogEvent <event>" followed
-// by each parameter name (every parameter is sent with the value 1, so the names carry the
-// information). Once the game manager offers Analytics_LogEvent these forward to it.
+// Forwards to Link_Script::Analytics_LogEvent, which writes the line "Analytics_LogEvent <event>"
+// followed by each parameter name and sends the event (every parameter with the value 1, so the
+// names carry the information).
 class AnalyticsLog {
 public:
     static void LogEvent(std::string_view Event_Name, std::string_view Parameter_Name);

@@ -1,10 +1,18 @@
 // The option panel, the consent form, the terms screen and the game-service screens.
 #pragma once
 
+#include "platform/gameservices/LocalGameServices.h"
+
 #include <functional>
 #include <string>
 
 namespace content {
+
+void RegisterOptionPanelTemplate();
+// The sign-in dialog and the two screens of our game-services provider.
+void RegisterGameServiceScreens();
+// The provider's presenters: each puts its screen over the scene's "Canvas".
+platform::LocalGameServices::Presenters GameServiceScreens();
 
 void RegisterConsentFormTemplate();
 // Puts the consent form over the scene's "Canvas"; answered gets the purpose consents. False when

@@ -1,0 +1,92 @@
+// The gift request: the form POST to the gift endpoint, and its answer or its failure sequence.
+#include "services/Reward.h"
+
+#include "common/Link_Script.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Ref.h"
+#include "platform/http/HttpClient.h"
+#include "platform/http/HttpRequest.h"
+#include "platform/http/ServiceConfig.h"
+
+#include <utility>
+
+namespace {
+
+// The kind of failure, as the request layer names its results.
+const char* Result_Kind(const platform::HttpResult& result) {
+    if (!result.transportOk) {
+        return "ConnectionError";
+    }
+    return result.Succeeded() ? "Success" : "ProtocolError";
+}
+
+}  // namespace
+
+void Reward::connect(std::string uuid_, std::string gameid_, Callback callback_) {
+    if (requested) {
+        // Its answer goes to the same panel, which is waiting for it already.
+        engine::Log::Warning("gift request: a request is already running; this one is dropped");
+        return;
+    }
+    requested = true;
+    uuid = std::move(uuid_);
+    gameid = std::move(gameid_);
+    callback = std::move(callback_);
+    const GameServices& services = Link_Script::i().Services();
+    if (services.http == nullptr) {
+        platform::HttpResult none;
+        none.error = "no network client in this run";
+        Answered(none);
+        return;
+    }
+    const std::string url = services.serviceUrl + platform::ServiceConfig::GiftPath();
+    const engine::Ref<Reward> self(this);
+    services.http->Send(platform::HttpRequest::Form(url, {{"idx", uuid}, {"gameid", gameid}}, Time_Out_Seconds),
+                        [self](platform::HttpResult result) {
+                            if (Reward* live = self.Get()) {
+                                live->Answered(result);
+                            }
+                        });
+}
+
+void Reward::Answered(const platform::HttpResult& result) {
+    platform::HttpResult checked = result;
+    if (checked.Succeeded() && checked.body.size() > Answer_Max_Bytes) {
+        checked.transportOk = false;
+        checked.error = "the answer is " + std::to_string(checked.body.size()) + " bytes long, more than a gift answer";
+        checked.body.clear();
+    }
+    if (checked.Succeeded()) {
+        Callback report = std::move(callback);
+        callback = nullptr;
+        Remove();
+        if (report) {
+            report(checked.body);
+        }
+        return;
+    }
+    const std::string error =
+        checked.transportOk ? "HTTP/1.1 " + std::to_string(checked.status) : checked.error;
+    engine::Log::Error("connection error : " + error);
+    engine::Log::Error(std::string("connection result error: ") + Result_Kind(checked));
+    if (!callback) {
+        Remove();
+        return;
+    }
+    StartCoroutine(Report_Failure(this, error));
+}
+
+engine::Coroutine Reward::Report_Failure(Reward* self, std::string error) {
+    co_await engine::Wait(Failure_Report_Delay);
+    Callback report = std::move(self->callback);
+    self->callback = nullptr;
+    self->Remove();
+    if (report) {
+        report(error);
+    }
+}
+
+void Reward::Remove() {
+    engine::Destroy(this);
+}

@@ -1,0 +1,23 @@
+// Fills the game manager's hooks for the consent manager, game services and analytics.
+#include "services/ServiceHooks.h"
+
+#include "common/Link_Script.h"
+#include "services/Consent_Manager.h"
+
+#include <utility>
+
+void InstallServiceHooks(GameServices& services) {
+    // Asked also before any scene exists (the option record's first values), so it makes nothing.
+    services.inConsentRegion = [] {
+        const Consent_Manager* manager = Consent_Manager::Find();
+        return manager != nullptr && manager->isEU();
+    };
+    services.showPrivacyOptions = [](std::function<void(bool)> answered) {
+        Consent_Manager::Instance().ShowPrivacyOptions(std::move(answered));
+    };
+    services.getTcfString = [](std::function<void(const std::string&)> action) {
+        Consent_Manager::Instance().GetTcfString(action);
+    };
+    services.showLeaderboard = [] { Link_Script::i().Service_Leaderboard_Record(); };
+    services.initAnalytics = [] { Link_Script::i().Analytics_Init(); };
+}
