@@ -91,8 +91,8 @@ void Link_Script::Analytics_Init() {
         return;
     }
     Analytics_Available_Check = false;
+    // A run made without the service (a replay, a store in memory) sends nothing, by design.
     if (services.analytics == nullptr) {
-        engine::Log::Error("analytics: no analytics service in this run");
         return;
     }
     const engine::Ref<Link_Script> self(this);
@@ -125,10 +125,10 @@ void Link_Script::Analytics_Send(std::string_view Event_Name, const std::vector<
         line += " " + name;
     }
     engine::Log::Info(line);
-    if (!Network_Connect_Check()) {
+    if (!Network_Connect_Check() || services.analytics == nullptr) {
         return;
     }
-    if (!Analytics_Available_Check || services.analytics == nullptr) {
+    if (!Analytics_Available_Check) {
         engine::Log::Error("analytics: not ready; \"" + std::string(Event_Name) + "\" is dropped");
         return;
     }
