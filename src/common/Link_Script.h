@@ -1,6 +1,7 @@
 // The game manager: the player profile, options, run selections, tuning values and shared operations.
 #pragma once
 
+#include "common/ACCESSIBILITY_OPTION.h"
 #include "common/GameEnums.h"
 #include "common/GameServices.h"
 #include "common/OrderedMap.h"
@@ -103,6 +104,7 @@ public:
     int Option_Language = 0;
     // 0 vibration on, 1 off.
     int Option_Vibration = 0;
+    ACCESSIBILITY_OPTION Accessibility;
     std::string User_ID;
     int Agreement_Check = 0;
     int GDPR_Check = 0;
@@ -298,6 +300,8 @@ public:
     void LevelUp_Package_Data_Save();
     void Option_Data_Load();
     void Option_Data_Save();
+    // Puts the accessibility settings that act on the whole screen into effect (the text size).
+    void Accessibility_Apply();
     void Bonus_Mode_Data_Load();
     void Bonus_Mode_Data_Save();
     int First_InApp_Check_Load();

@@ -2,6 +2,7 @@
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "common/SAVE_Script.h"
 #include "engine/core/Random.h"
 #include "platform/clock/Clock.h"
@@ -506,6 +507,8 @@ void Link_Script::Option_Data_Load() {
         Agreement_Check = save.Load_INT_Data("Agreement_Check");
         GDPR_Check = save.Load_INT_Data("GDPR_Check");
         Review_Popup_Check = save.Load_INT_Data("Review_Popup_Check");
+        Accessibility.Load(save);
+        Accessibility_Apply();
         if (services.setEffectVolume) {
             services.setEffectVolume(Option_Sound);
         }
@@ -528,6 +531,10 @@ void Link_Script::Option_Data_Load() {
     }
 }
 
+void Link_Script::Accessibility_Apply() {
+    engine::CanvasRegistry::Current().SetTextScale(Accessibility.Text_Scale());
+}
+
 void Link_Script::Option_Data_Save() {
     SAVE_Script& save = Save();
     save.Save_Set_Data("Sound", Option_Sound);
@@ -541,6 +548,7 @@ void Link_Script::Option_Data_Save() {
     save.Save_Set_Data("Agreement_Check", Agreement_Check);
     save.Save_Set_Data("GDPR_Check", GDPR_Check);
     save.Save_Set_Data("Review_Popup_Check", Review_Popup_Check);
+    Accessibility.Save(save);
     save.Save_Data();
     if (services.setEffectVolume) {
         services.setEffectVolume(Option_Sound);

@@ -39,6 +39,7 @@ void RegisterAll() {
     RegisterConsentFormTemplate();
     RegisterOptionPanelTemplate();
     RegisterGameServiceScreens();
+    RegisterTermsAgreementTemplate();
     RegisterZombieTemplates();
     RegisterWeaponTemplates();
     RegisterEffectTemplates();

@@ -3,6 +3,7 @@
 
 #include "common/Button_Script.h"
 #include "common/Link_Script.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -57,8 +58,36 @@ CONTROL_Panel_Script::CONTROL_Panel_Script() {
 
 void CONTROL_Panel_Script::Start() {
     Take_References();
+    if (Link_Script::i().Accessibility.Left_Handed) {
+        Left_Handed_Layout();
+    }
     for (const std::string& missing : Missing_References()) {
         engine::Log::Error("Control_Panel: the layout has no " + missing);
+    }
+}
+
+void CONTROL_Panel_Script::Left_Handed_Layout() {
+    if (Mirrored) {
+        return;
+    }
+    Mirrored = true;
+    // Each element mirrored inside the panel's rectangle: its anchors, pivot and offset reflected
+    // about the vertical centre line. Its own content keeps its order, so labels still read
+    // left to right, and an element inside the panel stays inside it.
+    for (engine::Transform* child : transform().GetChildren()) {
+        auto* rect = dynamic_cast<engine::RectTransform*>(child);
+        // Layers across the whole width (the damage flashes, the overlays) are their own mirror
+        // image; their offsets are the safe-area adapter's, reaching out to each screen edge.
+        if (rect == nullptr || (rect->anchorMin().x == 0 && rect->anchorMax().x == 1)) {
+            continue;
+        }
+        const engine::Vector2 anchorMin = rect->anchorMin();
+        const engine::Vector2 anchorMax = rect->anchorMax();
+        const engine::Vector2 pivot = rect->pivot();
+        const engine::Vector2 position = rect->anchoredPosition();
+        rect->SetAnchors({1 - anchorMax.x, anchorMin.y}, {1 - anchorMin.x, anchorMax.y});
+        rect->SetPivot({1 - pivot.x, pivot.y});
+        rect->SetAnchoredPosition({-position.x, position.y});
     }
 }
 

@@ -26,6 +26,11 @@ class CONTROL_Panel_Script : public engine::Behaviour {
 public:
     CONTROL_Panel_Script();
 
+    // The colour-blind palette: a target under the aim and healthy health in blue, low health in yellow.
+    static constexpr engine::Color Color_Blind_Target{0.25f, 0.60f, 1.00f, 1.00f};
+    static constexpr engine::Color Color_Blind_Low_HP{1.00f, 0.85f, 0.10f, 1.00f};
+    static constexpr float Low_HP_Share = 0.3f;
+
     engine::Ref<GAMEPLAY_Script> GamePlay_Script;
 
     engine::Ref<engine::GameObject> Hit_Marker_OJ;
@@ -129,6 +134,8 @@ public:
 
     // The names of the references the layout left unset; the panel logs them at start.
     std::vector<std::string> Missing_References() const;
+    // The left-handed layout: every element of the panel mirrored left for right, once.
+    void Left_Handed_Layout();
 
 protected:
     void Start() override;
@@ -149,4 +156,8 @@ private:
     // Hidden then shown, so the element's animation starts again.
     static void Restart(const engine::Ref<engine::GameObject>& element);
     void Put_In_Front_Label(const std::string& text, const std::string& sprite);
+
+    engine::Color Player_HP_Colour;
+    bool Player_HP_Colour_Kept = false;
+    bool Mirrored = false;
 };

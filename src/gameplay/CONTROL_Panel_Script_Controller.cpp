@@ -1,6 +1,8 @@
 // The control panel's side of the controller: button presses forwarded, state and counts read.
 #include "gameplay/CONTROL_Panel_Script.h"
 
+#include "common/Link_Script.h"
+
 #include "engine/core/GameObject.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/WEAPON_Script.h"
@@ -82,7 +84,9 @@ void CONTROL_Panel_Script::Button_Down_Event(const std::string& Button_OJ_Name) 
         return;
     }
     if (Button_OJ_Name == "Shot_Button") {
-        controller->Shot_Button_Down_Check = true;
+        // Tap-to-toggle: each press flips firing, and the release leaves it as it is.
+        controller->Shot_Button_Down_Check =
+            Link_Script::i().Accessibility.Fire_Toggle ? !controller->Shot_Button_Down_Check : true;
         return;
     }
     for (const auto& [name, press] : Presses) {
@@ -101,7 +105,7 @@ void CONTROL_Panel_Script::Button_Down_Event(const std::string& Button_OJ_Name) 
 
 void CONTROL_Panel_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
     Take_Controller();
-    if (Button_OJ_Name == "Shot_Button" && GamePlay_Script) {
+    if (Button_OJ_Name == "Shot_Button" && GamePlay_Script && !Link_Script::i().Accessibility.Fire_Toggle) {
         GamePlay_Script->Shot_Button_Down_Check = false;
     }
 }

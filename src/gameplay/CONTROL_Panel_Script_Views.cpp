@@ -1,6 +1,8 @@
 // The control panel's display operations: aim marks, bars, markers, counts and floating labels.
 #include "gameplay/CONTROL_Panel_Script.h"
 
+#include "engine/math/Quaternion.h"
+
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
 #include "engine/core/Log.h"
@@ -52,8 +54,17 @@ void CONTROL_Panel_Script::Aim_Move_Init(float _Move_Distance) {
 
 void CONTROL_Panel_Script::Aim_Color_Change(AIM_COLOR_STATE Aim_Color_State) {
     Take_References();
-    const engine::Color colour =
-        Aim_Color_State == AIM_COLOR_STATE::WHITE ? engine::Color::white() : engine::Color{1, 0, 0, 1};
+    const bool onTarget = Aim_Color_State != AIM_COLOR_STATE::WHITE;
+    const bool colourBlind = Link_Script::i().Accessibility.Color_Blind;
+    // The colour-blind palette marks a target in blue, which stands apart from white and from the
+    // stage's reds and greens for every kind of colour blindness, and turns the centre mark into a
+    // diamond, so the cue does not rest on colour at all.
+    const engine::Color colour = !onTarget     ? engine::Color::white()
+                                 : colourBlind ? Color_Blind_Target
+                                               : engine::Color{1, 0, 0, 1};
+    if (Aim_Spot) {
+        Aim_Spot->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, colourBlind && onTarget ? 45.0f : 0.0f));
+    }
     for (const auto& image :
          {Aim_Spot_Color, Aim_UP_Color, Aim_DOWN_Color, Aim_LEFT_Color, Aim_RIGHT_Color}) {
         if (image) {
@@ -72,10 +83,21 @@ void CONTROL_Panel_Script::Kill_UI_View(bool Head_Shot_Check, int Head_Shot_Coun
 }
 
 void CONTROL_Panel_Script::Player_HP_Init(float Now_HP, float Max_HP) {
+    const float share = Fill(Now_HP, Max_HP);
+    const bool low = share <= Low_HP_Share;
+    const bool colourBlind = Link_Script::i().Accessibility.Color_Blind;
     if (Player_HP_Img) {
-        Player_HP_Img->SetFillAmount(Fill(Now_HP, Max_HP));
+        Player_HP_Img->SetFillAmount(share);
+        if (!Player_HP_Colour_Kept) {
+            Player_HP_Colour = Player_HP_Img->color;
+            Player_HP_Colour_Kept = true;
+        }
+        // Blue while healthy and yellow when low: a pair every kind of colour blindness tells apart.
+        Player_HP_Img->color = !colourBlind ? Player_HP_Colour : low ? Color_Blind_Low_HP : Color_Blind_Target;
     }
-    Write(Player_HP_Text, "HP " + Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, Now_HP));
+    // The shape cue of low health: a warning sign after the number, in either palette's colour-blind mode.
+    Write(Player_HP_Text, "HP " + Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, Now_HP) +
+                              (colourBlind && low ? " !" : ""));
 }
 
 void CONTROL_Panel_Script::Boss_HP_Init(float Now_HP, float Max_HP) {

@@ -1,6 +1,9 @@
 // Keyboard shortcuts and a game controller for desktop players, pressing the stage HUD's own buttons.
 #include "gameplay/DesktopControls.h"
 
+#include "common/ACCESSIBILITY_OPTION.h"
+#include "common/Link_Script.h"
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -44,6 +47,20 @@ const Binding Bindings[] = {
     {"Exit_Button", {KeyCode::P, KeyCode::None}, -1, GamepadButton::Start, Trigger::None, "btn_return"},
 };
 constexpr size_t kBindings = std::size(Bindings);
+
+// The binding with the player's keys and pad button (the accessibility page remaps them); the mouse
+// button and the triggers stay as they are.
+Binding Bound(size_t index) {
+    Binding binding = Bindings[index];
+    const ACCESSIBILITY_OPTION& options = Link_Script::i().Accessibility;
+    for (int action = 0; action < ACCESSIBILITY_OPTION::Action_Count; ++action) {
+        if (ACCESSIBILITY_OPTION::Actions[action] == binding.button) {
+            binding.keys = options.Keys[action];
+            binding.padButton = options.Pad_Buttons[action];
+        }
+    }
+    return binding;
+}
 
 engine::GameObject* Find_Under(const engine::Transform& under, std::string_view name) {
     engine::Transform* found = under.FindDescendant(name);
@@ -111,7 +128,7 @@ bool DesktopControls::In_Play() {
 }
 
 bool DesktopControls::Wanted(size_t index, bool before) const {
-    const Binding& binding = Bindings[index];
+    const Binding binding = Bound(index);
     for (KeyCode key : binding.keys) {
         if (key != KeyCode::None && engine::Input::GetKey(key)) {
             return true;
@@ -132,7 +149,7 @@ bool DesktopControls::Wanted(size_t index, bool before) const {
 }
 
 bool DesktopControls::Tapped(size_t index) const {
-    const Binding& binding = Bindings[index];
+    const Binding binding = Bound(index);
     for (KeyCode key : binding.keys) {
         if (key != KeyCode::None && engine::Input::GetKeyDown(key)) {
             return true;
@@ -234,7 +251,8 @@ void DesktopControls::Stick_Operation() {
     }
     // A quarter of the way across, at mid height: on the left half, where a drag aims, and clear
     // of the HUD's corners. Nothing is put down while something lies there (a pop-up).
-    const engine::Vector2 anchor{static_cast<float>(engine::Screen::width()) * 0.25f,
+    const float across = Link_Script::i().Accessibility.Left_Handed ? 0.75f : 0.25f;
+    const engine::Vector2 anchor{static_cast<float>(engine::Screen::width()) * across,
                                  static_cast<float>(engine::Screen::height()) * 0.5f};
     if (engine::GraphicRaycaster::RaycastTop(anchor) != nullptr) {
         return;

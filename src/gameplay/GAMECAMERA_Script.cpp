@@ -1,6 +1,8 @@
 // The camera rig: after the frame's updates in play, the camera shakes and then follows the rig.
 #include "gameplay/GAMECAMERA_Script.h"
 
+#include "common/Link_Script.h"
+
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "gameplay/GAMEPLAY_Script.h"
@@ -47,6 +49,10 @@ void GAMECAMERA_Script::Camera_Follow_Operation(float frameTime) {
 }
 
 void GAMECAMERA_Script::Camera_Shake_Time(float _Shake_Time, float _Shake_Size) {
+    // Shaking is only a look; with it off the camera simply stays still.
+    if (!Link_Script::i().Accessibility.Screen_Shake) {
+        return;
+    }
     Shake_Time = _Shake_Time;
     Shake_Size = _Shake_Size;
 }

@@ -76,6 +76,9 @@ public:
     // ---- Touch aiming ----
     int Screen_Width = 0;
     int Screen_Width_Half = 0;
+    // True when a finger put down at screen x aims: the left half, the right one in the
+    // left-handed layout.
+    bool Aim_Touch_Side(float x) const;
     bool Touch_State = false;
     int Touch_fingerId = -1;
     bool GameCamera_Rotation_First_Check = false;

@@ -97,7 +97,7 @@ void GAMEPLAY_Script::Screen_Touch_Operation() {
             continue;
         }
         if (touch.phase == engine::TouchPhase::Began && !Touch_State &&
-            touch.position.x <= static_cast<float>(Screen_Width_Half)) {
+            Aim_Touch_Side(touch.position.x)) {
             Touch_State = true;
             Touch_fingerId = touch.fingerId;
         }
@@ -105,6 +105,11 @@ void GAMEPLAY_Script::Screen_Touch_Operation() {
             GameCamera_Rotation_Operation(touch.position.x, touch.position.y);
         }
     }
+}
+
+bool GAMEPLAY_Script::Aim_Touch_Side(float x) const {
+    const float half = static_cast<float>(Screen_Width_Half);
+    return Link_Script::i().Accessibility.Left_Handed ? x >= half : x <= half;
 }
 
 void GAMEPLAY_Script::Touch_Init() {

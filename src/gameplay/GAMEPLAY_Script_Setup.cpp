@@ -85,7 +85,7 @@ void GAMEPLAY_Script::GamePlay_Init() {
         if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Canceled) {
             continue;
         }
-        if (touch.position.x <= static_cast<float>(Screen_Width_Half)) {
+        if (Aim_Touch_Side(touch.position.x)) {
             Touch_State = true;
             Touch_fingerId = touch.fingerId;
             break;

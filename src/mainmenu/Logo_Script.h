@@ -11,9 +11,6 @@
 class Logo_Script : public engine::Behaviour {
 public:
     static constexpr float Rating_Time = 2;
-    // The agreement screen's template; its agreement continues to the main menu.
-    static constexpr std::string_view Agreement_Path = "100_Common_Prefab/";
-    static constexpr std::string_view Agreement_Name = "Agreement_Panel";
 
     // Set by the scene.
     engine::Ref<engine::GameObject> GRAC_UI_Panel_OJ;

@@ -11,6 +11,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "platform/clock/Clock.h"
+#include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenu_Return.h"
 #include "services/Consent_Manager.h"
 #include "services/Reward.h"
 #include "sound/SoundManager.h"
@@ -79,6 +81,9 @@ void OPTION_UI_Script::Awake() {
 void OPTION_UI_Script::Option_UI_Init() {
     Link_Script& link = Link_Script::i();
     Show(Language_Popup_OJ, false);
+    if (ACCESSIBILITY_UI_Script* page = Accessibility_Page.Get()) {
+        page->gameObject().SetActive(false);
+    }
     Show_Help_Page(0);
     if (engine::Slider* slider = Sound_Slider.Get()) {
         slider->SetValue(link.Option_Sound);
@@ -234,7 +239,14 @@ void OPTION_UI_Script::Back_Key() {
             return;
         }
     }
-    if (Shown(Language_Popup_OJ)) {
+    if (ACCESSIBILITY_UI_Script* page = Accessibility_Page.Get(); page != nullptr && page->gameObject().activeInHierarchy()) {
+        // A wait for a key ends on the back key; otherwise the page is left.
+        if (page->Capturing()) {
+            page->Cancel_Capture();
+        } else {
+            page->Button_Up_Event("Accessibility_Back_Button");
+        }
+    } else if (Shown(Language_Popup_OJ)) {
         Button_Up_Event("OK_Button");
     } else if (Shown(Zendesk_Popup_OJ)) {
         Button_Up_Event("Back_Zendesk_Button");
@@ -292,7 +304,7 @@ void OPTION_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         Copy_Sliders();
         link.Option_Data_Save();
         Panel_View(0);
-        Main_Menu_State(static_cast<int>(12));
+        Main_Menu_State(MAINMENU_STATE::MAIN_MENU_INIT);
     } else if (name == "Vibration_On_Button") {
         if (Shown(Vibration_OJ)) {
             if (link.Option_Vibration != 0) {
@@ -380,7 +392,7 @@ void OPTION_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         Show(Backup_Total_Popup_OJ, false);
         Show(Restore_Complete_Popup_OJ, false);
         Panel_View(0);
-        Main_Menu_State(static_cast<int>(6));
+        Main_Menu_State(MAINMENU_STATE::TITLE_INIT);
     } else if (name == "NODATA_Backup_Button") {
         Show(Backup_Total_Popup_OJ, false);
         Show(Backup_Nodata_Popup_OJ, false);
@@ -405,17 +417,24 @@ void OPTION_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         Show(Zendesk_Result_Popup_OK_OJ, false);
         Write(Zendesk_Result_Popup_Text, "Network Connecting");
         Quenlar_Door_Connect();
+    } else if (name == "Accessibility_Button") {
+        if (ACCESSIBILITY_UI_Script* page = Accessibility_Page.Get()) {
+            page->gameObject().SetActive(true);
+            page->Accessibility_UI_Init();
+        }
     } else if (name == "Zendesk_Result_OK_Button") {
         Show(Zendesk_Result_Popup_OJ, false);
     }
 }
 
-void OPTION_UI_Script::Main_Menu_State(int state) {
-    engine::Log::Warning("option panel: no main-menu controller to take state " + std::to_string(state));
+void OPTION_UI_Script::Main_Menu_State(MAINMENU_STATE state) {
+    if (MAINMENU_Script* menu = MAINMENU_Script::Find()) {
+        menu->MainMenu_State = state;
+    }
 }
 
 void OPTION_UI_Script::Top_Bar_Refresh() {
-    engine::Log::Warning("option panel: no main-menu top bar to refresh");
+    MainMenu_Return::Top_UI_Update();
 }
 
 void OPTION_UI_Script::Quenlar_Door_Connect() {

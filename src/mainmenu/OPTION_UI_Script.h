@@ -6,7 +6,9 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "mainmenu/ACCESSIBILITY_UI_Script.h"
 #include "mainmenu/LANGUAGE_LIST_ITEM_Script.h"
+#include "mainmenu/MAINMENU_STATE.h"
 
 #include <string>
 #include <string_view>
@@ -59,6 +61,8 @@ public:
     engine::Ref<engine::GameObject> Restore_YesNo_Popup_OJ;
     engine::Ref<engine::GameObject> Restore_Complete_Popup_OJ;
     engine::Ref<engine::GameObject> Backup_Nodata_Popup_OJ;
+    // The second page: accessibility and controls.
+    engine::Ref<ACCESSIBILITY_UI_Script> Accessibility_Page;
 
     int Now_Language_Index = 0;
     int Help_Image_Index = 0;
@@ -97,6 +101,6 @@ private:
     void Show_Help_Page(int page);
     void Language_Check(int index);
     // The main-menu state after the panel hands control back.
-    void Main_Menu_State(int state);
+    void Main_Menu_State(MAINMENU_STATE state);
     void Top_Bar_Refresh();
 };

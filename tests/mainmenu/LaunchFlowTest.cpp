@@ -103,7 +103,7 @@ TEST_F(LaunchFlow, AKoreanDeviceGoesThroughTheLogoAndItsAgreementScreen) {
     WaitForScene("Logo");
     EXPECT_TRUE(Shown("GRAC_UI_Panel"));
     driver->WaitShown("Agreement_Panel", 2 * 60 + 5);
-    driver->Tap("Agree_OK_Button");
+    driver->Tap("Agree_Button");
     WaitForScene(std::string(MAINMENU_Script::Scene_Name));
 }
 

@@ -15,7 +15,7 @@ using LEAVE = StandIn_Panel_Script::LEAVE;
 
 namespace text {
 constexpr int Yes = 2001, No = 2002, Back = 2005;
-constexpr int Weapons = 2203, Shop = 2205, Options = 2206, StarterPack = 2340, SpecialGun = 2330;
+constexpr int Weapons = 2203, Shop = 2205, StarterPack = 2340, SpecialGun = 2330;
 constexpr int NoCurrency = 3403;
 }  // namespace text
 
@@ -27,7 +27,6 @@ struct StandIn {
 
 constexpr StandIn kStandIns[] = {
     {"Weapon_UI_Panel", text::Weapons, LEAVE::MAIN_MENU_INIT},
-    {"Option_UI_Panel", text::Options, LEAVE::MAIN_MENU_INIT},
     {"Shop_UI_Panel", text::Shop, LEAVE::SHOP_BACK},
     {"Package_UI_Panel", text::StarterPack, LEAVE::DESTROY},
     {"Special_UI_Panel", text::SpecialGun, LEAVE::DESTROY},

@@ -1,8 +1,7 @@
-// The scenes before the main menu (the first scene, "Logo"), the agreement screen and the more-games view.
+// The scenes before the main menu (the first scene, "Logo") and the more-games view.
 #include "content/mainmenu/MainMenuScene.h"
 
 #include "content/hud/HudContent.h"
-#include "content/mainmenu/Agreement_StandIn_Script.h"
 #include "content/mainmenu/MainMenuLook.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
@@ -54,18 +53,6 @@ void BuildLogoScene() {
     holder->AddComponent<Logo_Script>()->GRAC_UI_Panel_OJ = rating;
 }
 
-engine::GameObject* BuildAgreementStandIn(engine::Transform* parent) {
-    engine::Transform* box = nullptr;
-    engine::GameObject* panel = Popup(std::string(Logo_Script::Agreement_Name), parent, {700, 360}, &box);
-    panel->AddComponent<Agreement_StandIn_Script>();
-    hud::MakeTextLabel("Agreement_Title_Text", box, {kTop, kTop, {0, -30}, {660, 70}}, text::Title, 48)->color =
-        hud::kAccent;
-    LabelledButton("Agree_OK_Button", box, {kBottom, kBottom, {0, 36}, {260, 90}}, panel, hud::kAccent, text::OK, 34,
-                   SoundIndex::UI_Confirm);
-    panel->SetActive(true);
-    return panel;
-}
-
 engine::GameObject* BuildMoreGameView(engine::Transform* parent) {
     engine::Transform* box = nullptr;
     engine::GameObject* panel = Popup(std::string(MoreGame_Manager::View_Name), parent, {820, 560}, &box);
@@ -93,10 +80,6 @@ engine::GameObject* BuildMoreGameView(engine::Transform* parent) {
 void RegisterStartScenes() {
     engine::SceneManager::Register(std::string(FIRST_Script::Scene_Name), [](engine::Scene&) { BuildFirstScene(); });
     engine::SceneManager::Register("Logo", [](engine::Scene&) { BuildLogoScene(); });
-    const std::string agreement = std::string(Logo_Script::Agreement_Path) + std::string(Logo_Script::Agreement_Name);
-    if (!engine::Resources::HasTemplate(agreement)) {
-        engine::Resources::RegisterTemplate(agreement, BuildAgreementStandIn);
-    }
     engine::Resources::RegisterTemplate(std::string(MoreGame_Manager::View_Path) + std::string(MoreGame_Manager::View_Name),
                                         BuildMoreGameView);
 }

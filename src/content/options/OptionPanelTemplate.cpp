@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
+#include "mainmenu/ACCESSIBILITY_UI_Script.h"
 #include "mainmenu/LANGUAGE_LIST_ITEM_Script.h"
 #include "mainmenu/OPTION_UI_Script.h"
 #include "platform/http/ServiceConfig.h"
@@ -31,7 +32,7 @@ constexpr int Options = 2206, Achievements = 2402;
 constexpr int Sound = 2800, Music = 2801, Aim = 2802, Zoom = 2803, Vibration = 2804, On = 2805, Off = 2806;
 constexpr int Notifications = 2807, Language = 2808, Change = 2809, Game_Data = 2810, Backup = 2811;
 constexpr int Restore = 2812, Last_Backup = 2813, Help = 2814, Support = 2815, Privacy = 2816, Rating = 2817;
-constexpr int Leaderboards = 2818, Select_Language = 2819;
+constexpr int Leaderboards = 2818, Select_Language = 2819, Accessibility = 2820;
 constexpr int Backup_Question = 2830, Backup_Done = 2831, Restore_Question = 2832, Restore_Done = 2833;
 constexpr int No_Data = 2834, Backup_Confirm = 2835, Restore_Confirm = 2836;
 constexpr int First_Help_Page = 2840;
@@ -156,7 +157,8 @@ void Services(engine::Transform* box, OPTION_UI_Script& script, engine::GameObje
         float x, y;
     } buttons[] = {{"Help_Button", text::Help, -132, -310},     {"Inquiry_Button", text::Support, 132, -310},
                    {"achivment", text::Achievements, -132, -384}, {"leaderboard", text::Leaderboards, 132, -384},
-                   {"GDPR_Button", text::Privacy, -132, -458},    {"GRAC_Button", text::Rating, -132, -458}};
+                   {"GDPR_Button", text::Privacy, -132, -458},    {"GRAC_Button", text::Rating, -132, -458},
+                   {"Accessibility_Button", text::Accessibility, 132, -458}};
     for (const auto& entry : buttons) {
         engine::GameObject* button = Button(entry.name, box, {kTopRight, {0.5f, 1}, {-300 + entry.x, entry.y}, {250, 64}},
                                             panel, false, entry.caption, 22);
@@ -284,6 +286,7 @@ engine::GameObject* BuildOptionPanel(engine::Transform* parent) {
     Help_Popup(root, *script, panel);
     Support_Popups(root, *script, panel);
     Backup_Popups(root, *script, panel);
+    script->Accessibility_Page = BuildAccessibilityPage(root)->GetComponent<ACCESSIBILITY_UI_Script>();
     return panel;
 }
 

@@ -6,9 +6,18 @@
 #include <functional>
 #include <string>
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace content {
 
 void RegisterOptionPanelTemplate();
+// The option panel's second page, hidden, under parent.
+engine::GameObject* BuildAccessibilityPage(engine::Transform* parent);
+// The logo scene's terms agreement screen.
+void RegisterTermsAgreementTemplate();
 // The sign-in dialog and the two screens of our game-services provider.
 void RegisterGameServiceScreens();
 // The provider's presenters: each puts its screen over the scene's "Canvas".

@@ -26,9 +26,15 @@ public:
 
     static CanvasRegistry& Current();
 
+    // Every canvas draws its text this many times its font size (a reader's text size setting);
+    // rectangles keep their size.
+    void SetTextScale(float scale) { textScale = scale > 0 ? scale : 1; }
+    float TextScale() const { return textScale; }
+
 private:
     // Registration order; entries leave when their canvas is disabled or destroyed.
     std::vector<Canvas*> canvases;
+    float textScale = 1;
 };
 
 }  // namespace engine

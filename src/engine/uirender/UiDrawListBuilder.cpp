@@ -222,7 +222,8 @@ void UiDrawListBuilder::AddText(const Walk& walk, const Text& text, const Clip& 
     // A label scaled up (a popping marker) draws its glyphs at the scaled size, not stretched.
     const float objectScale = local.height > 0 ? screen.height / (local.height * walk.scale) : 1.0f;
     const int pixelSize =
-        static_cast<int>(std::lround(static_cast<float>(text.fontSize) * walk.scale * objectScale));
+        static_cast<int>(std::lround(static_cast<float>(text.fontSize) * walk.scale * objectScale *
+                                     CanvasRegistry::Current().TextScale()));
     if (pixelSize < 1) {
         return;
     }
