@@ -254,19 +254,9 @@ void MAINMENU_Script::IDLE_Step() {
 }
 
 void MAINMENU_Script::GetTcfStringCheck() {
-    Link_Script& link = Link_Script::i();
-    if (link.isInitAds) {
-        return;
-    }
-    Consent_Manager& consent = Consent_Manager::Instance();
-    if (consent.isEU()) {
-        // The first purpose of the stored consent string is storing and reading on the device.
-        consent.GetTcfString([](const std::string& purposes) {
-            AD_Script::Init_Ad_Manager(!purposes.empty() && purposes[0] == '1');
-        });
-        return;
-    }
-    AD_Script::Init_Ad_Manager(true);
+    // The consent manager makes the decision: consent true outside a consent region, inside it
+    // the stored answer for purpose 1 (storing and reading on the device); at most once a run.
+    Consent_Manager::Instance().Start_Ads_From_Result(true);
 }
 
 void MAINMENU_Script::TITLE_Step() {

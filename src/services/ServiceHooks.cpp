@@ -12,12 +12,6 @@ void InstallServiceHooks(GameServices& services) {
         const Consent_Manager* manager = Consent_Manager::Find();
         return manager != nullptr && manager->isEU();
     };
-    services.showPrivacyOptions = [](std::function<void(bool)> answered) {
-        Consent_Manager::Instance().ShowPrivacyOptions(std::move(answered));
-    };
-    services.getTcfString = [](std::function<void(const std::string&)> action) {
-        Consent_Manager::Instance().GetTcfString(action);
-    };
     services.showLeaderboard = [] { Link_Script::i().Service_Leaderboard_Record(); };
     services.initAnalytics = [] { Link_Script::i().Analytics_Init(); };
 }

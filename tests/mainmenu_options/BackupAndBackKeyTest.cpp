@@ -85,12 +85,13 @@ TEST_F(BackupAndBackKeyTest, ARestoreWithNoCloudDataEndsOnTheNoDataPopup) {
 }
 
 TEST_F(BackupAndBackKeyTest, AFailedBackupClosesThePopupsAndAReopenedBackupAsksAgain) {
-    // The cloud save of this platform refuses every save: the reconnect popup, and nothing stale.
+    // The save service hangs up on every request: the reconnect popup, and nothing stale after it.
+    peer->Answer(LoopbackPeer::Reply::Close);
     driver->Tap("Backup_Button");
     driver->Tap("BUYN_Backup_Button");
-    driver->WaitUntil([] { return engine::GameObject::Find("Networkerror_Popup_Panel") != nullptr; },
-                      "the reconnect popup", 10);
+    WaitReal([] { return engine::GameObject::Find("Networkerror_Popup_Panel") != nullptr; }, "the reconnect popup", 8);
     EXPECT_FALSE(driver->IsShown("Backup_Total_Popup"));
+    EXPECT_EQ(engine::GameObject::Find("Loading_Rotation_UI_Panel"), nullptr);
     engine::Destroy(engine::GameObject::Find("Networkerror_Popup_Panel"));
     driver->WaitFrames(1);
     driver->Tap("Backup_Button");
