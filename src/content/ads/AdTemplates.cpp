@@ -2,8 +2,8 @@
 #include "content/ads/AdTemplates.h"
 
 #include "content/hud/HudLook.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
 #include "services/AD_FAIL_Panel_Script.h"
 #include "services/AD_WATCH_Panel_Script.h"

@@ -3,8 +3,8 @@
 
 #include "common/GameLayers.h"
 #include "content/hud/CameraLensDriver.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "gameplay/CameraLens.h"

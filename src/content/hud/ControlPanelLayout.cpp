@@ -8,7 +8,7 @@
 #include "content/hud/HudLook.h"
 #include "content/hud/HudPressLook.h"
 #include "content/hud/HudSprites.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SpriteAtlas.h"

@@ -2,7 +2,7 @@
 #include "content/hud/HudContent.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/HudSprites.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/ConstructionScope.h"
 #include "gameplay/GAME_OPTION_Script.h"
 #include "sound/SoundIndex.h"
 

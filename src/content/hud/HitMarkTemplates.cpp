@@ -3,7 +3,7 @@
 #include "content/hud/HudLook.h"
 #include "content/hud/HudSprites.h"
 #include "effect/Auto_Destroy_Script.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/ui/CanvasGroup.h"
 #include "gameplay/HUD_FADE_Script.h"
 

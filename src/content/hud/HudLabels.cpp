@@ -1,7 +1,7 @@
 // The floating labels made during play: the damage number and the bullet-purchase label.
 #include "content/hud/HudContent.h"
 #include "content/hud/HudLook.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/ConstructionScope.h"
 #include "gameplay/BULLET_BUY_NUM_Script.h"
 #include "gameplay/DAMAGE_NUM_Script.h"
 

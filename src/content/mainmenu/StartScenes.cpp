@@ -3,7 +3,7 @@
 
 #include "content/hud/HudContent.h"
 #include "content/mainmenu/MainMenuLook.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"

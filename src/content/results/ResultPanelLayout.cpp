@@ -3,7 +3,7 @@
 #include "content/hud/HudLook.h"
 #include "content/hud/HudSprites.h"
 #include "content/results/ResultContent.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/ConstructionScope.h"
 #include "gameplay/RESULT_Panel_Script.h"
 #include "sound/SoundIndex.h"
 

@@ -11,7 +11,7 @@
 #include "effect/Sound_Event.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Lifecycle.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/core/Log.h"
 #include "engine/core/Mesh.h"
 #include "engine/core/Resources.h"

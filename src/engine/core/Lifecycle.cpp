@@ -181,15 +181,4 @@ void Lifecycle::DestroyComponentNow(Component& component) {
     }
 }
 
-ConstructionScope::ConstructionScope() {
-    ++Context::Current().constructionDepth;
-}
-
-ConstructionScope::~ConstructionScope() {
-    Context& context = Context::Current();
-    if (--context.constructionDepth == 0) {
-        Lifecycle::WakePending();
-    }
-}
-
 }  // namespace engine

@@ -22,14 +22,4 @@ public:
     static void DestroyComponentNow(Component& component);
 };
 
-// Open while a scene factory or a template builds objects: components added inside wait to be
-// woken until the outermost scope closes, so Awake sees the finished tree.
-class ConstructionScope {
-public:
-    ConstructionScope();
-    ~ConstructionScope();
-    ConstructionScope(const ConstructionScope&) = delete;
-    ConstructionScope& operator=(const ConstructionScope&) = delete;
-};
-
 }  // namespace engine

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/ConstructionScope.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 
 namespace engine {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ConstructionScope.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
