@@ -3,8 +3,8 @@
 
 #include "content/hud/HudLook.h"
 #include "content/hud/HudSprites.h"
+#include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/Resources.h"
 #include "services/TERMS_AGREEMENT_Panel_Script.h"
 #include "services/Terms_Agreement.h"
