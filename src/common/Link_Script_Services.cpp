@@ -1,6 +1,7 @@
 // The game manager's game-service and analytics operations.
 #include "common/Link_Script.h"
 
+#include "common/CloudSaveClient.h"
 #include "common/GAME_SERVICE.h"
 #include "common/GAME_SERVICE_IDS.h"
 #include "common/Link_Script_Backup.h"
@@ -43,6 +44,14 @@ void Link_Script::Leaderboard_Send_Record() {
         const std::string_view id = GAME_SERVICE_IDS::Leaderboards[board];
         GAME_SERVICE::ReportLeaderboard(id, scores[board],
                                         [id](bool succeeded) { Log_Report("leaderboard", id, succeeded); });
+    }
+    // The same three scores go to the save service's shared leaderboards, when the run has one.
+    if (CloudSaveClient cloud(*this); cloud.Available()) {
+        std::vector<std::pair<std::string, std::int64_t>> shared;
+        for (size_t board = 0; board < GAME_SERVICE_IDS::Leaderboards.size(); ++board) {
+            shared.emplace_back(std::string(GAME_SERVICE_IDS::Leaderboards[board]), scores[board]);
+        }
+        cloud.Report_Scores(std::move(shared), [](CloudSaveClient::Outcome) {});
     }
     if (GAME_SERVICE::Authenticated()) {
         GAME_SERVICE::ShowLeaderboardUI();

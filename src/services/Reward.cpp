@@ -1,13 +1,13 @@
 // The gift request: the form POST to the gift endpoint, and its answer or its failure sequence.
 #include "services/Reward.h"
 
+#include "common/CloudSaveClient.h"
 #include "common/Link_Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "platform/http/HttpClient.h"
 #include "platform/http/HttpRequest.h"
-#include "platform/http/ServiceConfig.h"
 
 #include <utility>
 
@@ -40,9 +40,11 @@ void Reward::connect(std::string uuid_, std::string gameid_, Callback callback_)
         Answered(none);
         return;
     }
-    const std::string url = services.serviceUrl + platform::ServiceConfig::GiftPath();
+    // The claim carries the device's account token, so a user id alone claims nobody's gift.
+    platform::HttpRequest request = CloudSaveClient(Link_Script::i()).Gift_Request(uuid, gameid);
+    request.timeoutSeconds = Time_Out_Seconds;
     const engine::Ref<Reward> self(this);
-    services.http->Send(platform::HttpRequest::Form(url, {{"idx", uuid}, {"gameid", gameid}}, Time_Out_Seconds),
+    services.http->Send(std::move(request),
                         [self](platform::HttpResult result) {
                             if (Reward* live = self.Get()) {
                                 live->Answered(result);
