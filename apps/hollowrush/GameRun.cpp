@@ -205,6 +205,8 @@ void GameRun::StartGame() {
                                           static_cast<float>(inset[2]), static_cast<float>(inset[3]));
     }
     if (IsGameScene(firstScene)) {
+        // A game started directly skips the first scene, which starts the analytics service.
+        Link_Script::i().Analytics_Init();
         PrepareGame(started, firstScene);
     }
     engine::SceneManager::LoadScene(firstScene);
