@@ -17,6 +17,9 @@ namespace text {
 constexpr int OK = 2000;
 constexpr int NoConnection = 3400;
 constexpr int CheckConnection = 3401;
+constexpr int No = 2002;
+constexpr int NoCurrency = 3403;
+constexpr int GoToShop = 3404;
 }  // namespace text
 
 // Panels cover the whole screen and take every touch, so nothing under them reacts while they show.
@@ -64,12 +67,33 @@ engine::GameObject* BuildReconnectPopup(engine::Transform* parent) {
     return panel;
 }
 
+// Asked when gold or coins run short: "Yes_Button" answers the panel that opened it (to the shop).
+engine::GameObject* BuildNoCurrencyPopup(engine::Transform* parent) {
+    engine::GameObject* panel = FullScreenPanel("No_Gold_Coin_Popup_Panel", parent);
+    auto* script = panel->AddComponent<NOTE_POPUP_Panel_Script>();
+    engine::Image* box = hud::MakeImage("Popup_Box", &panel->transform(),
+                                        {kCentre, kCentre, {0, 0}, {620, 320}}, hud::kPanel, true);
+    script->Note_Text = hud::MakeTextLabel("Note_Text", &box->transform(), {kCentre, kCentre, {0, 40}, {580, 140}},
+                                           text::NoCurrency, 30);
+    engine::GameObject* yes =
+        hud::MakeButton("Yes_Button", &box->transform(), {{0.5f, 0}, {0.5f, 0}, {140, 28}, {260, 80}}, panel,
+                        hud::kAccent, SoundIndex::UI_Confirm);
+    hud::MakeTextLabel("Yes_Button_Label", &yes->transform(), {kCentre, kCentre, {0, 0}, {250, 70}}, text::GoToShop,
+                       30)
+        ->color = engine::Color::black();
+    engine::GameObject* no = hud::MakeButton("No_Button", &box->transform(), {{0.5f, 0}, {0.5f, 0}, {-140, 28}, {220, 80}},
+                                             panel, hud::kPanelLight, SoundIndex::UI_Click);
+    hud::MakeTextLabel("No_Button_Label", &no->transform(), {kCentre, kCentre, {0, 0}, {210, 70}}, text::No, 30);
+    return panel;
+}
+
 }  // namespace
 
 void RegisterCommonPanels() {
     engine::Resources::RegisterTemplate("100_Common_Prefab/Loading_Panel", BuildLoadingPanel);
     engine::Resources::RegisterTemplate("100_Common_Prefab/Loading_Rotation_UI_Panel", BuildSpinner);
     engine::Resources::RegisterTemplate("0_MainMenu_Prefab/Networkerror_Popup_Panel", BuildReconnectPopup);
+    engine::Resources::RegisterTemplate("0_MainMenu_Prefab/No_Gold_Coin_Popup_Panel", BuildNoCurrencyPopup);
 }
 
 }  // namespace content

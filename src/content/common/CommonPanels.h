@@ -3,8 +3,8 @@
 
 namespace content {
 
-// "100_Common_Prefab/Loading_Panel", "100_Common_Prefab/Loading_Rotation_UI_Panel" and
-// "0_MainMenu_Prefab/Networkerror_Popup_Panel".
+// "100_Common_Prefab/Loading_Panel", "100_Common_Prefab/Loading_Rotation_UI_Panel",
+// "0_MainMenu_Prefab/Networkerror_Popup_Panel" and "0_MainMenu_Prefab/No_Gold_Coin_Popup_Panel".
 void RegisterCommonPanels();
 
 }  // namespace content
