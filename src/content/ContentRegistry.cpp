@@ -11,9 +11,12 @@
 #include "content/mainmenu/AttendTemplates.h"
 #include "content/mainmenu/LevelUpPackageTemplates.h"
 #include "content/mainmenu/MainMenuScene.h"
+#include "content/mainmenu/OfferPanelTemplates.h"
 #include "content/mainmenu/QuestTemplates.h"
+#include "content/mainmenu/ShopTemplates.h"
 #include "content/mainmenu/StageSelectTemplates.h"
 #include "content/mainmenu/TutorialTemplates.h"
+#include "content/mainmenu/WeaponPanelTemplates.h"
 #include "content/options/OptionsContent.h"
 #include "content/results/ResultContent.h"
 #include "content/sprites/GameSprites.h"
@@ -35,6 +38,9 @@ void RegisterAll() {
     RegisterQuestTemplates();
     RegisterAttendTemplates();
     RegisterLevelUpPackageTemplates();
+    RegisterWeaponPanelTemplates();
+    RegisterShopTemplates();
+    RegisterOfferPanelTemplates();
     RegisterAdTemplates();
     RegisterConsentFormTemplate();
     RegisterOptionPanelTemplate();

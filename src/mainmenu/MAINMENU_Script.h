@@ -93,8 +93,13 @@ public:
     // The greeting checks of the main-menu entry; each is true when it showed something.
     bool Player_Level_Up_Check_Oeration();
     bool Attend_Check_Operation();
-    // The unlock rules live with the weapon panel; until they are built this shows nothing.
+    // The weapon unlock greeting (the rules in order, then the guns given as rewards); the weapon
+    // operations are in MAINMENU_Script_Weapons.cpp.
     bool Weapon_Unlock_Check_Operation();
+    // The gun becomes buyable with coins, the cards are saved and the unlock notice shows it.
+    void Weapon_Unlock_Open(int Weapon_Index);
+    void Weapon_Trial_Select();
+    void Weapon_Trial_Wait_Init(bool Buy_Check);
 
     // Uniform integer in [a, b) through the engine's generator.
     static int Random(int a, int b);

@@ -42,6 +42,8 @@ void MAINMENU_UI_Script::Awake() {
 
 void MAINMENU_UI_Script::Update() {
     Ad_Button_Update();
+    Weapon_Trial_Time_Operation();
+    Weapon_Unlock_Model_Turn();
 }
 
 void MAINMENU_UI_Script::Panel_View(int View_Check) {
@@ -71,6 +73,8 @@ void MAINMENU_UI_Script::MainMenu_UI_Init() {
     const INVENTORY_Script::WEAPON_CARD_CLASS* special = INVENTORY_Script::W.find(Link_Script::AK5_Weapon_Index);
     Show(Special_Button_OJ, special == nullptr || special->Lock_State != Weapon_Owned);
     LevelUp_Package_Icon_Check();
+    Weapon_Upgrade_RedDot_Check();
+    Weapon_Sale_Buttons_Init();
 
     Show(Player_LevelUp_Panel_OJ, false);
     Show(Weapon_Unlock_Panel_OJ, false);
@@ -150,8 +154,9 @@ void MAINMENU_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
     } else if (name == "Package_Button") {
         link.LevelUp_Package_UI_Panel_View();
     } else if (name == "Weapon_Unlock_Panel") {
-        Show(Weapon_Unlock_Panel_OJ, false);
-        menu->MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
+        Weapon_Unlock_Panel_Close();
+    } else if (name == "GunTrial_Button") {
+        Weapon_Panel_Open(First_Locked_Gun());
     } else if (name == "Gear_Warring_OK_Button") {
         Show(Gear_Warring_Panel, false);
     } else if (!Reward_Button_Event(name) && !Gear_Item_Button_Event(name)) {

@@ -52,6 +52,21 @@ public:
     engine::Ref<engine::GameObject> Gear_Warring_Panel;
     engine::Ref<engine::GameObject> Weapon_Unlock_Panel_OJ;
     engine::Ref<engine::GameObject> Reward_Panel_OJ;
+    // The sale offer: its button with the gun's name and time left, the trial shortcut with the
+    // wait's time, and the button shown instead once every gun is unlocked.
+    engine::Ref<engine::GameObject> Sale_Button_OJ, GunTrial_Button_OJ, Weapon_Allunlock_Button_OJ;
+    engine::Ref<engine::Text> Sale_Weapon_Name_Text, Sale_Time_Text, Trial_Time_Text;
+    // The unlock notice's gun name, and the gun it shows.
+    engine::Ref<engine::Text> Weapon_Unlock_Name_Text;
+    int Weapon_Unlock_Index = 0;
+    // The gear and item list: per entry (gear slots 0 to 4, items 0 to 3) its check mark and its
+    // level or count; the selected entry's title and note; the upgrade-or-buy button's note, icon
+    // and price.
+    std::array<engine::Ref<engine::GameObject>, 9> Gear_Item_Check_OJ;
+    std::array<engine::Ref<engine::Text>, 9> Gear_Item_Count_Text;
+    engine::Ref<engine::Text> Gear_Item_Title_Text, Gear_Item_Note_Text, Upgradebuy_Note_Text, Upgradebuy_Price_Text;
+    engine::Ref<engine::Image> Upgradebuy_Icon_Img;
+    engine::Ref<engine::GameObject> Upgradebuy_Button_OJ;
     // The level-up notice.
     engine::Ref<engine::GameObject> Player_LevelUp_Panel_OJ;
     engine::Ref<engine::Text> Player_LevelUp_Panel_Level_Text, Player_LevelUp_Panel_Gold_Text;
@@ -89,6 +104,12 @@ public:
     // The quest notice icon.
     void Get_Reward_Checking();
 
+    // The weapon parts (MAINMENU_UI_Script_Weapons.cpp) and the gear list (_Gear.cpp).
+    void Weapon_Unlock_Panel_View(int Weapon_Index);
+    void Weapon_Trial_Time_Operation();
+    void Weapon_Upgrade_RedDot_Check();
+    void Gear_Item_List_Init(int Index);
+
 protected:
     void Awake() override;
     void Update() override;
@@ -104,6 +125,15 @@ private:
     // Buttons of the gear and item list; true when the name was one of them.
     bool Gear_Item_Button_Event(std::string_view Button_OJ_Name);
     void Gear_Item_List_Init();
+    void Upgradebuy(int Index);
+    void Gear_Upgrade(int Slot);
+    void Top_Bar_Refresh();
+    // The sale, trial and all-unlocked buttons of the refresh.
+    void Weapon_Sale_Buttons_Init();
+    void Weapon_Unlock_Panel_Close();
+    void Weapon_Unlock_Model_Turn();
+    // The trial shortcut's gun: the first locked gun of the list that can be tried (slot 1's when none).
+    static int First_Locked_Gun();
     // Buttons of the free-gold and level-up notices; true when the name was one of them.
     bool Reward_Button_Event(std::string_view Button_OJ_Name);
     void FreeGold_Button_Init();

@@ -3,6 +3,9 @@
 
 #include "content/mainmenu/MainMenuLook.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
 
 namespace content::menu {
@@ -15,7 +18,7 @@ constexpr int Stage = 2200, Survival = 2201, Bonus = 2202, Weapons = 2203, Quest
               Options = 2206, StarterPack = 2207, SpecialGun = 2208, LevelUpPacks = 2209, Sale = 2210,
               Slot1 = 2213, Slot2 = 2214, Change = 2215, Gear = 2216, BestRecord = 2220, Ranking = 2221,
               ModesNote = 2222, LevelUp = 2230, Reward = 2231, FreeGoldReceived = 2235, GearWarning = 2240,
-              NewGun = 2245, NewGunNote = 2246, LevelUpAd = 2232;
+              NewGun = 2245, NewGunNote = 2246, LevelUpAd = 2232, AllUnlocked = 2211, FreeTrial = 2212;
 constexpr int MoreGames = 2113;
 }  // namespace text
 
@@ -24,13 +27,15 @@ void BuildSections(engine::Transform* area, engine::GameObject* root, MAINMENU_U
                                                {0.05f, 0.06f, 0.08f, 0.92f});
     ui.BG_Image_OJ = &background->gameObject();
 
-    engine::GameObject* hero = hud::MakeRect("Back_Hero_UI", area, {kLeft, kLeft, {40, 90}, {800, 160}});
+    // The title stands large and faint behind the sections, so the gear list can take the left.
+    engine::GameObject* hero = hud::MakeRect("Back_Hero_UI", area, {kCentre, kCentre, {0, 40}, {1200, 260}});
     ui.Back_Hero_UI_OJ = hero;
     engine::Text* title =
-        hud::MakeTextLabel("Hero_Title_Text", &hero->transform(), {kCentre, kCentre, {0, 20}, {800, 120}},
-                           text::Title, 84, engine::TextAnchor::MiddleLeft);
-    title->color = hud::kAccent;
-    hud::MakeImage("Hero_Line", &hero->transform(), {kBottomLeft, kBottomLeft, {0, 40}, {300, 6}}, hud::kAccent);
+        hud::MakeTextLabel("Hero_Title_Text", &hero->transform(), {kCentre, kCentre, {0, 30}, {1200, 200}},
+                           text::Title, 150);
+    title->color = {hud::kAccent.r, hud::kAccent.g, hud::kAccent.b, 0.16f};
+    hud::MakeImage("Hero_Line", &hero->transform(), {kBottom, kBottom, {0, 40}, {500, 6}},
+                   {hud::kAccent.r, hud::kAccent.g, hud::kAccent.b, 0.25f});
 
     engine::GameObject* sub = hud::MakeRect("SubMenu_UI", area, {kBottomLeft, kBottomLeft, {40, 24}, {760, 84}});
     ui.SubMenu_UI_OJ = sub;
@@ -108,11 +113,67 @@ void BuildWeaponSlots(engine::Transform* area, engine::GameObject* root, MAINMEN
     }
 }
 
-void BuildGearAndOffers(engine::Transform* area, engine::GameObject* root, MAINMENU_UI_Script& ui) {
-    engine::GameObject* gear = hud::MakeRect("Gear_Item_UI", area, {kBottomRight, kBottomRight, {-40, 24}, {380, 84}});
+// The gear and item list at the left: nine entries in a scroll view, the selected entry's title and
+// note, and the upgrade-or-buy button. Entry 0 and the button sit where the tutorial's gear pages
+// point (40 and 420 units from the left edge, 120 above the middle).
+void BuildGearList(engine::Transform* area, engine::GameObject* root, MAINMENU_UI_Script& ui) {
+    engine::GameObject* gear = hud::MakeRect("Gear_Item_UI", area, {kLeft, kLeft, {40, 47}, {620, 254}});
     ui.Gear_Item_UI_OJ = gear;
-    LabelledButton("Upgradebuy_Button", &gear->transform(), {kCentre, kCentre, {0, 0}, {380, 76}}, root,
-                   hud::kPanelLight, text::Gear, 26);
+    engine::Transform* at = &gear->transform();
+    engine::Image* view = hud::MakePanel("Gear_Item_Scroll_View", at, {kLeft, kLeft, {0, 0}, {368, 254}});
+    view->raycastTarget = true;
+    view->gameObject().AddComponent<engine::RectMask2D>();
+    auto* scroll = view->gameObject().AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    engine::GameObject* content = hud::MakeRect("Gear_Item_Content", &view->transform(), {kTop, kTop, {0, 0}, {368, 944}});
+    auto* grid = content->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {360, 100};
+    grid->spacing = {0, 4};
+    grid->padding = {4, 4, 4, 4};
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 1;
+    scroll->content = &hud::RectOf(*content);
+    const char* icons[] = {"hud_icon_skull",   "hud_icon_grenade", "hud_icon_health", "hud_aim_mark",
+                           "hud_icon_bullet",  "hud_icon_grenade", "hud_icon_shield", "hud_icon_quick_reload",
+                           "hud_icon_clock"};
+    for (int entry = 0; entry < 9; ++entry) {
+        const std::string name = entry < 5 ? std::to_string(entry) + "_Gear" : std::to_string(entry - 5) + "_Item";
+        engine::GameObject* button = hud::MakeButton(name, &content->transform(), {kCentre, kCentre, {0, 0}, {360, 100}},
+                                                     root, hud::kPanelLight, SoundIndex::UI_Click);
+        engine::Transform* cell = &button->transform();
+        engine::Image* check = hud::MakeImage(name + "_Check", cell, {kCentre, kCentre, {0, 0}, {360, 100}},
+                                              hud::kAccentDim);
+        hud::ApplySkin(*check, hud::SkinFor(hud::kAccentDim));
+        ui.Gear_Item_Check_OJ[entry] = &check->gameObject();
+        hud::MakeIcon(name + "_Icon", cell, {kLeft, kLeft, {14, 0}, {56, 56}}, icons[entry]);
+        hud::MakeTextLabel(name + "_Title_Text", cell, {kLeft, kLeft, {84, 0}, {190, 60}}, 1000 + entry * 10, 22,
+                           engine::TextAnchor::MiddleLeft);
+        ui.Gear_Item_Count_Text[entry] = hud::MakeLabel(name + "_Count_Text", cell, {kRight, kRight, {-14, 0}, {80, 50}},
+                                                        "", 28, engine::TextAnchor::MiddleRight);
+        ui.Gear_Item_Count_Text[entry]->color = hud::kAccent;
+    }
+    hud::MakeTextLabel("Gear_Heading_Text", at, {kTopLeft, kBottomLeft, {0, 4}, {200, 30}}, text::Gear, 20,
+                       engine::TextAnchor::MiddleLeft);
+    engine::GameObject* buy = hud::MakeButton("Upgradebuy_Button", at, {kLeft, kLeft, {380, 73}, {180, 90}}, root,
+                                              hud::kAccent, SoundIndex::UI_Confirm);
+    ui.Upgradebuy_Button_OJ = buy;
+    ui.Upgradebuy_Note_Text = hud::MakeLabel("Upgradebuy_Note_Text", &buy->transform(), {kTop, kTop, {0, -6}, {170, 34}},
+                                             "", 24);
+    hud::MakeDark(*ui.Upgradebuy_Note_Text);
+    ui.Upgradebuy_Icon_Img = hud::MakeIcon("Upgradebuy_Icon_Img", &buy->transform(), {kBottom, kCentre, {-56, 24}, {30, 30}},
+                                           "icon_coin");
+    ui.Upgradebuy_Price_Text = hud::MakeLabel("Upgradebuy_Price_Text", &buy->transform(),
+                                              {kBottom, kCentre, {14, 24}, {120, 34}}, "", 24);
+    hud::MakeDark(*ui.Upgradebuy_Price_Text);
+    ui.Gear_Item_Title_Text = hud::MakeLabel("Gear_Item_Title_Text", at, {kLeft, kLeft, {380, 4}, {240, 36}}, "", 24,
+                                             engine::TextAnchor::MiddleLeft);
+    ui.Gear_Item_Title_Text->color = hud::kAccent;
+    ui.Gear_Item_Note_Text = hud::MakeLabel("Gear_Item_Note_Text", at, {kLeft, kLeft, {380, -70}, {240, 100}}, "", 18,
+                                            engine::TextAnchor::UpperLeft);
+}
+
+void BuildGearAndOffers(engine::Transform* area, engine::GameObject* root, MAINMENU_UI_Script& ui) {
+    BuildGearList(area, root, ui);
 
     engine::GameObject* offers = hud::MakeRect("Offer_UI", area, {kTopLeft, kTopLeft, {40, -100}, {900, 64}});
     const std::pair<const char*, int> offerButtons[] = {
@@ -120,6 +181,7 @@ void BuildGearAndOffers(engine::Transform* area, engine::GameObject* root, MAINM
         {"Package_Button", text::LevelUpPacks}, {"Sale_Button", text::Sale},
         // The free-gold button's wording is today's count, written by the panel.
         {"FreeGold_Button", -1},
+        {"GunTrial_Button", text::FreeTrial},
     };
     float x = 0;
     for (const auto& [name, label] : offerButtons) {
@@ -140,9 +202,26 @@ void BuildGearAndOffers(engine::Transform* area, engine::GameObject* root, MAINM
                                 hud::kDimmer, true)
                      ->gameObject();
         } else if (which == "Sale_Button") {
+            ui.Sale_Button_OJ = button;
             ui.GunTrial_New_Icon = &hud::MakeImage("GunTrial_New_Icon", &button->transform(),
                                                    {kTopRight, kTopRight, {-4, -4}, {14, 14}}, hud::kAccent)
                                         ->gameObject();
+            // The gun on sale and the time left hang under the button.
+            ui.Sale_Weapon_Name_Text = hud::MakeLabel("Sale_Weapon_Name_Text", &button->transform(),
+                                                      {kBottom, kTop, {0, -2}, {168, 26}}, "", 20);
+            ui.Sale_Time_Text = hud::MakeLabel("Sale_Time_Text", &button->transform(),
+                                               {kBottom, kTop, {0, -28}, {168, 26}}, "", 20);
+            ui.Sale_Time_Text->color = hud::kAccent;
+            // Shown instead of the sale and trial buttons once every gun is unlocked.
+            engine::GameObject* all = LabelledButton("Weapon_Allunlock_Button", &offers->transform(),
+                                                     {kLeft, kLeft, {x, 0}, {344, 56}}, root, hud::kPanel,
+                                                     text::AllUnlocked, 17);
+            ui.Weapon_Allunlock_Button_OJ = all;
+        } else if (which == "GunTrial_Button") {
+            ui.GunTrial_Button_OJ = button;
+            ui.Trial_Time_Text = hud::MakeLabel("Trial_Time_Text", &button->transform(),
+                                                {kBottom, kTop, {0, -2}, {168, 26}}, "", 20);
+            ui.Trial_Time_Text->gameObject().SetActive(false);
         }
         x += 176;
     }
@@ -216,13 +295,18 @@ void BuildNotices(engine::Transform* area, engine::GameObject* root, MAINMENU_UI
     engine::GameObject* unlock = Popup("Weapon_Unlock_Panel_Popup", area, {620, 300}, &box);
     ui.Weapon_Unlock_Panel_OJ = unlock;
     box->gameObject().GetComponent<engine::Image>()->raycastTarget = false;
+    // The gun's turning model shows above the notice.
+    static_cast<engine::RectTransform&>(*box).SetAnchoredPosition({0, -190});
+    unlock->GetComponent<engine::Image>()->color = {0, 0, 0, 0.25f};
     engine::GameObject* unlockButton = hud::MakeButton("Weapon_Unlock_Panel", &unlock->transform(),
                                                        {kCentre, kCentre, {0, 0}, {4000, 4000}}, root,
                                                        {0, 0, 0, 0.01f}, SoundIndex::UI_Click);
     unlockButton->transform().SetAsFirstSibling();
     hud::MakeTextLabel("Weapon_Unlock_Title_Text", box, {kTop, kTop, {0, -30}, {580, 60}}, text::NewGun, 44)->color =
         hud::kAccent;
-    hud::MakeTextLabel("Weapon_Unlock_Note_Text", box, {kCentre, kCentre, {0, -10}, {580, 80}}, text::NewGunNote, 24);
+    ui.Weapon_Unlock_Name_Text =
+        hud::MakeLabel("Weapon_Unlock_Name_Text", box, {kCentre, kCentre, {0, 30}, {580, 60}}, "", 40);
+    hud::MakeTextLabel("Weapon_Unlock_Note_Text", box, {kCentre, kCentre, {0, -50}, {580, 70}}, text::NewGunNote, 24);
 
     engine::GameObject* warning = Popup("Gear_Warring_Panel", area, {620, 300}, &box);
     ui.Gear_Warring_Panel = warning;

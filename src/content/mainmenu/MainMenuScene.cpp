@@ -109,8 +109,9 @@ void BuildWeaponModels(MAINMENU_Script& menu) {
     camera->nearClipPlane = 0.01f;
     camera->farClipPlane = 10;
     engine::GameObject* set = engine::GameObject::Create("Weapon_3D_SET");
-    // Half a metre in front of the camera, where a gun fills about half of the view's width.
-    set->transform().SetLocalPosition({0, 0, 0.6f});
+    // Half a metre in front of the camera, where a gun fills about half of the view's width; to the
+    // upper right, clear of the weapon panel's details on the left and its buttons below.
+    set->transform().SetLocalPosition({0.27f, 0.1f, 0.6f});
     for (int key : WeaponModelKeys()) {
         if (engine::GameObject* model = BuildWeaponDisplayModel(key, &set->transform())) {
             menu.Weapon_3D_OJ.emplace_back(model);

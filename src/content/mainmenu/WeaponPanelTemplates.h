@@ -1,0 +1,15 @@
+// The weapon panel's templates: the panel with its details, buttons and slot change panel, and the
+// list item it makes once per gun.
+#pragma once
+
+#include <string_view>
+
+namespace content {
+
+inline constexpr std::string_view kWeaponPanelTemplate = "0_MainMenu_Prefab/Weapon_UI_Panel";
+inline constexpr std::string_view kWeaponListItemTemplate = "0_MainMenu_Prefab/Weapon_List_Item";
+
+// Registers both templates.
+void RegisterWeaponPanelTemplates();
+
+}  // namespace content
