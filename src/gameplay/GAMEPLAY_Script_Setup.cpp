@@ -426,8 +426,10 @@ void GAMEPLAY_Script::Shop_UI_View(bool View_Check, int _Shop_Type) {
         Shop_UI_Panel_OJ = Make_Panel(kMainMenuPrefab, "Shop_UI_Panel");
     }
     if (Shop_UI_Panel_OJ) {
-        // The shop's Package_UI_Panel_View_Check is cleared first and Shop_UI_Init(_Shop_Type)
-        // runs after, once the shop module exists.
         Show_In_Front(*Shop_UI_Panel_OJ, View_Check);
+        // The shop lives with the menu's panels, above this layer: it opens its page by message.
+        if (View_Check) {
+            Shop_UI_Panel_OJ->SendMessage("Shop_UI_Init", _Shop_Type);
+        }
     }
 }
