@@ -69,7 +69,7 @@ engine::GameObject* Price_Button(const std::string& name, engine::Transform* par
 }
 
 void Stat_Bar(WEAPON_UI_Script& script, engine::Transform* parent, int row, int textIndex) {
-    const float y = -row * 38.0f;
+    const float y = -row * 34.0f;
     hud::MakeTextLabel("Gauge_Label_" + std::to_string(row), parent, {kTopLeft, {0, 1}, {0, y}, {150, 36}},
                        textIndex, 22, engine::TextAnchor::MiddleLeft);
     engine::Image* back =
@@ -115,7 +115,7 @@ void Details(WEAPON_UI_Script& script, engine::Transform* root, engine::GameObje
     script.Weapon_Unlock_Text->color = hud::kAccent;
     script.Weapon_Info_Text = hud::MakeLabel("Weapon_Info_Text", at, {kTopLeft, {0, 1}, {20, -112}, {520, 52}}, "",
                                              20, engine::TextAnchor::UpperLeft);
-    engine::GameObject* bars = hud::MakeRect("Gauge_Set", at, {kTopLeft, {0, 1}, {20, -170}, {540, 148}});
+    engine::GameObject* bars = hud::MakeRect("Gauge_Set", at, {kTopLeft, {0, 1}, {20, -160}, {540, 136}});
     const int labels[] = {text::Damage, text::Critical, text::Fire_Rate, text::Reload};
     for (int row = 0; row < 4; ++row) {
         Stat_Bar(script, &bars->transform(), row, labels[row]);
@@ -196,7 +196,7 @@ void Change_Panel(WEAPON_UI_Script& script, engine::Transform* root, engine::Gam
     const int titles[] = {text::Slot_1, text::Slot_2, text::Selected};
     const char* names[] = {"Slot_1_Button", "Slot_2_Button", "Selected_Slot_OJ"};
     for (int slot = 0; slot < 3; ++slot) {
-        const Place place{kCentre, kCentre, {(slot - 1) * 320.0f, -10}, {290, 250}};
+        const Place place{kCentre, kCentre, {(slot - 1) * 320.0f, 10}, {290, 250}};
         engine::GameObject* cell = slot < 2 ? hud::MakeButton(names[slot], at, place, panel, hud::kPanelLight,
                                                               SoundIndex::UI_Confirm)
                                             : &hud::MakePanel(names[slot], at, place)->gameObject();
@@ -211,9 +211,7 @@ void Change_Panel(WEAPON_UI_Script& script, engine::Transform* root, engine::Gam
         script.Change_Slot_Name_Text[slot] = hud::MakeLabel("Change_Slot_Name_Text_" + std::to_string(slot), cellAt,
                                                             {kBottom, {0.5f, 0}, {0, 12}, {270, 40}}, "", 26);
     }
-    Labelled("Panel_Back_Button", at, {kBottom, {0.5f, 0}, {0, -40}, {220, 80}}, panel, hud::kPanelLight, text::Back, 30)
-        ->transform()
-        .SetParent(&change->transform());
+    Labelled("Panel_Back_Button", at, {kBottom, {0.5f, 0}, {0, 14}, {220, 76}}, panel, hud::kPanelLight, text::Back, 30);
     script.Weapon_Change_Panel_OJ = change;
 }
 
