@@ -8,18 +8,16 @@
 #include "common/Link_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
-#include "common/SAVE_Script.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/HudElements.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/FreeGold_Reward.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
 #include "mainmenu/SHOP_LIST_ITEM_Script.h"
 #include "mainmenu/Top_UI_Panel_Script.h"
-#include "mainmenu/WeaponRules.h"
-#include "platform/clock/Clock.h"
 #include "services/AD_Reward_Ad_Service.h"
 
 #include <array>
@@ -33,10 +31,6 @@ namespace {
 
 constexpr int kShopNoticeFirst = 13, kShopNoticeLast = 71, kFreeGoldText = 15, kBonusText = 2704;
 
-constexpr const char* kDailyCountKey = "FreeGold_Daily_Count";
-constexpr const char* kDayKey = "FreeGold_Used_Day";
-constexpr const char* kMonthKey = "FreeGold_Used_Month";
-constexpr const char* kYearKey = "FreeGold_Used_Year";
 
 std::string Comma(int value) {
     return Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, value);
@@ -47,12 +41,6 @@ const ALLDATA::SHOP_DATA_CLASS* Coin_Offer(int Slot) {
     return found == ALLDATA::SHOP_DATA.end() ? nullptr : &found->second;
 }
 
-bool Today_Is_Stored_Date() {
-    const platform::LocalDateTime today = Link_Script::i().Services().clock->LocalNow();
-    const SAVE_Script& save = SAVE_Script::i();
-    return save.Load_INT_Data(kDayKey) == today.day && save.Load_INT_Data(kMonthKey) == today.month &&
-           save.Load_INT_Data(kYearKey) == today.year;
-}
 
 }  // namespace
 
@@ -118,24 +106,17 @@ bool SHOP_UI_Script::FreeGold_Disable_Check() {
         Write(Gold_Free_Text, at == std::string::npos ? pattern : pattern.substr(0, at) + std::to_string(count) +
                                                                       pattern.substr(at + 3));
     }
-    const bool available = count <= Free_Gold_Daily_Limit - 1 && link.Network_Connect_Check();
+    const bool available = count <= FreeGold_Reward::Daily_MAX - 1 && link.Network_Connect_Check();
     Show(Gold_Free_Disable_OJ, !available);
     return available;
 }
 
 int SHOP_UI_Script::FreeGold_Daily_Used_Count() {
-    return Today_Is_Stored_Date() ? SAVE_Script::i().Load_INT_Data(kDailyCountKey) : 0;
+    return FreeGold_Reward::FreeGold_Daily_Used_Count();
 }
 
 void SHOP_UI_Script::FreeGold_Daily_Used_Increase() {
-    SAVE_Script& save = SAVE_Script::i();
-    const int count = FreeGold_Daily_Used_Count() + 1;
-    const platform::LocalDateTime today = Link_Script::i().Services().clock->LocalNow();
-    save.Save_Set_Data(kDailyCountKey, count);
-    save.Save_Set_Data(kDayKey, today.day);
-    save.Save_Set_Data(kMonthKey, today.month);
-    save.Save_Set_Data(kYearKey, today.year);
-    save.Save_Data();
+    FreeGold_Reward::FreeGold_Daily_Used_Increase();
 }
 
 void SHOP_UI_Script::Shop_FreeGold_Ad_Start() {
@@ -166,19 +147,11 @@ void SHOP_UI_Script::AD_Receive_Delegate(AD_CALL_BACK_STATE CallBack_State) {
                 break;
             }
             rewardPending = false;
-            link.User_Gold_Plus(Free_Gold_Amount);
+            const bool unlock_due = FreeGold_Reward::Pay();
             Show(Reward_Panel_OJ, true);
-            if (link.Free_Gold_Count < Free_Gold_Count_MAX) {
-                link.Free_Gold_Count += 1;
-            }
-            FreeGold_Daily_Used_Increase();
-            link.Player_Data_Save();
-            link.Quest_Count_Check(Free_Gold_Quest, 1, true);
             if (MainMenu_Scene_Check) {
-                const INVENTORY_Script::WEAPON_CARD_CLASS* card = WeaponRules::Card(Free_Gold_Unlock_Gun);
                 MAINMENU_Script* controller = MainMenu_Script.Get();
-                if (controller != nullptr && card != nullptr && card->Lock_State == 0 &&
-                    link.Free_Gold_Count >= Free_Gold_Unlock_Count) {
+                if (controller != nullptr && unlock_due) {
                     controller->MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
                 }
                 if (controller != nullptr && controller->MainMenu_Top_UI_Script) {

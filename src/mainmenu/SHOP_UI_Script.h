@@ -26,12 +26,6 @@ enum class SHOP_TYPE;
 class SHOP_UI_Script : public engine::Behaviour {
 public:
     static constexpr int First_Coin_Offer = 51000;
-    static constexpr int Free_Gold_Amount = 100;
-    static constexpr int Free_Gold_Daily_Limit = 2;
-    static constexpr int Free_Gold_Count_MAX = 200;
-    static constexpr int Free_Gold_Quest = 100005;
-    static constexpr int Free_Gold_Unlock_Gun = 14000;
-    static constexpr int Free_Gold_Unlock_Count = 50;
 
     SHOP_UI_Script();
 
