@@ -243,4 +243,23 @@ TEST_F(WeaponPanelTest, TheListScrollsToTheSelectedGunUntilThePlayerScrolls) {
     EXPECT_FALSE(panel.ScrillList_Move_Check) << "the player's scroll ends the auto-scroll for good";
 }
 
+TEST_F(WeaponPanelTest, ASaleThatRunsOutWhileItsGunIsShownEndsThereAndThePriceIsFullAgain) {
+    Game().User_Gold = 1000;
+    Game().Weapon_Trial_Index = 11000;
+    Game().Weapon_Trial_State = static_cast<int>(WEAPON_TRIAL_STATE::SALE_NOW);
+    Card(11000).DC_Date = WeaponSaleCycle::Stamp_After_Sale();
+    OpenWeapons(11000);
+    clock.Advance(platform::Ticks(12LL * 3600 * platform::kTicksPerSecond - 2 * platform::kTicksPerSecond));
+    driver->WaitFrames(1);
+    EXPECT_EQ(driver->TextOf("DC_Remain_Time_Text"), "00:00:02");
+    clock.Advance(platform::Ticks(2 * platform::kTicksPerSecond));
+    driver->WaitFrames(1);
+    EXPECT_EQ(Card(11000).DC_Date, 0);
+    EXPECT_EQ(Game().Weapon_Trial_State, static_cast<int>(WEAPON_TRIAL_STATE::TRIAL_WAIT));
+    EXPECT_FALSE(driver->IsShown("DisCount_Set_OJ"));
+    EXPECT_EQ(driver->TextOf("Buy_Gold_Button_Price_Text"), "400");
+    driver->Tap("Buy_Gold_Button");
+    EXPECT_EQ(Game().User_Gold, 600);
+}
+
 }  // namespace
