@@ -47,6 +47,12 @@ protected:
         engine::SceneManager::LoadScene(std::string(MAINMENU_Script::Scene_Name));
         WaitForScene(std::string(MAINMENU_Script::Scene_Name), 60);
         WaitForMenuState(MAINMENU_STATE::MAIN_MENU);
+        // A gun the profile has earned (three areas opened, the seventh check-in, ...) greets with
+        // its unlock notice first; each one closed gives the next check its turn.
+        while (driver->IsShown("Weapon_Unlock_Panel_Popup")) {
+            driver->Tap("Weapon_Unlock_Panel");
+            WaitForMenuState(MAINMENU_STATE::MAIN_MENU);
+        }
     }
 };
 
