@@ -49,7 +49,7 @@ TEST_F(ChanceDrawTest, ACriticalChanceOfZeroCritsOnADrawOfExactlyZeroOnly) {
 TEST_F(ChanceDrawTest, TheThroughShotDrawPassesElevenOfAHundred) {
     BuildScene();
     for (const auto& [draw, passes] : {std::pair{0, true}, {10, true}, {11, false}, {99, false}}) {
-        const uint64_t seed = SeedWhoseFirstDraw([draw](auto& g) { return g.Range(0, 100) == draw; });
+        const uint64_t seed = SeedWhoseFirstDraw([want = draw](auto& g) { return g.Range(0, 100) == want; });
         ASSERT_NE(seed, 0u) << draw;
         engine::Random::InitState(seed);
         EXPECT_EQ(GAMEPLAY_Script::Through_Shot_Draw(), passes) << "draw " << draw;
