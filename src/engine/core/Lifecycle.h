@@ -2,9 +2,6 @@
 #pragma once
 
 #include "engine/core/Component.h"
-// Builders include ConstructionScope.h themselves; this stays only until the branches that were
-// written against the old place have landed.
-#include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
