@@ -20,22 +20,6 @@
 namespace tool {
 namespace {
 
-void CopyEntries(const platform::PreferenceStore& from, platform::PreferenceStore& to) {
-    for (const auto& entry : from.Entries()) {
-        std::visit(
-            [&](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) {
-                    to.SetInt(entry.key, value);
-                } else if constexpr (std::is_same_v<T, float>) {
-                    to.SetFloat(entry.key, value);
-                } else {
-                    to.SetString(entry.key, value);
-                }
-            },
-            entry.value);
-    }
-}
 
 // Runs `work` on the game manager over an in-memory copy of the store, after the start-up loads
 // and the attendance check, as the game would be when the option screen opens. The file is not
@@ -44,7 +28,7 @@ void CopyEntries(const platform::PreferenceStore& from, platform::PreferenceStor
 template <class Work>
 auto WithGame(platform::PreferenceStore& file, Work work) {
     platform::MemoryPreferenceStore copy;
-    CopyEntries(file, copy);
+    copy.SetAll(file);
     INVENTORY_Script::Clear();
     engine::Context context;
     platform::SystemClock clock;
@@ -142,7 +126,7 @@ int RunBackupImport(std::span<const std::string> args, std::ostream& out, std::o
                 // The whole profile replaces the file's in one commit, so a failed or interrupted
                 // save leaves the old profile rather than a mix.
                 store->DeleteAll();
-                CopyEntries(copy, *store);
+                store->SetAll(copy);
                 saved = store->Save();
             }
             return applied;

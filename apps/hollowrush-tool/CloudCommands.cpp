@@ -28,22 +28,6 @@ namespace {
 // Longer than any request's time-outs together (registration, then the request itself).
 constexpr auto kGiveUp = std::chrono::seconds(30);
 
-void CopyEntries(const platform::PreferenceStore& from, platform::PreferenceStore& to) {
-    for (const auto& entry : from.Entries()) {
-        std::visit(
-            [&](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) {
-                    to.SetInt(entry.key, value);
-                } else if constexpr (std::is_same_v<T, float>) {
-                    to.SetFloat(entry.key, value);
-                } else {
-                    to.SetString(entry.key, value);
-                }
-            },
-            entry.value);
-    }
-}
 
 // What one command did: its exit code, and whether the profile changed and goes back to the file.
 struct Done {
@@ -56,7 +40,7 @@ struct Done {
 class CloudGame {
 public:
     CloudGame(platform::PreferenceStore& file, const std::string& serviceUrl) : http(context.callbacks) {
-        CopyEntries(file, copy);
+        copy.SetAll(file);
         INVENTORY_Script::Clear();
         GameServices services;
         services.prefs = &copy;
@@ -154,7 +138,7 @@ int RunCloud(std::span<const std::string> args, std::size_t positional, const ch
         if (done.keep) {
             // The whole profile replaces the file's in one commit, as a restore in the game does.
             file->DeleteAll();
-            CopyEntries(cloud.store(), *file);
+            file->SetAll(cloud.store());
             if (!file->Save()) {
                 err << "could not save " << parsed.prefsPath << "; the store is unchanged\n";
                 done.code = 1;

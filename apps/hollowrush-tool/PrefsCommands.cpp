@@ -134,18 +134,7 @@ int RunPrefsSet(std::span<const std::string> args, std::ostream& out, std::ostre
     if (!store) {
         return 1;
     }
-    std::visit(
-        [&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, std::int32_t>) {
-                store->SetInt(key, v);
-            } else if constexpr (std::is_same_v<T, float>) {
-                store->SetFloat(key, v);
-            } else {
-                store->SetString(key, v);
-            }
-        },
-        *value);
+    store->Set(key, *value);
     if (!store->Save()) {
         err << "could not save " << parsed.prefsPath << "\n";
         return 1;

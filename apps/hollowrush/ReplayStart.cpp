@@ -5,8 +5,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <type_traits>
-#include <variant>
 
 std::vector<std::pair<std::string, std::string>> StartOptionsOf(const RunOptions& options) {
     std::vector<std::pair<std::string, std::string>> start;
@@ -44,18 +42,7 @@ RunOptions StartOptionsFrom(const automation::ReplayHeader& header) {
 std::unique_ptr<platform::PreferenceStore> StoreFrom(const automation::ReplayHeader& header) {
     auto store = std::make_unique<platform::MemoryPreferenceStore>();
     for (const auto& entry : header.prefs) {
-        std::visit(
-            [&](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) {
-                    store->SetInt(entry.key, value);
-                } else if constexpr (std::is_same_v<T, float>) {
-                    store->SetFloat(entry.key, value);
-                } else {
-                    store->SetString(entry.key, value);
-                }
-            },
-            entry.value);
+        store->Set(entry.key, entry.value);
     }
     store->Save();
     return store;

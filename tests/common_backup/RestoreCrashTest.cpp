@@ -19,22 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void CopyEntries(const platform::PreferenceStore& from, platform::PreferenceStore& to) {
-    for (const auto& entry : from.Entries()) {
-        std::visit(
-            [&](const auto& value) {
-                using T = std::decay_t<decltype(value)>;
-                if constexpr (std::is_same_v<T, std::int32_t>) {
-                    to.SetInt(entry.key, value);
-                } else if constexpr (std::is_same_v<T, float>) {
-                    to.SetFloat(entry.key, value);
-                } else {
-                    to.SetString(entry.key, value);
-                }
-            },
-            entry.value);
-    }
-}
 
 struct Child {
     pid_t pid = -1;
@@ -68,7 +52,7 @@ protected:
         auto opened = platform::SqlitePreferenceStore::Open(path);
         EXPECT_TRUE(opened.store) << opened.error;
         store.DeleteAll();
-        CopyEntries(*opened.store, store);
+        store.SetAll(*opened.store);
         StartGame();
         return ExportBlob();
     }
@@ -150,7 +134,7 @@ TEST_F(RestoreCrashTest, AKilledRestoreLeavesTheOldProfileOrTheNewOne) {
     {
         auto opened = platform::SqlitePreferenceStore::Open(path);
         ASSERT_TRUE(opened.store) << opened.error;
-        CopyEntries(store, *opened.store);
+        opened.store->SetAll(store);
         ASSERT_TRUE(opened.store->Save());
     }
     ASSERT_EQ(ProfileIn(path), profileA);

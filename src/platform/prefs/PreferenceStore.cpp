@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 
 #include <cmath>
+#include <type_traits>
+#include <variant>
 
 namespace platform {
 
@@ -23,6 +25,28 @@ std::string PreferenceStore::GetString(std::string_view key, std::string_view fa
     const PreferenceValue* value = Find(key);
     const auto* text = value ? std::get_if<std::string>(value) : nullptr;
     return text ? *text : std::string(fallback);
+}
+
+bool PreferenceStore::Set(std::string_view key, const PreferenceValue& value) {
+    return std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, float>) {
+                return SetFloat(key, v);
+            } else if constexpr (std::is_same_v<T, std::int32_t>) {
+                SetInt(key, v);
+            } else {
+                SetString(key, v);
+            }
+            return true;
+        },
+        value);
+}
+
+void PreferenceStore::SetAll(const PreferenceStore& from) {
+    for (const PreferenceEntry& entry : from.Entries()) {
+        Set(entry.key, entry.value);
+    }
 }
 
 bool PreferenceStore::SetFloat(std::string_view key, float value) {

@@ -28,6 +28,10 @@ public:
     // keep a NaN at all, and an infinite sensitivity or volume makes the game unplayable.
     bool SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value) { Write(key, std::string(value)); }
+    // A value of whichever kind it holds, through the setter of that kind.
+    bool Set(std::string_view key, const PreferenceValue& value);
+    // Every entry of another store written into this one (nothing is deleted or saved).
+    void SetAll(const PreferenceStore& from);
 
     bool HasKey(std::string_view key) const { return Find(key) != nullptr; }
     virtual void DeleteKey(std::string_view key) = 0;
