@@ -2,6 +2,7 @@
 #pragma once
 
 #include "automation/Driver.h"
+#include "automation/game/RunSummary.h"
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
@@ -64,22 +65,8 @@ protected:
         panel = engine::GameObject::Find("Control_Panel")->GetComponent<CONTROL_Panel_Script>();
         driver = std::make_unique<automation::Driver>([this] { Frame(); }, &store);
         driver->AddStateProbe("game", [this] {
-            static const char* const names[] = {"IDLE",
-                                                "GAME_READY_INIT",
-                                                "GAME_READY",
-                                                "GAME_PLAY",
-                                                "GAME_PAUSE_INIT",
-                                                "GAME_PAUSE",
-                                                "GAME_OVER_INIT",
-                                                "GAME_OVER",
-                                                "GAME_RESULT_INIT",
-                                                "GAME_RESULT",
-                                                "MAINMENU_MOVE_INIT",
-                                                "MAINMENU_MOVE",
-                                                "AD_INIT",
-                                                "AD_VIEW",
-                                                "AD_VIEW_END"};
-            return std::string(names[static_cast<int>(controller->GamePlay_State)]);
+            return std::string(
+                automation::RunSummary::State_Name(static_cast<int>(controller->GamePlay_State)));
         });
         Frame();
     }
