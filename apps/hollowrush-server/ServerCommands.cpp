@@ -7,6 +7,7 @@
 
 #include <httplib.h>
 
+#include <pthread.h>
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -14,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <pthread.h>
 #include <thread>
 
 namespace servercli {
@@ -57,7 +57,8 @@ std::string Option(const Parsed& parsed, const std::string& name, const std::str
 }
 
 std::int64_t UnixNow() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::seconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -86,10 +87,9 @@ bool ParsePositive(const std::string& text, double& value) {
 }  // namespace
 
 int RunServe(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    const auto parsed = Parse(args,
-                              {"--listen", "--db", "--tls-cert", "--tls-key", "--access-log", "--rate-limit",
-                               "--burst"},
-                              err);
+    const auto parsed = Parse(
+        args, {"--listen", "--db", "--tls-cert", "--tls-key", "--access-log", "--rate-limit", "--burst"},
+        err);
     if (!parsed || !parsed->words.empty()) {
         err << "usage: hollowrush-server serve [--listen HOST:PORT] [--db URL] [--tls-cert F --tls-key F]\n"
                "         [--access-log FILE] [--rate-limit PER_MINUTE] [--burst N]\n";
@@ -122,7 +122,8 @@ int RunServe(std::span<const std::string> args, std::ostream& out, std::ostream&
         err << "--rate-limit takes a number of requests a minute\n";
         return 2;
     }
-    if (parsed->options.contains("--burst") && !ParsePositive(parsed->options.at("--burst"), settings.requestBurst)) {
+    if (parsed->options.contains("--burst") &&
+        !ParsePositive(parsed->options.at("--burst"), settings.requestBurst)) {
         err << "--burst takes a number of requests\n";
         return 2;
     }

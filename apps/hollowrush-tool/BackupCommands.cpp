@@ -20,7 +20,6 @@
 namespace tool {
 namespace {
 
-
 // Runs `work` on the game manager over an in-memory copy of the store, after the start-up loads
 // and the attendance check, as the game would be when the option screen opens. The file is not
 // touched here: the loaders of a fresh store would otherwise write its defaults before anything

@@ -28,7 +28,6 @@ namespace {
 // Longer than any request's time-outs together (registration, then the request itself).
 constexpr auto kGiveUp = std::chrono::seconds(30);
 
-
 // What one command did: its exit code, and whether the profile changed and goes back to the file.
 struct Done {
     int code = 1;
@@ -163,74 +162,80 @@ std::string Line(const char* fallback) {
 
 std::vector<ToolCommand> CloudCommands() {
     return {
-        {"cloud backup", "cloud backup [--prefs FILE] [--service URL] [--assets DIR]   back the profile up to the save service",
+        {"cloud backup",
+         "cloud backup [--prefs FILE] [--service URL] [--assets DIR]   back the profile up to the save "
+         "service",
          RunCloudBackup},
         {"cloud restore",
-         "cloud restore [--prefs FILE] [--service URL] [--assets DIR]   replace the profile with its newest backup",
+         "cloud restore [--prefs FILE] [--service URL] [--assets DIR]   replace the profile with its newest "
+         "backup",
          RunCloudRestore},
         {"cloud transfer-code",
-         "cloud transfer-code [--prefs FILE] [--service URL] [--assets DIR]   a one-time code that moves the account "
+         "cloud transfer-code [--prefs FILE] [--service URL] [--assets DIR]   a one-time code that moves the "
+         "account "
          "to another device",
          RunCloudTransferCode},
-        {"cloud link", "cloud link CODE [--prefs FILE] [--service URL] [--assets DIR]   take over the account of a code",
+        {"cloud link",
+         "cloud link CODE [--prefs FILE] [--service URL] [--assets DIR]   take over the account of a code",
          RunCloudLink},
     };
 }
 
 int RunCloudBackup(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    return RunCloud(args, 0, "cloud backup [--prefs FILE] [--service URL] [--assets DIR]", out, err,
-                    [](const StoreOptions& parsed) -> Action {
-                        return [](CloudGame& cloud, std::ostream& out, std::ostream& err) -> Done {
-                            Link_Script& game = cloud.game();
-                            const bool hadAccount = CloudSaveClient(game).Has_Account();
-                            game.Data_Save_State = DATA_SAVE_STATE::SAVE_START;
-                            Link_Script_Backup(game).Service_Game_Data_Save();
-                            if (!cloud.RunUntil([&] { return game.Data_Save_State != DATA_SAVE_STATE::SAVE_START; })) {
-                                err << "the save service did not answer\n";
-                                return {1, false};
-                            }
-                            if (game.Data_Save_State != DATA_SAVE_STATE::SAVE_SUCCEED) {
-                                err << "SAVE_FAIL: " << Line("the backup was not stored") << "\n";
-                                // A token registered on the way is kept, or the account would be lost.
-                                return {1, !hadAccount && CloudSaveClient(game).Has_Account()};
-                            }
-                            // As the option panel does on SAVE_SUCCEED.
-                            game.Last_Backup_Date =
-                                TimeStamp::FromUtcTicks(game.Services().clock->UtcTicksNow());
-                            game.Player_Data_Save();
-                            out << "SAVE_SUCCEED: backup stored as version "
-                                << game.Services().prefs->GetString(CloudSaveClient::Save_Version_Key) << "\n";
-                            return {0, true};
-                        };
-                    });
+    return RunCloud(
+        args, 0, "cloud backup [--prefs FILE] [--service URL] [--assets DIR]", out, err,
+        [](const StoreOptions& parsed) -> Action {
+            return [](CloudGame& cloud, std::ostream& out, std::ostream& err) -> Done {
+                Link_Script& game = cloud.game();
+                const bool hadAccount = CloudSaveClient(game).Has_Account();
+                game.Data_Save_State = DATA_SAVE_STATE::SAVE_START;
+                Link_Script_Backup(game).Service_Game_Data_Save();
+                if (!cloud.RunUntil([&] { return game.Data_Save_State != DATA_SAVE_STATE::SAVE_START; })) {
+                    err << "the save service did not answer\n";
+                    return {1, false};
+                }
+                if (game.Data_Save_State != DATA_SAVE_STATE::SAVE_SUCCEED) {
+                    err << "SAVE_FAIL: " << Line("the backup was not stored") << "\n";
+                    // A token registered on the way is kept, or the account would be lost.
+                    return {1, !hadAccount && CloudSaveClient(game).Has_Account()};
+                }
+                // As the option panel does on SAVE_SUCCEED.
+                game.Last_Backup_Date = TimeStamp::FromUtcTicks(game.Services().clock->UtcTicksNow());
+                game.Player_Data_Save();
+                out << "SAVE_SUCCEED: backup stored as version "
+                    << game.Services().prefs->GetString(CloudSaveClient::Save_Version_Key) << "\n";
+                return {0, true};
+            };
+        });
 }
 
 int RunCloudRestore(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    return RunCloud(args, 0, "cloud restore [--prefs FILE] [--service URL] [--assets DIR]", out, err,
-                    [](const StoreOptions&) -> Action {
-                        return [](CloudGame& cloud, std::ostream& out, std::ostream& err) -> Done {
-                            Link_Script& game = cloud.game();
-                            game.Data_Save_State = DATA_SAVE_STATE::LOAD_START;
-                            Link_Script_Backup(game).Service_Game_Data_Load();
-                            if (!cloud.RunUntil([&] { return game.Data_Save_State != DATA_SAVE_STATE::LOAD_START; })) {
-                                err << "the save service did not answer\n";
-                                return {1, false};
-                            }
-                            switch (game.Data_Save_State) {
-                                case DATA_SAVE_STATE::LOAD_SUCCEED:
-                                    out << "LOAD_SUCCEED: backup version "
-                                        << game.Services().prefs->GetString(CloudSaveClient::Save_Version_Key)
-                                        << " restored\n";
-                                    return {0, true};
-                                case DATA_SAVE_STATE::NO_DATA:
-                                    err << "NO_DATA: the save service holds no backup of this account\n";
-                                    return {1, false};
-                                default:
-                                    err << "LOAD_FAIL: " << Line("the backup was not restored") << "\n";
-                                    return {1, false};
-                            }
-                        };
-                    });
+    return RunCloud(
+        args, 0, "cloud restore [--prefs FILE] [--service URL] [--assets DIR]", out, err,
+        [](const StoreOptions&) -> Action {
+            return [](CloudGame& cloud, std::ostream& out, std::ostream& err) -> Done {
+                Link_Script& game = cloud.game();
+                game.Data_Save_State = DATA_SAVE_STATE::LOAD_START;
+                Link_Script_Backup(game).Service_Game_Data_Load();
+                if (!cloud.RunUntil([&] { return game.Data_Save_State != DATA_SAVE_STATE::LOAD_START; })) {
+                    err << "the save service did not answer\n";
+                    return {1, false};
+                }
+                switch (game.Data_Save_State) {
+                    case DATA_SAVE_STATE::LOAD_SUCCEED:
+                        out << "LOAD_SUCCEED: backup version "
+                            << game.Services().prefs->GetString(CloudSaveClient::Save_Version_Key)
+                            << " restored\n";
+                        return {0, true};
+                    case DATA_SAVE_STATE::NO_DATA:
+                        err << "NO_DATA: the save service holds no backup of this account\n";
+                        return {1, false};
+                    default:
+                        err << "LOAD_FAIL: " << Line("the backup was not restored") << "\n";
+                        return {1, false};
+                }
+            };
+        });
 }
 
 int RunCloudTransferCode(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
@@ -240,10 +245,11 @@ int RunCloudTransferCode(std::span<const std::string> args, std::ostream& out, s
                             const bool hadAccount = CloudSaveClient(cloud.game()).Has_Account();
                             std::optional<CloudSaveClient::Outcome> outcome;
                             std::string code;
-                            CloudSaveClient(cloud.game()).Transfer_Code([&](CloudSaveClient::Outcome got, std::string made) {
-                                outcome = std::move(got);
-                                code = std::move(made);
-                            });
+                            CloudSaveClient(cloud.game())
+                                .Transfer_Code([&](CloudSaveClient::Outcome got, std::string made) {
+                                    outcome = std::move(got);
+                                    code = std::move(made);
+                                });
                             if (!cloud.RunUntil([&] { return outcome.has_value(); })) {
                                 err << "the save service did not answer\n";
                                 return {1, false};

@@ -2,8 +2,8 @@
 #include "PrefsCommands.h"
 
 #include "StoreOptions.h"
-#include "common/CloudSaveClient.h"
 #include "common/ALLDATA.h"
+#include "common/CloudSaveClient.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
 #include "engine/core/Context.h"

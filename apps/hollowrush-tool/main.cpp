@@ -16,9 +16,8 @@ namespace {
 // Every command group contributes its commands here; a command is chosen by its leading words.
 std::vector<tool::ToolCommand> AllCommands() {
     std::vector<tool::ToolCommand> commands;
-    for (const auto& group :
-         {tool::DataCommands(), tool::BakeCommands(), tool::PrefsCommands(), tool::BackupCommands(),
-          tool::CloudCommands()}) {
+    for (const auto& group : {tool::DataCommands(), tool::BakeCommands(), tool::PrefsCommands(),
+                              tool::BackupCommands(), tool::CloudCommands()}) {
         commands.insert(commands.end(), group.begin(), group.end());
     }
     return commands;

@@ -6,6 +6,7 @@
 #include "ReplayStart.h"
 #include "automation/game/GameStateContributors.h"
 #include "common/ALLDATA.h"
+#include "common/GAME_SERVICE_IDS.h"
 #include "common/GameServices.h"
 #include "common/Link_Script.h"
 #include "common/SoundManagerHooks.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Screen.h"
 #include "platform/ads/AdManagerSystem.h"
 #include "platform/ads/DesktopAdManager.h"
-#include "common/GAME_SERVICE_IDS.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/consent/ConsentRegion.h"
 #include "platform/consent/ConsentSdkSystem.h"
@@ -36,8 +36,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -248,17 +248,20 @@ void GameRun::InstallAds(bool windowed) {
 // Our consent layer: the region from --consent-region, else from the system locale; the form is
 // the game's own panel.
 void GameRun::InstallGameServices() {
-    std::vector<std::string> leaderboards(GAME_SERVICE_IDS::Leaderboards.begin(), GAME_SERVICE_IDS::Leaderboards.end());
-    std::vector<std::string> achievements(GAME_SERVICE_IDS::Achievements.begin(), GAME_SERVICE_IDS::Achievements.end());
+    std::vector<std::string> leaderboards(GAME_SERVICE_IDS::Leaderboards.begin(),
+                                          GAME_SERVICE_IDS::Leaderboards.end());
+    std::vector<std::string> achievements(GAME_SERVICE_IDS::Achievements.begin(),
+                                          GAME_SERVICE_IDS::Achievements.end());
     platform::GameServicesSystem::Install(std::make_unique<platform::LocalGameServices>(
         *prefs, std::move(leaderboards), std::move(achievements), content::GameServiceScreens()));
 }
 
 void GameRun::InstallConsent() {
     platform::LocalConsentSdk::Setup setup;
-    setup.inConsentRegion = asked.consentRegion.empty()
-                                ? platform::InConsentRegionFromEnvironment([](const char* name) { return std::getenv(name); })
-                                : asked.consentRegion == "eu";
+    setup.inConsentRegion =
+        asked.consentRegion.empty()
+            ? platform::InConsentRegionFromEnvironment([](const char* name) { return std::getenv(name); })
+            : asked.consentRegion == "eu";
     setup.online = [this] {
         return desktopDevice.InternetReachability() != platform::NetworkReachability::NotReachable;
     };

@@ -15,10 +15,10 @@
 #include "automation/StateHasher.h"
 #include "automation/game/RunSummary.h"
 #include "engine/core/Context.h"
+#include "platform/analytics/AnalyticsFile.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/clock/SystemClock.h"
 #include "platform/device/DesktopDevice.h"
-#include "platform/analytics/AnalyticsFile.h"
 #include "platform/http/HttpClient.h"
 #include "platform/prefs/PreferenceStore.h"
 

@@ -29,7 +29,8 @@ constexpr double kBudgetMs = 1000.0 / 60;
 
 // A profile well into the game: every weapon card, twelve areas of stages, the quests counted, the
 // attendance done, so the first menu loads and shows everything a long-time player has.
-void FillProfile(platform::MemoryPreferenceStore& store, platform::FixedClock& clock, platform::ScriptedDevice& device) {
+void FillProfile(platform::MemoryPreferenceStore& store, platform::FixedClock& clock,
+                 platform::ScriptedDevice& device) {
     auto context = testsupport::StartWholeGame(testsupport::ServicesOver(store, clock, device), kStep, 1);
     Link_Script& link = Link_Script::i();
     for (const auto& [key, weapon] : ALLDATA::WEAPON_DATA) {
@@ -92,11 +93,13 @@ void MenuFrames(benchmark::State& state, engine::Window* window) {
             if (window != nullptr) {
                 window->Present(0);
             }
-            const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double frame =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             state.SetIterationTime(frame);
             total += frame;
         }
-        const double perFrameMs = 1000.0 * total / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        const double perFrameMs =
+            1000.0 * total / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
         state.counters["budget_pct"] = 100.0 * perFrameMs / kBudgetMs;
     }
     if (renderer != nullptr) {
@@ -175,7 +178,8 @@ void BM_StartToFirstMainMenuFrame(benchmark::State& state) {
             menu->MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
         }
         const bool reached = RunToMainMenu(*context, nullptr, 10);
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         state.PauseTiming();
         testsupport::EndGame(context);
         state.ResumeTiming();
@@ -192,7 +196,8 @@ void BM_StartWithoutMenu(benchmark::State& state) {
     platform::ScriptedDevice device;
     FillProfile(filled, clock, device);
     for (auto _ : state) {
-        auto context = testsupport::StartWholeGame(testsupport::ServicesOver(filled, clock, device), kStep, 1);
+        auto context =
+            testsupport::StartWholeGame(testsupport::ServicesOver(filled, clock, device), kStep, 1);
         context->RunFrame(kStep);
         state.PauseTiming();
         testsupport::EndGame(context);

@@ -33,8 +33,9 @@ std::string Blob() {
         return out + "]";
     };
     return "{\"0\":" + section(208) + ",\"1\":" + section(28 * 20) + ",\"2\":" + section(84) +
-           ",\"3\":" + section(56) + ",\"4\":" + section(176) + ",\"5\":" + section(200) + ",\"6\":" + section(8) +
-           ",\"7\":" + section(16 + 4 * 30) + ",\"20\":[],\"21\":[],\"22\":[],\"23\":[],\"24\":[],\"25\":[],"
+           ",\"3\":" + section(56) + ",\"4\":" + section(176) + ",\"5\":" + section(200) +
+           ",\"6\":" + section(8) + ",\"7\":" + section(16 + 4 * 30) +
+           ",\"20\":[],\"21\":[],\"22\":[],\"23\":[],\"24\":[],\"25\":[],"
            "\"26\":[],\"27\":[],\"28\":[]}";
 }
 
@@ -51,7 +52,8 @@ public:
         // httplib gives every open connection a worker; clients of the run before may still hold theirs.
         settings.workerThreads = 4 * kAccounts;
         service = std::make_unique<server::SaveService>(*storage, settings, nullptr, [] {
-            return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            return std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
                 .count();
         });
         service->Install(http);
@@ -62,8 +64,9 @@ public:
         }
         httplib::Client client("127.0.0.1", port);
         for (int i = 0; i < kAccounts; ++i) {
-            const auto made = client.Post("/v1/accounts", nlohmann::json{{"user_id", "P" + std::to_string(i)}}.dump(),
-                                          "application/json");
+            const auto made =
+                client.Post("/v1/accounts", nlohmann::json{{"user_id", "P" + std::to_string(i)}}.dump(),
+                            "application/json");
             tokens[i] = nlohmann::json::parse(made->body).at("token");
             versions[i] = 0;
         }
@@ -145,18 +148,21 @@ void Run(benchmark::State& state, const char* name, Backend& (*backend)(), Op op
         const auto start = std::chrono::steady_clock::now();
         httplib::Result result = [&] {
             if (op == Op::Save) {
-                return client.Post(path, auth,
-                                   nlohmann::json{{"base_version", server.versions[account]}, {"blob", blob}}.dump(),
-                                   "application/json");
+                return client.Post(
+                    path, auth,
+                    nlohmann::json{{"base_version", server.versions[account]}, {"blob", blob}}.dump(),
+                    "application/json");
             }
             return op == Op::Load ? client.Get(path, auth) : client.Get("/health");
         }();
         if (op == Op::Save && result && result->status == 200) {
             server.versions[account] = nlohmann::json::parse(result->body).at("version");
         }
-        mine.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        mine.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         if (!result || result->status != 200) {
-            const std::string why = result ? "status " + std::to_string(result->status) : httplib::to_string(result.error());
+            const std::string why =
+                result ? "status " + std::to_string(result->status) : httplib::to_string(result.error());
             state.SkipWithError(("a request failed: " + why).c_str());
             break;
         }
@@ -172,7 +178,8 @@ void Run(benchmark::State& state, const char* name, Backend& (*backend)(), Op op
     run->all.insert(run->all.end(), mine.begin(), mine.end());
     if (++run->finished == state.threads()) {
         std::sort(run->all.begin(), run->all.end());
-        const double p99 = run->all.empty() ? 0 : run->all[static_cast<std::size_t>(0.99 * (run->all.size() - 1))];
+        const double p99 =
+            run->all.empty() ? 0 : run->all[static_cast<std::size_t>(0.99 * (run->all.size() - 1))];
         // Counters are summed over threads; only the last thread to finish reports one.
         state.counters["p99_ms"] = p99;
         run->all.clear();
@@ -180,11 +187,21 @@ void Run(benchmark::State& state, const char* name, Backend& (*backend)(), Op op
     }
 }
 
-void BM_Health(benchmark::State& state) { Run(state, "Health", SqliteBackend, Op::Health); }
-void BM_Save_Sqlite(benchmark::State& state) { Run(state, "Save_Sqlite", SqliteBackend, Op::Save); }
-void BM_Load_Sqlite(benchmark::State& state) { Run(state, "Load_Sqlite", SqliteBackend, Op::Load); }
-void BM_Save_Postgres(benchmark::State& state) { Run(state, "Save_Postgres", PostgresBackend, Op::Save); }
-void BM_Load_Postgres(benchmark::State& state) { Run(state, "Load_Postgres", PostgresBackend, Op::Load); }
+void BM_Health(benchmark::State& state) {
+    Run(state, "Health", SqliteBackend, Op::Health);
+}
+void BM_Save_Sqlite(benchmark::State& state) {
+    Run(state, "Save_Sqlite", SqliteBackend, Op::Save);
+}
+void BM_Load_Sqlite(benchmark::State& state) {
+    Run(state, "Load_Sqlite", SqliteBackend, Op::Load);
+}
+void BM_Save_Postgres(benchmark::State& state) {
+    Run(state, "Save_Postgres", PostgresBackend, Op::Save);
+}
+void BM_Load_Postgres(benchmark::State& state) {
+    Run(state, "Load_Postgres", PostgresBackend, Op::Load);
+}
 
 #define HR_CLIENTS ->Threads(1)->Threads(16)->Threads(64)->UseRealTime()->MinTime(1.0)
 BENCHMARK(BM_Health) HR_CLIENTS;

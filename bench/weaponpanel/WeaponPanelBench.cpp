@@ -87,8 +87,14 @@ void BM_WeaponPanelOpen(benchmark::State& state, bool first) {
         state.counters["list_items"] = static_cast<double>(panel->Weapon_List_Item.size());
     }
 }
-BENCHMARK_CAPTURE(BM_WeaponPanelOpen, first_open, true)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(BM_WeaponPanelOpen, reopen, false)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_WeaponPanelOpen, first_open, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_WeaponPanelOpen, reopen, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 // One whole frame (RunFrame) of the main menu: on the main panel (the baseline) or with the weapon
 // panel open and animating (model turning, stars, bars, sale countdown, auto-scroll).
@@ -115,8 +121,14 @@ void BM_MenuFrame(benchmark::State& state, bool weapons) {
         state.counters["slowest_frame_us"] = std::chrono::duration<double, std::micro>(slowest).count();
     }
 }
-BENCHMARK_CAPTURE(BM_MenuFrame, main_panel_baseline, false)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
-BENCHMARK_CAPTURE(BM_MenuFrame, weapon_panel, true)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_MenuFrame, main_panel_baseline, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_MenuFrame, weapon_panel, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(10);
 
 }  // namespace
 

@@ -52,7 +52,8 @@ std::array<std::array<KeyCode, 2>, ACCESSIBILITY_OPTION::Action_Count> ACCESSIBI
 std::array<std::optional<GamepadButton>, ACCESSIBILITY_OPTION::Action_Count>
 ACCESSIBILITY_OPTION::Default_Pad_Buttons() {
     // Fire and zoom sit on the triggers, which are not remapped; they get no face button by default.
-    return {std::nullopt, GamepadButton::X, std::nullopt, GamepadButton::Y, GamepadButton::B, GamepadButton::Start};
+    return {std::nullopt,     GamepadButton::X, std::nullopt,
+            GamepadButton::Y, GamepadButton::B, GamepadButton::Start};
 }
 
 float ACCESSIBILITY_OPTION::Text_Scale() const {
@@ -109,7 +110,8 @@ void ACCESSIBILITY_OPTION::Load(SAVE_Script& save) {
     }
     for (int action = 0; action < Action_Count; ++action) {
         const int* entry = &numbers[static_cast<size_t>(action) * 3];
-        Keys[action] = {static_cast<KeyCode>(std::max(entry[0], 0)), static_cast<KeyCode>(std::max(entry[1], 0))};
+        Keys[action] = {static_cast<KeyCode>(std::max(entry[0], 0)),
+                        static_cast<KeyCode>(std::max(entry[1], 0))};
         if (entry[2] >= 0 && entry[2] < static_cast<int>(GamepadButton::Count)) {
             Pad_Buttons[action] = static_cast<GamepadButton>(entry[2]);
         } else {
@@ -145,19 +147,32 @@ std::string ACCESSIBILITY_OPTION::Key_Name(KeyCode key) {
         return "F" + std::to_string(code - static_cast<int>(KeyCode::F1) + 1);
     }
     switch (key) {
-        case KeyCode::Space: return "SPACE";
-        case KeyCode::Return: return "ENTER";
-        case KeyCode::Backspace: return "BKSP";
-        case KeyCode::Tab: return "TAB";
-        case KeyCode::LeftArrow: return "LEFT";
-        case KeyCode::RightArrow: return "RIGHT";
-        case KeyCode::UpArrow: return "UP";
-        case KeyCode::DownArrow: return "DOWN";
-        case KeyCode::LeftControl: return "L-CTRL";
-        case KeyCode::RightControl: return "R-CTRL";
-        case KeyCode::LeftShift: return "L-SHIFT";
-        case KeyCode::RightShift: return "R-SHIFT";
-        default: return "-";
+        case KeyCode::Space:
+            return "SPACE";
+        case KeyCode::Return:
+            return "ENTER";
+        case KeyCode::Backspace:
+            return "BKSP";
+        case KeyCode::Tab:
+            return "TAB";
+        case KeyCode::LeftArrow:
+            return "LEFT";
+        case KeyCode::RightArrow:
+            return "RIGHT";
+        case KeyCode::UpArrow:
+            return "UP";
+        case KeyCode::DownArrow:
+            return "DOWN";
+        case KeyCode::LeftControl:
+            return "L-CTRL";
+        case KeyCode::RightControl:
+            return "R-CTRL";
+        case KeyCode::LeftShift:
+            return "L-SHIFT";
+        case KeyCode::RightShift:
+            return "R-SHIFT";
+        default:
+            return "-";
     }
 }
 
@@ -166,7 +181,7 @@ std::string ACCESSIBILITY_OPTION::Pad_Button_Name(std::optional<GamepadButton> b
         return "-";
     }
     static constexpr const char* kNames[] = {"A",  "B",  "X",  "Y",  "BACK", "START", "LB",
-                                             "RB", "LS", "RS", "UP", "DOWN", "LEFT", "RIGHT"};
+                                             "RB", "LS", "RS", "UP", "DOWN", "LEFT",  "RIGHT"};
     const int index = static_cast<int>(*button);
     return index >= 0 && index < static_cast<int>(std::size(kNames)) ? kNames[index] : "-";
 }

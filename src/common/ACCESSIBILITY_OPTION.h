@@ -17,9 +17,9 @@ class SAVE_Script;
 class ACCESSIBILITY_OPTION {
 public:
     // The HUD buttons the keys and pad buttons press, in the order the accessibility page lists them.
-    static constexpr std::array<std::string_view, 6> Actions = {"Shot_Button",          "Reload_Button",
-                                                                "Zoom_Button",          "Weapon_Change_Button",
-                                                                "Grenade_Button",       "Exit_Button"};
+    static constexpr std::array<std::string_view, 6> Actions = {"Shot_Button",    "Reload_Button",
+                                                                "Zoom_Button",    "Weapon_Change_Button",
+                                                                "Grenade_Button", "Exit_Button"};
     static constexpr int Action_Count = static_cast<int>(Actions.size());
     static constexpr std::array<float, 3> Text_Scales = {1.0f, 1.25f, 1.5f};
 

@@ -42,7 +42,8 @@ Outcome Judge(const HttpResult& result, std::optional<JsonValue>& body) {
     const JsonValue* error = body ? body->Find("error") : nullptr;
     if (result.status < 200 || result.status >= 300) {
         const std::string reason = error && error->AsString() ? *error->AsString() : "no reason given";
-        return Failure(Problem::Answer, "the save service answered " + std::to_string(result.status) + ": " + reason);
+        return Failure(Problem::Answer,
+                       "the save service answered " + std::to_string(result.status) + ": " + reason);
     }
     if (!body || !body->AsObject()) {
         return Failure(Problem::Answer, "the save service's answer is not one it would give");
@@ -67,7 +68,8 @@ std::optional<std::int64_t> Number(const JsonValue* value, std::string_view name
 }
 
 // Sends through the run's client; the completion runs only while the game manager exists.
-void Send(Link_Script& link, platform::HttpRequest request, std::function<void(Link_Script&, HttpResult)> then) {
+void Send(Link_Script& link, platform::HttpRequest request,
+          std::function<void(Link_Script&, HttpResult)> then) {
     platform::HttpClient* http = link.Services().http;
     if (!http) {
         HttpResult none;
@@ -127,10 +129,11 @@ platform::HttpRequest CloudSaveClient::Request(std::string method, std::string p
     return request;
 }
 
-platform::HttpRequest CloudSaveClient::Gift_Request(const std::string& uuid, const std::string& gameid) const {
-    platform::HttpRequest request = platform::HttpRequest::Form(
-        link.Services().serviceUrl + platform::ServiceConfig::GiftPath(), {{"idx", uuid}, {"gameid", gameid}},
-        Timeout_Seconds);
+platform::HttpRequest CloudSaveClient::Gift_Request(const std::string& uuid,
+                                                    const std::string& gameid) const {
+    platform::HttpRequest request =
+        platform::HttpRequest::Form(link.Services().serviceUrl + platform::ServiceConfig::GiftPath(),
+                                    {{"idx", uuid}, {"gameid", gameid}}, Timeout_Seconds);
     const std::string token = Store().Load_STRING_Data(Token_Key);
     if (!token.empty()) {
         request.headers.emplace_back("Authorization", "Bearer " + token);
@@ -156,7 +159,8 @@ void CloudSaveClient::With_Account(std::function<void(Link_Script&, Outcome)> th
     Send(link, Request("POST", "/v1/accounts", body.Write()), [then](Link_Script& game, HttpResult result) {
         std::optional<JsonValue> answer;
         if (result.transportOk && result.status == 409) {
-            then(game, Failure(Problem::NoAccount,
+            then(game,
+                 Failure(Problem::NoAccount,
                          "this user id has an account on the save service already; link this device with a "
                          "transfer code from the device that has it"));
             return;
@@ -176,7 +180,8 @@ void CloudSaveClient::With_Account(std::function<void(Link_Script&, Outcome)> th
 }
 
 void CloudSaveClient::Save(std::string blob, std::function<void(Outcome)> done) {
-    With_Account([blob = std::move(blob), done = std::move(done)](Link_Script& game, Outcome registered) mutable {
+    With_Account([blob = std::move(blob), done = std::move(done)](Link_Script& game,
+                                                                  Outcome registered) mutable {
         if (!registered.Ok()) {
             done(registered);
             return;
@@ -185,27 +190,28 @@ void CloudSaveClient::Save(std::string blob, std::function<void(Outcome)> done) 
         body.Set("base_version", Store().Load_LONG_Data(Save_Version_Key));
         body.Set("blob", std::move(blob));
         const CloudSaveClient client(game);
-        Send(game, client.Request("POST", client.Account_Path("/save"), body.Write()), [done](Link_Script&, HttpResult result) {
-            std::optional<JsonValue> answer;
-            if (result.transportOk && result.status == 409) {
-                answer = JsonValue::Parse(result.body);
-                const auto newer = Number(answer ? &*answer : nullptr, "version");
-                done(Failure(Problem::Stale, "the save service holds a newer backup (version " +
-                                                 std::to_string(newer.value_or(0)) +
-                                                 ") than this device's last one; restore it first"));
-                return;
-            }
-            Outcome outcome = Judge(result, answer);
-            const auto version = Number(answer ? &*answer : nullptr, "version");
-            if (outcome.Ok() && !version) {
-                outcome = Failure(Problem::Answer, "the save service's answer is not one it would give");
-            }
-            if (outcome.Ok()) {
-                Store().Save_Set_Data(Save_Version_Key, *version);
-                Store().Save_Data();
-            }
-            done(outcome);
-        });
+        Send(game, client.Request("POST", client.Account_Path("/save"), body.Write()),
+             [done](Link_Script&, HttpResult result) {
+                 std::optional<JsonValue> answer;
+                 if (result.transportOk && result.status == 409) {
+                     answer = JsonValue::Parse(result.body);
+                     const auto newer = Number(answer ? &*answer : nullptr, "version");
+                     done(Failure(Problem::Stale, "the save service holds a newer backup (version " +
+                                                      std::to_string(newer.value_or(0)) +
+                                                      ") than this device's last one; restore it first"));
+                     return;
+                 }
+                 Outcome outcome = Judge(result, answer);
+                 const auto version = Number(answer ? &*answer : nullptr, "version");
+                 if (outcome.Ok() && !version) {
+                     outcome = Failure(Problem::Answer, "the save service's answer is not one it would give");
+                 }
+                 if (outcome.Ok()) {
+                     Store().Save_Set_Data(Save_Version_Key, *version);
+                     Store().Save_Data();
+                 }
+                 done(outcome);
+             });
     });
 }
 
@@ -248,15 +254,16 @@ void CloudSaveClient::Transfer_Code(std::function<void(Outcome, std::string)> do
             return;
         }
         const CloudSaveClient client(game);
-        Send(game, client.Request("POST", client.Account_Path("/transfer-code"), "{}"), [done](Link_Script&, HttpResult result) {
-            std::optional<JsonValue> answer;
-            Outcome outcome = Judge(result, answer);
-            const auto code = Text(answer, "code");
-            if (outcome.Ok() && !code) {
-                outcome = Failure(Problem::Answer, "the save service's answer is not one it would give");
-            }
-            done(outcome, outcome.Ok() ? *code : std::string());
-        });
+        Send(game, client.Request("POST", client.Account_Path("/transfer-code"), "{}"),
+             [done](Link_Script&, HttpResult result) {
+                 std::optional<JsonValue> answer;
+                 Outcome outcome = Judge(result, answer);
+                 const auto code = Text(answer, "code");
+                 if (outcome.Ok() && !code) {
+                     outcome = Failure(Problem::Answer, "the save service's answer is not one it would give");
+                 }
+                 done(outcome, outcome.Ok() ? *code : std::string());
+             });
     });
 }
 
@@ -267,7 +274,8 @@ void CloudSaveClient::Link(std::string code, std::function<void(Outcome)> done) 
     request.headers.clear();
     Send(link, std::move(request), [done](Link_Script& game, HttpResult result) {
         if (result.transportOk && result.status == 404) {
-            done(Failure(Problem::Refused, "the save service knows no such code, or it was used or has expired"));
+            done(Failure(Problem::Refused,
+                         "the save service knows no such code, or it was used or has expired"));
             return;
         }
         std::optional<JsonValue> answer;
@@ -303,10 +311,11 @@ void CloudSaveClient::Report_Scores(std::vector<std::pair<std::string, std::int6
         JsonValue body;
         body.Set("scores", std::move(boards));
         const CloudSaveClient client(game);
-        Send(game, client.Request("POST", client.Account_Path("/scores"), body.Write()), [done](Link_Script&, HttpResult result) {
-            std::optional<JsonValue> answer;
-            done(Judge(result, answer));
-        });
+        Send(game, client.Request("POST", client.Account_Path("/scores"), body.Write()),
+             [done](Link_Script&, HttpResult result) {
+                 std::optional<JsonValue> answer;
+                 done(Judge(result, answer));
+             });
     });
 }
 
@@ -315,35 +324,37 @@ void CloudSaveClient::Leaderboard(std::string board, std::function<void(Board)> 
         done({Failure(Problem::NoAccount, "this device has no account on the save service yet"), {}, {}});
         return;
     }
-    Send(link, Request("GET", Account_Path("/leaderboards/" + board), ""), [done](Link_Script&, HttpResult result) {
-        Board shown;
-        std::optional<JsonValue> answer;
-        shown.outcome = Judge(result, answer);
-        const JsonValue* top = answer ? answer->Find("top") : nullptr;
-        if (shown.outcome.Ok() && (!top || !top->AsArray())) {
-            shown.outcome = Failure(Problem::Answer, "the save service's answer is not one it would give");
-        }
-        if (!shown.outcome.Ok()) {
-            done(shown);
-            return;
-        }
-        const auto read = [](const JsonValue& row) -> std::optional<Score> {
-            const JsonValue* id = row.Find("user_id");
-            const auto score = Number(&row, "score");
-            const auto rank = Number(&row, "rank");
-            if (!id || !id->AsString() || !score || !rank) {
-                return std::nullopt;
-            }
-            return Score{*id->AsString(), *score, *rank};
-        };
-        for (const JsonValue& row : *top->AsArray()) {
-            if (auto score = read(row)) {
-                shown.top.push_back(*score);
-            }
-        }
-        if (const JsonValue* own = answer->Find("own"); own && own->AsObject()) {
-            shown.own = read(*own);
-        }
-        done(shown);
-    });
+    Send(link, Request("GET", Account_Path("/leaderboards/" + board), ""),
+         [done](Link_Script&, HttpResult result) {
+             Board shown;
+             std::optional<JsonValue> answer;
+             shown.outcome = Judge(result, answer);
+             const JsonValue* top = answer ? answer->Find("top") : nullptr;
+             if (shown.outcome.Ok() && (!top || !top->AsArray())) {
+                 shown.outcome =
+                     Failure(Problem::Answer, "the save service's answer is not one it would give");
+             }
+             if (!shown.outcome.Ok()) {
+                 done(shown);
+                 return;
+             }
+             const auto read = [](const JsonValue& row) -> std::optional<Score> {
+                 const JsonValue* id = row.Find("user_id");
+                 const auto score = Number(&row, "score");
+                 const auto rank = Number(&row, "rank");
+                 if (!id || !id->AsString() || !score || !rank) {
+                     return std::nullopt;
+                 }
+                 return Score{*id->AsString(), *score, *rank};
+             };
+             for (const JsonValue& row : *top->AsArray()) {
+                 if (auto score = read(row)) {
+                     shown.top.push_back(*score);
+                 }
+             }
+             if (const JsonValue* own = answer->Find("own"); own && own->AsObject()) {
+                 shown.own = read(*own);
+             }
+             done(shown);
+         });
 }

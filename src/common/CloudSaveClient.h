@@ -65,7 +65,8 @@ public:
     // Takes the account of the code on this device: its token and its User_ID.
     void Link(std::string code, std::function<void(Outcome)> done);
     // Best scores per board (the three leaderboards' identifiers).
-    void Report_Scores(std::vector<std::pair<std::string, std::int64_t>> scores, std::function<void(Outcome)> done);
+    void Report_Scores(std::vector<std::pair<std::string, std::int64_t>> scores,
+                       std::function<void(Outcome)> done);
     void Leaderboard(std::string board, std::function<void(Board)> done);
 
     // Registers the device's User_ID when it has no account yet (the first contact of a game);

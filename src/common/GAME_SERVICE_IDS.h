@@ -29,8 +29,8 @@ public:
         leaderboard_highest_player_level_ranking};
     // By achievement index (Achievement_Count).
     static constexpr std::array<std::string_view, 10> Achievements = {
-        achievement_gear_artist,     achievement_gear_maestro,     achievement_weapon_lover,
+        achievement_gear_artist,      achievement_gear_maestro,    achievement_weapon_lover,
         achievement_weapon_collector, achievement_weapon_engineer, achievement_weapon_master,
-        achievement_zombie_hunter,   achievement_zombie_killer,   achievement_head_shooter,
+        achievement_zombie_hunter,    achievement_zombie_killer,   achievement_head_shooter,
         achievement_head_punisher};
 };

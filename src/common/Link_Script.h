@@ -24,7 +24,7 @@ namespace engine {
 class GameObject;
 struct Sprite;
 class Transform;
-}
+}  // namespace engine
 class Loading_Panel_Script;
 class Loading_Rotation_Panel_Script;
 class NOTE_POPUP_Panel_Script;

@@ -486,7 +486,8 @@ void Link_Script_Backup::Service_Game_Data_Load_Record() {
         }
         const BackupApplyResult applied = Link_Script_Backup(game).GameCenter_Data_Receive_Make(*loaded.blob);
         if (!applied.applied || !applied.saved) {
-            CloudSaveClient::Note_Outcome({CloudSaveClient::Problem::Answer, "the backup was not restored: " + applied.reason});
+            CloudSaveClient::Note_Outcome(
+                {CloudSaveClient::Problem::Answer, "the backup was not restored: " + applied.reason});
             game.Data_Save_State = DATA_SAVE_STATE::LOAD_FAIL;
             return;
         }

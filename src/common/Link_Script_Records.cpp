@@ -2,9 +2,9 @@
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
-#include "engine/ui/CanvasRegistry.h"
 #include "common/SAVE_Script.h"
 #include "engine/core/Random.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "platform/clock/Clock.h"
 #include "platform/device/Device.h"
 

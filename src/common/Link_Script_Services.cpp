@@ -16,7 +16,8 @@
 namespace {
 
 void Log_Report(const char* what, std::string_view id, bool succeeded) {
-    engine::Log::Info(std::string(what) + " " + std::string(id) + (succeeded ? " reported" : " not reported"));
+    engine::Log::Info(std::string(what) + " " + std::string(id) +
+                      (succeeded ? " reported" : " not reported"));
 }
 
 }  // namespace
@@ -123,11 +124,12 @@ void Link_Script::Analytics_LogEvent(std::string_view Event_Name, std::string_vi
 
 void Link_Script::Analytics_LogEvent(std::string_view Event_Name, std::string_view Parameter_Name_1,
                                      std::string_view Parameter_Name_2, std::string_view Parameter_Name_3) {
-    Analytics_Send(Event_Name,
-                   {std::string(Parameter_Name_1), std::string(Parameter_Name_2), std::string(Parameter_Name_3)});
+    Analytics_Send(Event_Name, {std::string(Parameter_Name_1), std::string(Parameter_Name_2),
+                                std::string(Parameter_Name_3)});
 }
 
-void Link_Script::Analytics_Send(std::string_view Event_Name, const std::vector<std::string>& Parameter_Names) {
+void Link_Script::Analytics_Send(std::string_view Event_Name,
+                                 const std::vector<std::string>& Parameter_Names) {
     // What the game asked to send, whether or not it can be sent.
     std::string line = "Analytics_LogEvent " + std::string(Event_Name);
     for (const std::string& name : Parameter_Names) {
@@ -144,6 +146,7 @@ void Link_Script::Analytics_Send(std::string_view Event_Name, const std::vector<
     try {
         services.analytics->LogEvent(std::string(Event_Name), Parameter_Names);
     } catch (const std::exception& error) {
-        engine::Log::Error(std::string("analytics: \"") + std::string(Event_Name) + "\" not sent: " + error.what());
+        engine::Log::Error(std::string("analytics: \"") + std::string(Event_Name) +
+                           "\" not sent: " + error.what());
     }
 }

@@ -3,11 +3,11 @@
 
 #include "common/Button_Script.h"
 #include "common/Link_Script.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
+#include "engine/ui/RectTransform.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/HudElements.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"

@@ -63,7 +63,8 @@ void CONTROL_Panel_Script::Aim_Color_Change(AIM_COLOR_STATE Aim_Color_State) {
                                  : colourBlind ? Color_Blind_Target
                                                : engine::Color{1, 0, 0, 1};
     if (Aim_Spot) {
-        Aim_Spot->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, colourBlind && onTarget ? 45.0f : 0.0f));
+        Aim_Spot->transform().SetLocalRotation(
+            engine::Quaternion::Euler(0, 0, colourBlind && onTarget ? 45.0f : 0.0f));
     }
     for (const auto& image :
          {Aim_Spot_Color, Aim_UP_Color, Aim_DOWN_Color, Aim_LEFT_Color, Aim_RIGHT_Color}) {
@@ -93,7 +94,9 @@ void CONTROL_Panel_Script::Player_HP_Init(float Now_HP, float Max_HP) {
             Player_HP_Colour_Kept = true;
         }
         // Blue while healthy and yellow when low: a pair every kind of colour blindness tells apart.
-        Player_HP_Img->color = !colourBlind ? Player_HP_Colour : low ? Color_Blind_Low_HP : Color_Blind_Target;
+        Player_HP_Img->color = !colourBlind ? Player_HP_Colour
+                               : low        ? Color_Blind_Low_HP
+                                            : Color_Blind_Target;
     }
     // The shape cue of low health: a warning sign after the number, in either palette's colour-blind mode.
     Write(Player_HP_Text, "HP " + Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, Now_HP) +

@@ -18,8 +18,8 @@ class GAMEPLAY_Script;
 // pressed, and the fire button fires for as long as its key is held. A shortcut presses only when
 // the button itself is what a touch at its centre would reach, so a key never presses whatever
 // else lies there; the pause shortcut presses the pause panel's resume button while that panel is
-// over the HUD, so it toggles. The pad's sticks aim by dragging a finger of their own across the left half, so
-// the player's drag sensitivity applies to them as to a finger.
+// over the HUD, so it toggles. The pad's sticks aim by dragging a finger of their own across the left half,
+// so the player's drag sensitivity applies to them as to a finger.
 class DesktopControls : public engine::Behaviour {
 public:
     // Full stick deflection drags the aiming finger this many screen pixels a second. With the

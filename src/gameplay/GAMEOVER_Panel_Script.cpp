@@ -72,9 +72,9 @@ void GAMEOVER_Panel_Script::GameOver_UI_Init() {
     }
     if (controller != nullptr) {
         // A survival run is over at its wave; a stage shows how far into its waves it got.
-        Write(Survival_Wave_Text, survival ? std::to_string(controller->Result_Wave)
-                                           : std::to_string(controller->Wave_NOW) + "/" +
-                                                 std::to_string(controller->Wave_MAX));
+        Write(Survival_Wave_Text,
+              survival ? std::to_string(controller->Result_Wave)
+                       : std::to_string(controller->Wave_NOW) + "/" + std::to_string(controller->Wave_MAX));
         const int score = survival ? controller->Result_Score : static_cast<int>(controller->Game_Score);
         Write(Survival_Score_Text, Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, score));
     }

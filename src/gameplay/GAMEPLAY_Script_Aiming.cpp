@@ -96,8 +96,7 @@ void GAMEPLAY_Script::Screen_Touch_Operation() {
             }
             continue;
         }
-        if (touch.phase == engine::TouchPhase::Began && !Touch_State &&
-            Aim_Touch_Side(touch.position.x)) {
+        if (touch.phase == engine::TouchPhase::Began && !Touch_State && Aim_Touch_Side(touch.position.x)) {
             Touch_State = true;
             Touch_fingerId = touch.fingerId;
         }

@@ -3,8 +3,8 @@
 
 #include "common/Link_Script.h"
 #include "gameplay/CONTROL_Panel_Script.h"
-#include "sound/SoundIndex.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "sound/SoundIndex.h"
 
 #include <algorithm>
 

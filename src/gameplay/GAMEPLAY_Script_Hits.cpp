@@ -12,8 +12,8 @@
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/THROW_ITEM_Script.h"
 #include "gameplay/WEAPON_Script.h"
-#include "sound/SoundIndex.h"
 #include "gameplay/ZOMBIE_Script.h"
+#include "sound/SoundIndex.h"
 
 #include <vector>
 

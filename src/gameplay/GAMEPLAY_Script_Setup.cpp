@@ -223,9 +223,10 @@ int GAMEPLAY_Script::Trial_Fallback_Weapon() {
     }
     const Link_Script& link = Link_Script::i();
     const auto record = ALLDATA::WEAPON_DATA.find(chosen);
-    engine::Log::Info("trial: no trial weapon is chosen (trial index " + std::to_string(link.Weapon_Trial_Index) +
-                      "); trying " + std::to_string(chosen) +
-                      (record != ALLDATA::WEAPON_DATA.end() ? " " + record->second.Weapon_Name : std::string()));
+    engine::Log::Info(
+        "trial: no trial weapon is chosen (trial index " + std::to_string(link.Weapon_Trial_Index) +
+        "); trying " + std::to_string(chosen) +
+        (record != ALLDATA::WEAPON_DATA.end() ? " " + record->second.Weapon_Name : std::string()));
     return chosen;
 }
 

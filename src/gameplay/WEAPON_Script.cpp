@@ -1,6 +1,6 @@
 // The weapon actor's set-up, view, clips, refill steps and per-frame zoom, barrels and belt.
-#include "engine/audio/AudioSource.h"
 #include "gameplay/WEAPON_Script.h"
+#include "engine/audio/AudioSource.h"
 
 #include "common/GameEnums.h"
 #include "common/Link_Script.h"

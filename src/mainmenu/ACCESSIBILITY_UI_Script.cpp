@@ -30,7 +30,8 @@ int Index_After(std::string_view name, std::string_view prefix, int count) {
     const std::string_view digits = name.substr(prefix.size(), name.size() - prefix.size() - 1);
     int index = -1;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-    return error == std::errc() && end == digits.data() + digits.size() && index >= 0 && index < count ? index : -1;
+    return error == std::errc() && end == digits.data() + digits.size() && index >= 0 && index < count ? index
+                                                                                                       : -1;
 }
 
 }  // namespace
@@ -64,8 +65,9 @@ void ACCESSIBILITY_UI_Script::Refresh() {
         const bool waitingPad = captureAction == action && capturePad;
         Write(Key_Text[action], waitingKey ? link.Text_Data(Text_Key_Wait)
                                            : ACCESSIBILITY_OPTION::Key_Name(options.Keys[action][0]));
-        Write(Pad_Text[action], waitingPad ? link.Text_Data(Text_Pad_Wait)
-                                           : ACCESSIBILITY_OPTION::Pad_Button_Name(options.Pad_Buttons[action]));
+        Write(Pad_Text[action], waitingPad
+                                    ? link.Text_Data(Text_Pad_Wait)
+                                    : ACCESSIBILITY_OPTION::Pad_Button_Name(options.Pad_Buttons[action]));
     }
 }
 
@@ -84,10 +86,12 @@ void ACCESSIBILITY_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         options.Left_Handed = name == "Left_Handed_On_Button";
     } else if (name == "Shake_On_Button" || name == "Shake_Off_Button") {
         options.Screen_Shake = name == "Shake_On_Button";
-    } else if (const int key = Index_After(name, "Key_Button (", ACCESSIBILITY_OPTION::Action_Count); key >= 0) {
+    } else if (const int key = Index_After(name, "Key_Button (", ACCESSIBILITY_OPTION::Action_Count);
+               key >= 0) {
         captureAction = key;
         capturePad = false;
-    } else if (const int pad = Index_After(name, "Pad_Button (", ACCESSIBILITY_OPTION::Action_Count); pad >= 0) {
+    } else if (const int pad = Index_After(name, "Pad_Button (", ACCESSIBILITY_OPTION::Action_Count);
+               pad >= 0) {
         captureAction = pad;
         capturePad = true;
     } else if (name == "Reset_Controls_Button") {
@@ -123,8 +127,8 @@ void ACCESSIBILITY_UI_Script::Capture_Operation() {
     }
     ACCESSIBILITY_OPTION& options = Link_Script::i().Accessibility;
     if (!capturePad) {
-        for (int code = static_cast<int>(engine::KeyCode::Space); code < static_cast<int>(engine::KeyCode::Count);
-             ++code) {
+        for (int code = static_cast<int>(engine::KeyCode::Space);
+             code < static_cast<int>(engine::KeyCode::Count); ++code) {
             if (engine::Input::GetKeyDown(static_cast<engine::KeyCode>(code))) {
                 options.Set_Key(captureAction, static_cast<engine::KeyCode>(code));
                 Cancel_Capture();

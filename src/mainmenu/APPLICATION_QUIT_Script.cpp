@@ -44,7 +44,8 @@ void APPLICATION_QUIT_Script::LateUpdate() {
     }
     Link_Script& link = Link_Script::i();
     Quit_Wait_Time += engine::Time::unscaledDeltaTime();
-    if (AD_Script::i().Reward_Request_IsLoad() || !link.Network_Connect_Check() || Quit_Wait_Time >= Quit_Wait_MAX) {
+    if (AD_Script::i().Reward_Request_IsLoad() || !link.Network_Connect_Check() ||
+        Quit_Wait_Time >= Quit_Wait_MAX) {
         Application_Quit_Check = false;
         engine::Log::Info("quit panel: the game ends");
         if (platform::Device* device = link.Services().device) {

@@ -18,7 +18,8 @@ constexpr std::string_view Logo_Scene = "Logo";
 }  // namespace
 
 std::string FIRST_Script::Next_Scene() {
-    return std::string(Link_Script::i().Get_Language_Index() == Korean ? Logo_Scene : MAINMENU_Script::Scene_Name);
+    return std::string(Link_Script::i().Get_Language_Index() == Korean ? Logo_Scene
+                                                                       : MAINMENU_Script::Scene_Name);
 }
 
 void FIRST_Script::Awake() {

@@ -58,8 +58,8 @@ bool FreeGold_Reward::Pay() {
     FreeGold_Daily_Used_Increase();
     link.Player_Data_Save();
     link.Quest_Count_Check(Free_Gold_Quest, 1, true);
-    engine::Log::Info("free gold: +" + std::to_string(Gold) + " gold, " + std::to_string(link.Free_Gold_Count) +
-                      " rewards in all");
+    engine::Log::Info("free gold: +" + std::to_string(Gold) + " gold, " +
+                      std::to_string(link.Free_Gold_Count) + " rewards in all");
     const INVENTORY_Script::WEAPON_CARD_CLASS* gun = INVENTORY_Script::W.find(Unlock_Weapon_Index);
     return gun != nullptr && gun->Lock_State == 0 && link.Free_Gold_Count >= Unlock_Free_Gold_Count;
 }

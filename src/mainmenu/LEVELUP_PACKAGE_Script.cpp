@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr LEVELUP_PACKAGE_TYPE kAllPackages[] = {LEVELUP_PACKAGE_TYPE::PACKAGE_1, LEVELUP_PACKAGE_TYPE::PACKAGE_2,
-                                                 LEVELUP_PACKAGE_TYPE::PACKAGE_3};
+constexpr LEVELUP_PACKAGE_TYPE kAllPackages[] = {
+    LEVELUP_PACKAGE_TYPE::PACKAGE_1, LEVELUP_PACKAGE_TYPE::PACKAGE_2, LEVELUP_PACKAGE_TYPE::PACKAGE_3};
 
 const ALLDATA::Table<ALLDATA::LEVELUP_PACKAGE_DATA_CLASS>* Steps(LEVELUP_PACKAGE_TYPE type) {
     switch (type) {
@@ -169,7 +169,8 @@ void LEVELUP_PACKAGE_Script::Scroll_List_Item_Make(LEVELUP_PACKAGE_TYPE LevelUp_
     engine::GameObject* made = engine::Resources::Instantiate(List_Item_Template, content);
     auto* card = made != nullptr ? made->GetComponent<LEVELUP_PACKAGE_LIST_ITEM_Script>() : nullptr;
     if (card == nullptr) {
-        engine::Log::Error(std::string("no level-up package card template ") + std::string(List_Item_Template));
+        engine::Log::Error(std::string("no level-up package card template ") +
+                           std::string(List_Item_Template));
         return;
     }
     made->SetName(OJ_Name);
@@ -195,8 +196,8 @@ void LEVELUP_PACKAGE_Script::Scroll_List_Item_Init(LEVELUP_PACKAGE_TYPE LevelUp_
         note->text = link.Text_Data(Index);
     }
     if (engine::Image* gauge = card->Progress_Gauge_Now_Img.Get()) {
-        gauge->SetFillAmount(step->Package_Count > 0 ? static_cast<float>(link.User_Level) / step->Package_Count
-                                                     : 1.0f);
+        gauge->SetFillAmount(
+            step->Package_Count > 0 ? static_cast<float>(link.User_Level) / step->Package_Count : 1.0f);
     }
     if (engine::Text* progress = card->Progress_Count_Text.Get()) {
         progress->text = std::to_string(link.User_Level) + "/" + std::to_string(step->Package_Count);
@@ -228,7 +229,8 @@ void LEVELUP_PACKAGE_Script::List_Item_In_Button_Event(const std::string& List_I
 void LEVELUP_PACKAGE_Script::Reward_Button_Init(LEVELUP_PACKAGE_TYPE LevelUp_Package_Type,
                                                 const std::string& List_Item_Name) {
     Card_Map* cards = Cards(LevelUp_Package_Type);
-    const engine::Ref<LEVELUP_PACKAGE_LIST_ITEM_Script>* held = cards != nullptr ? cards->find(List_Item_Name) : nullptr;
+    const engine::Ref<LEVELUP_PACKAGE_LIST_ITEM_Script>* held =
+        cards != nullptr ? cards->find(List_Item_Name) : nullptr;
     if (held == nullptr || held->Get() == nullptr) {
         return;
     }
@@ -237,7 +239,8 @@ void LEVELUP_PACKAGE_Script::Reward_Button_Init(LEVELUP_PACKAGE_TYPE LevelUp_Pac
     Link_Script::LEVELUP_PACKAGE_SAVE_DATA_CLASS* record = Records(LevelUp_Package_Type)->find(index);
     Link_Script& link = Link_Script::i();
     // Only a reached, unclaimed step pays, and only once, however often the button is pressed.
-    if (step == nullptr || record == nullptr || record->Get_Check != 0 || link.User_Level < step->Package_Count) {
+    if (step == nullptr || record == nullptr || record->Get_Check != 0 ||
+        link.User_Level < step->Package_Count) {
         return;
     }
     record->Get_Check = 1;
@@ -263,7 +266,8 @@ void LEVELUP_PACKAGE_Script::Card_Select(const std::string& OJ_Name) {
         if (held == nullptr || held->Get() == nullptr) {
             continue;
         }
-        if (const auto* before = cards->find(Now_Select_OJ_Name); before != nullptr && before->Get() != nullptr) {
+        if (const auto* before = cards->find(Now_Select_OJ_Name);
+            before != nullptr && before->Get() != nullptr) {
             Set_Active(before->Get()->Card_Select_Img, false);
         }
         Set_Active(held->Get()->Card_Select_Img, true);

@@ -49,7 +49,8 @@ public:
     }
     void Card_Scroll_Init(LEVELUP_PACKAGE_TYPE LevelUp_Package_Type);
     void Scroll_List_Item_Make(LEVELUP_PACKAGE_TYPE LevelUp_Package_Type, const std::string& OJ_Name);
-    void Scroll_List_Item_Init(LEVELUP_PACKAGE_TYPE LevelUp_Package_Type, const std::string& OJ_Name, int Index);
+    void Scroll_List_Item_Init(LEVELUP_PACKAGE_TYPE LevelUp_Package_Type, const std::string& OJ_Name,
+                               int Index);
     void List_Item_In_Button_Event(const std::string& List_Item_Name);
     void Reward_Button_Init(LEVELUP_PACKAGE_TYPE LevelUp_Package_Type, const std::string& List_Item_Name);
     void UpdateGoldText();

@@ -33,7 +33,8 @@ constexpr int Trial_Daily_Quest = 100004;
 // "More" reads -1 until the main menu has been entered once.
 int More_Preference() {
     const SAVE_Script& save = SAVE_Script::i();
-    return save.Has_Key(MAINMENU_Script::More_Pref_Key) ? save.Load_INT_Data(MAINMENU_Script::More_Pref_Key) : -1;
+    return save.Has_Key(MAINMENU_Script::More_Pref_Key) ? save.Load_INT_Data(MAINMENU_Script::More_Pref_Key)
+                                                        : -1;
 }
 
 void Set_More_Preference() {
@@ -357,7 +358,8 @@ void MAINMENU_Script::WEAPON_Step() {
     if (Tutorial_Time >= Weapon_Tutorial_OK_Time) {
         Tutorial_Time = Weapon_Tutorial_OK_Time;
         auto* tutorial = dynamic_cast<TUTORIAL_UI_Script*>(Link_Script::i().Tutorial_UI_Script.Get());
-        if (engine::GameObject* ok = tutorial != nullptr ? tutorial->Panel_OJ_10_OK_Button_OJ.Get() : nullptr) {
+        if (engine::GameObject* ok =
+                tutorial != nullptr ? tutorial->Panel_OJ_10_OK_Button_OJ.Get() : nullptr) {
             ok->SetActive(true);
         }
     }
@@ -398,7 +400,8 @@ void MAINMENU_Script::STAGE_SELECT_INIT_Step() {
     State_Select_UI_View(1);
     const int area = Link_Script::i().Area_Data_MAX_Check();
     engine::GameObject* panel = Stage_Select_UI_Script.Get();
-    if (STAGE_SELECT_UI_Script* stages = panel != nullptr ? panel->GetComponent<STAGE_SELECT_UI_Script>() : nullptr) {
+    if (STAGE_SELECT_UI_Script* stages =
+            panel != nullptr ? panel->GetComponent<STAGE_SELECT_UI_Script>() : nullptr) {
         stages->Stage_Select_UI_Init(area);
     } else {
         Call(panel, "Stage_Select_UI_Init", area);

@@ -59,7 +59,8 @@ void MAINMENU_Script::Back_Key_Routing() {
 // Pop-ups and panels that answer the back key themselves, or must be answered first.
 bool MAINMENU_Script::Back_Key_Blocked() const {
     Link_Script& link = Link_Script::i();
-    if (const MAINMENU_UI_Script* main = MainMenu_UI_Script.Get(); main != nullptr && main->Note_Popup_Panel) {
+    if (const MAINMENU_UI_Script* main = MainMenu_UI_Script.Get();
+        main != nullptr && main->Note_Popup_Panel) {
         return true;
     }
     if (link.Network_ReConnect_Popup_Script) {

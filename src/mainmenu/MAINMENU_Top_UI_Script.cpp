@@ -41,7 +41,8 @@ void MAINMENU_Top_UI_Script::Top_UI_Update() {
     const Link_Script& link = Link_Script::i();
     hud::Write(Level_Text, std::to_string(link.User_Level));
     const float needed = static_cast<float>(link.User_Level * 500 + 500);
-    hud::Write(EXP_Text, Link_Script::String_Format(STRING_FORMAT::FLOAT_1, link.User_EXP / needed * 100.0f) + "%");
+    hud::Write(EXP_Text,
+               Link_Script::String_Format(STRING_FORMAT::FLOAT_1, link.User_EXP / needed * 100.0f) + "%");
     Num_Ani_Time = Num_Ani_Duration;
 }
 

@@ -56,8 +56,8 @@ void MAINMENU_UI_Script::Background_View(bool shown) {
 
 void MAINMENU_UI_Script::MainMenu_UI_Init() {
     Link_Script& link = Link_Script::i();
-    for (auto* section : {&BG_Image_OJ, &Back_Hero_UI_OJ, &SubMenu_UI_OJ, &Game_Mode_UI_OJ, &Weapon_Change_UI_OJ,
-                          &Gear_Item_UI_OJ}) {
+    for (auto* section : {&BG_Image_OJ, &Back_Hero_UI_OJ, &SubMenu_UI_OJ, &Game_Mode_UI_OJ,
+                          &Weapon_Change_UI_OJ, &Gear_Item_UI_OJ}) {
         Show(*section, true);
     }
     for (auto* icon : {&Quest_New_Icon, &GunTrial_New_Icon, &Bonus_New_Icon, &Survival_New_Icon}) {
@@ -70,7 +70,8 @@ void MAINMENU_UI_Script::MainMenu_UI_Init() {
     Show(Bonus_New_Icon, link.Bonus_Mode_Play_Count >= Link_Script::Bonus_Mode_Play_MAX);
     Show(Survival_New_Icon, link.Survival_Mode_Play_Count >= Link_Script::Survival_Mode_Play_MAX);
 
-    const INVENTORY_Script::WEAPON_CARD_CLASS* special = INVENTORY_Script::W.find(Link_Script::AK5_Weapon_Index);
+    const INVENTORY_Script::WEAPON_CARD_CLASS* special =
+        INVENTORY_Script::W.find(Link_Script::AK5_Weapon_Index);
     Show(Special_Button_OJ, special == nullptr || special->Lock_State != Weapon_Owned);
     LevelUp_Package_Icon_Check();
     Weapon_Upgrade_RedDot_Check();
@@ -102,8 +103,8 @@ void MAINMENU_UI_Script::Weapon_Slot_Init(int Slot, int Weapon_Index) {
     const int magazine = data->second.Magazine_MAX;
     const INVENTORY_Script::WEAPON_CARD_CLASS* card = INVENTORY_Script::W.find(Weapon_Index);
     const int total = card != nullptr ? card->Totoal_Bullet : 0;
-    Write(Slot_Weapon_Bullet_Text[Slot], total > magazine ? Count_Of(magazine, total - magazine)
-                                                          : std::to_string(total) + "/0");
+    Write(Slot_Weapon_Bullet_Text[Slot],
+          total > magazine ? Count_Of(magazine, total - magazine) : std::to_string(total) + "/0");
 }
 
 void MAINMENU_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
@@ -176,7 +177,8 @@ void MAINMENU_UI_Script::Survival_Start_Panel_View() {
     const int count = link.Survival_Mode_Play_Count;
     if (count < Link_Script::Survival_Mode_Play_MAX) {
         Write(Survival_Start_Panel_Text,
-              With_Number(link.Text_Data(Survival_Closed_Text), std::to_string(Link_Script::Survival_Mode_Play_MAX - count)));
+              With_Number(link.Text_Data(Survival_Closed_Text),
+                          std::to_string(Link_Script::Survival_Mode_Play_MAX - count)));
         Write(Survival_OK_Button_Text, link.Text_Data(OK_Text));
     } else {
         Write(Survival_Start_Panel_Text, link.Text_Data(Survival_Open_Text));
@@ -192,8 +194,8 @@ void MAINMENU_UI_Script::Bonus_Start_Panel_View() {
     Link_Script& link = Link_Script::i();
     const int count = link.Bonus_Mode_Play_Count;
     if (count < Link_Script::Bonus_Mode_Play_MAX) {
-        Write(Bonus_Start_Panel_Text,
-              With_Number(link.Text_Data(Bonus_Closed_Text), std::to_string(Link_Script::Bonus_Mode_Play_MAX - count)));
+        Write(Bonus_Start_Panel_Text, With_Number(link.Text_Data(Bonus_Closed_Text),
+                                                  std::to_string(Link_Script::Bonus_Mode_Play_MAX - count)));
         Write(Bonus_OK_Button_Text, link.Text_Data(OK_Text));
     } else {
         Write(Bonus_Start_Panel_Text, link.Text_Data(Bonus_Open_Text));

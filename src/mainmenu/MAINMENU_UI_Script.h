@@ -46,8 +46,8 @@ public:
     std::array<engine::Ref<engine::Text>, 2> Slot_Weapon_Bullet_Text;
     engine::Ref<engine::GameObject> Weapon_Slot1_RedDot_OJ, Weapon_Slot2_RedDot_OJ;
     engine::Ref<engine::GameObject> Survival_Start_Panel_OJ, Bonus_Start_Panel_OJ;
-    engine::Ref<engine::Text> Survival_Start_Panel_Text, Bonus_Start_Panel_Text, Survival_Start_Panel_Record_Text,
-        Survival_OK_Button_Text, Bonus_OK_Button_Text;
+    engine::Ref<engine::Text> Survival_Start_Panel_Text, Bonus_Start_Panel_Text,
+        Survival_Start_Panel_Record_Text, Survival_OK_Button_Text, Bonus_OK_Button_Text;
     engine::Ref<engine::GameObject> Special_Button_OJ;
     engine::Ref<engine::GameObject> Gear_Warring_Panel;
     engine::Ref<engine::GameObject> Weapon_Unlock_Panel_OJ;
@@ -64,7 +64,8 @@ public:
     // and price.
     std::array<engine::Ref<engine::GameObject>, 9> Gear_Item_Check_OJ;
     std::array<engine::Ref<engine::Text>, 9> Gear_Item_Count_Text;
-    engine::Ref<engine::Text> Gear_Item_Title_Text, Gear_Item_Note_Text, Upgradebuy_Note_Text, Upgradebuy_Price_Text;
+    engine::Ref<engine::Text> Gear_Item_Title_Text, Gear_Item_Note_Text, Upgradebuy_Note_Text,
+        Upgradebuy_Price_Text;
     engine::Ref<engine::Image> Upgradebuy_Icon_Img;
     engine::Ref<engine::GameObject> Upgradebuy_Button_OJ;
     // The level-up notice.

@@ -53,8 +53,10 @@ int Entry_Of(std::string_view name) {
 bool Gear_Unlock_Due() {
     const INVENTORY_Script::WEAPON_CARD_CLASS* revolver = WeaponRules::Card(11000);
     const INVENTORY_Script::WEAPON_CARD_CLASS* minigun = WeaponRules::Card(17000);
-    return (revolver != nullptr && revolver->Lock_State == 0 && WeaponRules::Gear_Slots_At_Least(5) == kGearSlots) ||
-           (minigun != nullptr && minigun->Lock_State == 0 && WeaponRules::Gear_Slots_At_Least(60) == kGearSlots);
+    return (revolver != nullptr && revolver->Lock_State == 0 &&
+            WeaponRules::Gear_Slots_At_Least(5) == kGearSlots) ||
+           (minigun != nullptr && minigun->Lock_State == 0 &&
+            WeaponRules::Gear_Slots_At_Least(60) == kGearSlots);
 }
 
 }  // namespace
@@ -89,7 +91,9 @@ void MAINMENU_UI_Script::Gear_Item_List_Init(int Index) {
     const float grow = gear != ALLDATA::GEAR_DATA.end() ? gear->second.Gear_Grow : 0;
     std::string note = link.Text_Data(Index * 10 + 1001);
     if (const auto at = note.find("{0}"); at != std::string::npos) {
-        note.replace(at, 3, Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, grow * static_cast<float>(level)));
+        note.replace(
+            at, 3,
+            Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, grow * static_cast<float>(level)));
     }
     Write(Gear_Item_Note_Text, note);
     Write(Upgradebuy_Note_Text, link.Text_Data(kUpgradeNote));
@@ -138,8 +142,8 @@ void MAINMENU_UI_Script::Upgradebuy(int Index) {
     link.Player_Data_Save();
     Top_Bar_Refresh();
     Gear_Item_List_Init(Index);
-    AnalyticsLog::LogEvent("spend_virtual_currency", "Item_buy_" + std::to_string(item), coins ? "coin" : "gold",
-                           std::to_string(price));
+    AnalyticsLog::LogEvent("spend_virtual_currency", "Item_buy_" + std::to_string(item),
+                           coins ? "coin" : "gold", std::to_string(price));
     Weapon_Upgrade_RedDot_Check();
 }
 

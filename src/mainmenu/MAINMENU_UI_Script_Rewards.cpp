@@ -26,7 +26,8 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
 // scene) may be gone by the time the ad reports.
 void Show_Rewarded_Ad(MAINMENU_UI_Script& panel, void (MAINMENU_UI_Script::*handler)(AD_CALL_BACK_STATE)) {
     AD_Script& ads = AD_Script::i();
-    ads.AD_Receive_Delegate = [held = engine::Ref<MAINMENU_UI_Script>(&panel), handler](AD_CALL_BACK_STATE state) {
+    ads.AD_Receive_Delegate = [held = engine::Ref<MAINMENU_UI_Script>(&panel),
+                               handler](AD_CALL_BACK_STATE state) {
         if (MAINMENU_UI_Script* self = held.Get()) {
             (self->*handler)(state);
         }

@@ -84,8 +84,8 @@ void MAINMENU_UI_Script::Weapon_Unlock_Panel_View(int Weapon_Index) {
     if (menu != nullptr && menu->MainMenu_Top_UI_Script) {
         menu->MainMenu_Top_UI_Script->Panel_View(0);
     }
-    for (auto* section : {&BG_Image_OJ, &Back_Hero_UI_OJ, &SubMenu_UI_OJ, &Game_Mode_UI_OJ, &Weapon_Change_UI_OJ,
-                          &Gear_Item_UI_OJ}) {
+    for (auto* section : {&BG_Image_OJ, &Back_Hero_UI_OJ, &SubMenu_UI_OJ, &Game_Mode_UI_OJ,
+                          &Weapon_Change_UI_OJ, &Gear_Item_UI_OJ}) {
         Show(*section, false);
     }
     if (menu != nullptr) {
@@ -102,8 +102,8 @@ void MAINMENU_UI_Script::Weapon_Unlock_Panel_Close() {
     if (menu != nullptr && menu->MainMenu_Top_UI_Script) {
         menu->MainMenu_Top_UI_Script->Panel_View(1);
     }
-    for (auto* section : {&BG_Image_OJ, &Back_Hero_UI_OJ, &SubMenu_UI_OJ, &Game_Mode_UI_OJ, &Weapon_Change_UI_OJ,
-                          &Gear_Item_UI_OJ}) {
+    for (auto* section : {&BG_Image_OJ, &Back_Hero_UI_OJ, &SubMenu_UI_OJ, &Game_Mode_UI_OJ,
+                          &Weapon_Change_UI_OJ, &Gear_Item_UI_OJ}) {
         Show(*section, true);
     }
     Show(Weapon_Unlock_Panel_OJ, false);

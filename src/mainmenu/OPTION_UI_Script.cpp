@@ -10,9 +10,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "platform/clock/Clock.h"
 #include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/MainMenu_Return.h"
+#include "platform/clock/Clock.h"
 #include "services/Consent_Manager.h"
 #include "services/Reward.h"
 #include "sound/SoundManager.h"
@@ -59,7 +59,8 @@ int Language_Item_Index(std::string_view name) {
     if (!name.starts_with(kLanguageItemPrefix) || !name.ends_with(")")) {
         return -1;
     }
-    const std::string_view digits = name.substr(kLanguageItemPrefix.size(), name.size() - kLanguageItemPrefix.size() - 1);
+    const std::string_view digits =
+        name.substr(kLanguageItemPrefix.size(), name.size() - kLanguageItemPrefix.size() - 1);
     int index = -1;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     return error == std::errc() && end == digits.data() + digits.size() ? index : -1;
@@ -159,7 +160,8 @@ std::string OPTION_UI_Script::Backup_Date_Text(std::int64_t Last_Backup_Date, in
     if (Last_Backup_Date == 0) {
         return "---";
     }
-    const std::optional<platform::LocalDateTime> date = TimeStamp::ToLocal(Last_Backup_Date, utcOffsetMinutes);
+    const std::optional<platform::LocalDateTime> date =
+        TimeStamp::ToLocal(Last_Backup_Date, utcOffsetMinutes);
     if (!date) {
         return "---";
     }
@@ -234,12 +236,14 @@ void OPTION_UI_Script::DataSave_Operation() {
 void OPTION_UI_Script::Back_Key() {
     // The consent form and the game-service screens answer for themselves; nothing behind them
     // may react.
-    for (std::string_view over : {"Consent_Form_Panel", "Sign_In_Dialog", "Leaderboard_Screen", "Achievement_Screen"}) {
+    for (std::string_view over :
+         {"Consent_Form_Panel", "Sign_In_Dialog", "Leaderboard_Screen", "Achievement_Screen"}) {
         if (engine::GameObject::Find(over) != nullptr) {
             return;
         }
     }
-    if (ACCESSIBILITY_UI_Script* page = Accessibility_Page.Get(); page != nullptr && page->gameObject().activeInHierarchy()) {
+    if (ACCESSIBILITY_UI_Script* page = Accessibility_Page.Get();
+        page != nullptr && page->gameObject().activeInHierarchy()) {
         // A wait for a key ends on the back key; otherwise the page is left.
         if (page->Capturing()) {
             page->Cancel_Capture();
@@ -482,8 +486,8 @@ void OPTION_UI_Script::Compensation_Answer(const std::string& answer) {
         Write(Zendesk_Result_Popup_Text, link.Text_Data(text::No_Compensation));
         return;
     }
-    Write(Zendesk_Result_Popup_Text, link.Text_Data(text::Compensation_Paid) + "(" + link.Text_Data(text::Gold) +
-                                         " x" + std::to_string(amount) + ")");
+    Write(Zendesk_Result_Popup_Text, link.Text_Data(text::Compensation_Paid) + "(" +
+                                         link.Text_Data(text::Gold) + " x" + std::to_string(amount) + ")");
     link.User_Gold_Plus(amount);
     link.Player_Data_Save();
     Top_Bar_Refresh();

@@ -10,9 +10,9 @@
 #include "mainmenu/LANGUAGE_LIST_ITEM_Script.h"
 #include "mainmenu/MAINMENU_STATE.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <cstdint>
 #include <vector>
 
 namespace engine {

@@ -339,7 +339,8 @@ void QUEST_UI_Script::List_Item_In_Button_Event(const std::string& List_Item_Nam
 }
 
 void QUEST_UI_Script::List_Item_In_Ad_Button_Event(const std::string& List_Item_Name) {
-    if (_isAdWatching || !Link_Script::i().Network_Connect_Check() || !AD_Script::i().Reward_Request_IsLoad()) {
+    if (_isAdWatching || !Link_Script::i().Network_Connect_Check() ||
+        !AD_Script::i().Reward_Request_IsLoad()) {
         return;
     }
     _Ad_Reward_Item_Name = List_Item_Name;
@@ -365,7 +366,8 @@ void QUEST_UI_Script::Quest_Ad_Receive_Delegate(AD_CALL_BACK_STATE CallBack_Stat
             if (held == nullptr || held->Get() == nullptr) {
                 break;
             }
-            Link_Script::QUEST_SAVE_DATA_CLASS* record = Link_Script::i().Quest_Daily_Class.find(held->Get()->List_Index);
+            Link_Script::QUEST_SAVE_DATA_CLASS* record =
+                Link_Script::i().Quest_Daily_Class.find(held->Get()->List_Index);
             // The bonus belongs to a claimed daily quest whose bonus is still open, and pays once.
             if (record == nullptr || record->Get_Check != 1) {
                 break;
@@ -383,7 +385,8 @@ void QUEST_UI_Script::Quest_Ad_Receive_Delegate(AD_CALL_BACK_STATE CallBack_Stat
 
 void QUEST_UI_Script::Ad_Reward_Button_Init(const std::string& itemName) {
     if (Quest_Now_Type == QUEST_TYPE::DAILY) {
-        if (const engine::Ref<QUEST_LIST_ITEM_Script>* held = Daily_List_Item.find(itemName); held && held->Get()) {
+        if (const engine::Ref<QUEST_LIST_ITEM_Script>* held = Daily_List_Item.find(itemName);
+            held && held->Get()) {
             Scroll_List_Item_Init(QUEST_TYPE::DAILY, itemName, held->Get()->List_Index);
         }
     }
@@ -425,7 +428,8 @@ void QUEST_UI_Script::Card_Select(const std::string& OJ_Name) {
         if (held == nullptr || held->Get() == nullptr) {
             continue;
         }
-        if (const engine::Ref<QUEST_LIST_ITEM_Script>* before = cards->find(Now_Select_OJ_Name); before && before->Get()) {
+        if (const engine::Ref<QUEST_LIST_ITEM_Script>* before = cards->find(Now_Select_OJ_Name);
+            before && before->Get()) {
             Set_Active(before->Get()->Card_Select_Img, false);
         }
         Set_Active(held->Get()->Card_Select_Img, true);

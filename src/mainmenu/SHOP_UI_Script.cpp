@@ -13,8 +13,8 @@
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/HudElements.h"
-#include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/FreeGold_Reward.h"
+#include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
 #include "mainmenu/SHOP_LIST_ITEM_Script.h"
 #include "mainmenu/Top_UI_Panel_Script.h"
@@ -31,7 +31,6 @@ namespace {
 
 constexpr int kShopNoticeFirst = 13, kShopNoticeLast = 71, kFreeGoldText = 15, kBonusText = 2704;
 
-
 std::string Comma(int value) {
     return Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, value);
 }
@@ -40,7 +39,6 @@ const ALLDATA::SHOP_DATA_CLASS* Coin_Offer(int Slot) {
     const auto found = ALLDATA::SHOP_DATA.find(SHOP_UI_Script::First_Coin_Offer + Slot);
     return found == ALLDATA::SHOP_DATA.end() ? nullptr : &found->second;
 }
-
 
 }  // namespace
 
@@ -88,8 +86,9 @@ void SHOP_UI_Script::Shop_UI_Init(SHOP_TYPE _Shop_Type) {
                 continue;
             }
             Write(item->Count_Text, "x" + Comma(offer->Value_Main + offer->Value_Bonus));
-            Write(item->Bonus_Count_Text,
-                  offer->Value_Bonus > 0 ? Link_Script::i().Text_Data(kBonusText) + " +" + Comma(offer->Value_Bonus) : "");
+            Write(item->Bonus_Count_Text, offer->Value_Bonus > 0 ? Link_Script::i().Text_Data(kBonusText) +
+                                                                       " +" + Comma(offer->Value_Bonus)
+                                                                 : "");
             Write(item->Price_Text, " " + Comma(offer->Price_Value));
         }
     }
@@ -103,8 +102,9 @@ bool SHOP_UI_Script::FreeGold_Disable_Check() {
     if (Gold_Free_Text) {
         const std::string pattern = link.Text_Data(kFreeGoldText);
         const std::size_t at = pattern.find("{0}");
-        Write(Gold_Free_Text, at == std::string::npos ? pattern : pattern.substr(0, at) + std::to_string(count) +
-                                                                      pattern.substr(at + 3));
+        Write(Gold_Free_Text, at == std::string::npos
+                                  ? pattern
+                                  : pattern.substr(0, at) + std::to_string(count) + pattern.substr(at + 3));
     }
     const bool available = count <= FreeGold_Reward::Daily_MAX - 1 && link.Network_Connect_Check();
     Show(Gold_Free_Disable_OJ, !available);

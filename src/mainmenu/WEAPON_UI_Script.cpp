@@ -109,8 +109,9 @@ void WEAPON_UI_Script::Weapon_Scroll_Init() {
     const Link_Script& link = Link_Script::i();
     const int count = static_cast<int>(INVENTORY_Script::W.size());
     for (int order = 0; order < count; ++order) {
-        const auto found = std::find_if(INVENTORY_Script::W.begin(), INVENTORY_Script::W.end(),
-                                        [order](const auto& entry) { return entry.second.List_Order == order; });
+        const auto found =
+            std::find_if(INVENTORY_Script::W.begin(), INVENTORY_Script::W.end(),
+                         [order](const auto& entry) { return entry.second.List_Order == order; });
         if (found == INVENTORY_Script::W.end()) {
             continue;
         }
@@ -180,14 +181,16 @@ void WEAPON_UI_Script::Select_Weapon_UI_Init(int _Now_Select_Index, bool Weapon_
     const bool owned = card->Lock_State == kOwned;
     Show(Weapon_Level_Icon_Set_OJ, !locked);
     Write(Weapon_Unlock_Text,
-          locked ? "UNLOCK : " + link.Text_Data(Now_Select_Index) + Unlock_Progress_Info(Now_Select_Index) : "");
+          locked ? "UNLOCK : " + link.Text_Data(Now_Select_Index) + Unlock_Progress_Info(Now_Select_Index)
+                 : "");
 
     Write(Weapon_Bullet_Text, Bullet_Text(card->Totoal_Bullet, data->Magazine_MAX));
     Show(Weapon_Bullet_Buy_Button_OJ, owned);
     Write(Weapon_Bullet_Price_Text, Comma(data->Bullet_Coin));
 
     Write(Weapon_Info_Text, link.Text_Data(Now_Select_Index + 10000));
-    Write(Weapon_Name_Text, item != nullptr && item->Weapon_Name_Text ? item->Weapon_Name_Text->text : data->Weapon_Name);
+    Write(Weapon_Name_Text,
+          item != nullptr && item->Weapon_Name_Text ? item->Weapon_Name_Text->text : data->Weapon_Name);
 
     const float attack = data->Atk;
     const float critical = data->Critical;
@@ -347,8 +350,9 @@ void WEAPON_UI_Script::Purchased(int Price, const char* Currency) {
     }
     link.Achievement_Record(static_cast<int>(ACHIVMENT_INDEX::INDEX_3), 1);
     link.Achievement_Record(static_cast<int>(ACHIVMENT_INDEX::INDEX_4), 1);
-    AnalyticsLog::LogEvent("spend_virtual_currency", "weapon_buy_" + WeaponRules::Data(Now_Select_Index)->Weapon_Name,
-                           Currency, std::to_string(Price));
+    AnalyticsLog::LogEvent("spend_virtual_currency",
+                           "weapon_buy_" + WeaponRules::Data(Now_Select_Index)->Weapon_Name, Currency,
+                           std::to_string(Price));
 }
 
 void WEAPON_UI_Script::Saved_And_Refreshed() {
@@ -365,7 +369,8 @@ void WEAPON_UI_Script::Saved_And_Refreshed() {
 void WEAPON_UI_Script::Upgrade() {
     INVENTORY_Script::WEAPON_CARD_CLASS* card = WeaponRules::Card(Now_Select_Index);
     const ALLDATA::WEAPON_DATA_CLASS* data = WeaponRules::Data(Now_Select_Index);
-    if (card == nullptr || data == nullptr || card->Lock_State != kOwned || card->Level >= WeaponRules::Max_Level) {
+    if (card == nullptr || data == nullptr || card->Lock_State != kOwned ||
+        card->Level >= WeaponRules::Max_Level) {
         return;
     }
     Link_Script& link = Link_Script::i();
@@ -467,14 +472,14 @@ void WEAPON_UI_Script::Note_Popup_Button_Event() {
     const INVENTORY_Script::WEAPON_CARD_CLASS* card = WeaponRules::Card(Now_Select_Index);
     if (MAINMENU_Script* controller = Controller()) {
         controller->Shop_UI_Button_Event(card != nullptr && card->Lock_State == kLocked ? SHOP_TYPE::GOLD
-                                                                                         : SHOP_TYPE::COIN);
+                                                                                        : SHOP_TYPE::COIN);
     }
 }
 
 void WEAPON_UI_Script::No_Gold_Coin_Popup_View(engine::Transform* _SendMessage_Transform) {
     engine::Transform* made = Link_Script::i().Prefab_Load("0_MainMenu_Prefab/", "No_Gold_Coin_Popup_Panel");
-    NOTE_POPUP_Panel_Script* popup = made != nullptr ? made->gameObject().GetComponent<NOTE_POPUP_Panel_Script>()
-                                                     : nullptr;
+    NOTE_POPUP_Panel_Script* popup =
+        made != nullptr ? made->gameObject().GetComponent<NOTE_POPUP_Panel_Script>() : nullptr;
     if (popup == nullptr) {
         return;
     }
@@ -581,8 +586,10 @@ void WEAPON_UI_Script::Gauge_Animation() {
             }
         }
     }
-    Write(Gauge_Point_Text[0], "+" + Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, Gauge_Point_UI_Num[0]));
-    Write(Gauge_Point_Text[1], "+" + Link_Script::String_Format(STRING_FORMAT::FLOAT_1, Gauge_Point_UI_Num[1]));
+    Write(Gauge_Point_Text[0],
+          "+" + Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, Gauge_Point_UI_Num[0]));
+    Write(Gauge_Point_Text[1],
+          "+" + Link_Script::String_Format(STRING_FORMAT::FLOAT_1, Gauge_Point_UI_Num[1]));
 }
 
 void WEAPON_UI_Script::Sale_Countdown() {

@@ -57,7 +57,8 @@ public:
     std::array<engine::Ref<engine::Image>, 4> Gauge_Now_Img;
     std::array<engine::Ref<engine::Image>, 2> Gauge_Upgrade_Img;
     std::array<engine::Ref<engine::Text>, 2> Gauge_Point_Text;
-    engine::Ref<engine::GameObject> Buy_Gold_Button_OJ, Buy_Coin_Button_OJ, Upgrade_Button_OJ, Package_Button_OJ;
+    engine::Ref<engine::GameObject> Buy_Gold_Button_OJ, Buy_Coin_Button_OJ, Upgrade_Button_OJ,
+        Package_Button_OJ;
     engine::Ref<engine::Text> Buy_Gold_Price_Text, Buy_Coin_Price_Text, Upgrade_Price_Text;
     // Shown instead of the upgrade button once the gun is at the top level.
     engine::Ref<engine::GameObject> Max_Level_OJ;

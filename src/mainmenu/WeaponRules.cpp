@@ -58,7 +58,8 @@ std::string Area_Progress(int last) {
 }  // namespace
 
 bool WeaponRules::Reward_Only(int Weapon_Index) {
-    return Weapon_Index == Link_Script::First_Inapp_Weapon_Index || Weapon_Index == Link_Script::AK5_Weapon_Index;
+    return Weapon_Index == Link_Script::First_Inapp_Weapon_Index ||
+           Weapon_Index == Link_Script::AK5_Weapon_Index;
 }
 
 int WeaponRules::Gold_Unlock_Price(const ALLDATA::WEAPON_DATA_CLASS& Data,

@@ -38,7 +38,8 @@ std::int64_t WeaponSaleCycle::Remaining_Ticks(std::int64_t Stamp) {
 
 std::string WeaponSaleCycle::Remaining_Text(std::int64_t Ticks) {
     const std::int64_t seconds = Ticks / platform::kTicksPerSecond;
-    return Two_Digits(seconds / 3600 % 24) + ":" + Two_Digits(seconds / 60 % 60) + ":" + Two_Digits(seconds % 60);
+    return Two_Digits(seconds / 3600 % 24) + ":" + Two_Digits(seconds / 60 % 60) + ":" +
+           Two_Digits(seconds % 60);
 }
 
 void WeaponSaleCycle::Weapon_Trial_Select() {

@@ -22,9 +22,9 @@ struct Layout {
 const std::map<int, Layout>& Layouts() {
     static const std::map<int, Layout> layouts = [] {
         std::map<int, Layout> map = {
-            {0, {true, 208, 1, 0, 0}},  {1, {true, 0, 28, 0, 0}}, {2, {false, 0, 84, 0, 840}},
-            {3, {true, 0, 8, 0, 0}},    {4, {true, 0, 8, 0, 0}},  {5, {true, 0, 8, 0, 0}},
-            {6, {true, 8, 1, 0, 0}},    {7, {false, 0, 4, 16, 0}},
+            {0, {true, 208, 1, 0, 0}}, {1, {true, 0, 28, 0, 0}},  {2, {false, 0, 84, 0, 840}},
+            {3, {true, 0, 8, 0, 0}},   {4, {true, 0, 8, 0, 0}},   {5, {true, 0, 8, 0, 0}},
+            {6, {true, 8, 1, 0, 0}},   {7, {false, 0, 4, 16, 0}},
         };
         for (int section = 20; section <= 28; ++section) {
             map[section] = {false, 0, 84, 0, 840};
@@ -54,7 +54,8 @@ std::string BlobCheck::Problem(const std::string& blob) {
     std::set<std::string> names;
     bool duplicate = false;
     const auto noteNames = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        if (event == nlohmann::json::parse_event_t::key && depth == 1 && !names.insert(parsed.get<std::string>()).second) {
+        if (event == nlohmann::json::parse_event_t::key && depth == 1 &&
+            !names.insert(parsed.get<std::string>()).second) {
             duplicate = true;
         }
         return true;
@@ -82,7 +83,8 @@ std::string BlobCheck::Problem(const std::string& blob) {
             return "section " + name + " is not an array";
         }
         for (const auto& element : value) {
-            if (!element.is_number_integer() || element.get<std::int64_t>() < 0 || element.get<std::int64_t>() > 255) {
+            if (!element.is_number_integer() || element.get<std::int64_t>() < 0 ||
+                element.get<std::int64_t>() > 255) {
                 return "section " + name + " holds a value that is not a byte";
             }
         }

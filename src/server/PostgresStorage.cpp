@@ -19,9 +19,9 @@ ResultPtr Run(PGconn* conn, const char* sql, std::initializer_list<std::string> 
     for (const std::string& param : params) {
         values.push_back(param.c_str());
     }
-    ResultPtr result(PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                                  nullptr, 0),
-                     &PQclear);
+    ResultPtr result(
+        PQexecParams(conn, sql, static_cast<int>(values.size()), nullptr, values.data(), nullptr, nullptr, 0),
+        &PQclear);
     const ExecStatusType status = PQresultStatus(result.get());
     if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
         throw StorageError(std::string("postgresql: ") + PQresultErrorMessage(result.get()));
@@ -113,13 +113,15 @@ PostgresStorage::~PostgresStorage() {
 
 int PostgresStorage::SchemaVersion() {
     Lease db(*this);
-    db("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
+    db("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT "
+       "NULL)");
     return static_cast<int>(Int(db("SELECT COALESCE(MAX(version), 0) FROM schema_migrations"), 0, 0));
 }
 
 int PostgresStorage::Migrate() {
     Lease db(*this);
-    db("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT NULL)");
+    db("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT "
+       "NULL)");
     db.Begin();
     // Servers starting together on one database migrate one after the other.
     db("LOCK TABLE schema_migrations IN EXCLUSIVE MODE");
@@ -135,7 +137,8 @@ int PostgresStorage::Migrate() {
             throw StorageError(std::string("postgresql migration ") + Num(step.version) + ": " +
                                PQresultErrorMessage(result.get()));
         }
-        db("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, EXTRACT(EPOCH FROM now())::BIGINT)",
+        db("INSERT INTO schema_migrations (version, applied_at) VALUES ($1, EXTRACT(EPOCH FROM "
+           "now())::BIGINT)",
            {Num(step.version)});
         version = step.version;
     }
@@ -143,7 +146,8 @@ int PostgresStorage::Migrate() {
     return version;
 }
 
-bool PostgresStorage::CreateAccount(const std::string& userId, const std::string& tokenHash, std::int64_t now) {
+bool PostgresStorage::CreateAccount(const std::string& userId, const std::string& tokenHash,
+                                    std::int64_t now) {
     Lease db(*this);
     db.Begin();
     const ResultPtr inserted =
@@ -153,7 +157,8 @@ bool PostgresStorage::CreateAccount(const std::string& userId, const std::string
     if (PQntuples(inserted.get()) == 0) {
         return false;
     }
-    db("INSERT INTO tokens (token_hash, user_id, created_at) VALUES ($1, $2, $3)", {tokenHash, userId, Num(now)});
+    db("INSERT INTO tokens (token_hash, user_id, created_at) VALUES ($1, $2, $3)",
+       {tokenHash, userId, Num(now)});
     db.Commit();
     return true;
 }
@@ -175,25 +180,28 @@ void PostgresStorage::PutTransferCode(const std::string& userId, const std::stri
 }
 
 std::optional<std::string> PostgresStorage::SpendTransferCode(const std::string& codeHash,
-                                                              const std::string& newTokenHash, std::int64_t now) {
+                                                              const std::string& newTokenHash,
+                                                              std::int64_t now) {
     Lease db(*this);
     db.Begin();
     // The update takes the row: of two concurrent spends of one code, only one finds it unspent.
     const ResultPtr spent =
-        db("UPDATE transfer_codes SET spent_at = $2 WHERE code_hash = $1 AND spent_at IS NULL AND expires_at > $2 "
+        db("UPDATE transfer_codes SET spent_at = $2 WHERE code_hash = $1 AND spent_at IS NULL AND expires_at "
+           "> $2 "
            "RETURNING user_id",
            {codeHash, Num(now)});
     if (PQntuples(spent.get()) == 0) {
         return std::nullopt;
     }
     const std::string userId = Text(spent, 0, 0);
-    db("INSERT INTO tokens (token_hash, user_id, created_at) VALUES ($1, $2, $3)", {newTokenHash, userId, Num(now)});
+    db("INSERT INTO tokens (token_hash, user_id, created_at) VALUES ($1, $2, $3)",
+       {newTokenHash, userId, Num(now)});
     db.Commit();
     return userId;
 }
 
-SaveAttempt PostgresStorage::PutSave(const std::string& userId, std::int64_t baseVersion, const std::string& blob,
-                                     std::int64_t now) {
+SaveAttempt PostgresStorage::PutSave(const std::string& userId, std::int64_t baseVersion,
+                                     const std::string& blob, std::int64_t now) {
     Lease db(*this);
     db.Begin();
     const ResultPtr account = db("SELECT save_version FROM accounts WHERE user_id = $1 FOR UPDATE", {userId});
@@ -225,7 +233,8 @@ std::optional<StoredSave> PostgresStorage::LatestSave(const std::string& userId)
 
 std::vector<std::int64_t> PostgresStorage::SaveVersions(const std::string& userId) {
     Lease db(*this);
-    const ResultPtr result = db("SELECT version FROM saves WHERE user_id = $1 ORDER BY version DESC", {userId});
+    const ResultPtr result =
+        db("SELECT version FROM saves WHERE user_id = $1 ORDER BY version DESC", {userId});
     std::vector<std::int64_t> versions;
     for (int row = 0; row < PQntuples(result.get()); ++row) {
         versions.push_back(Int(result, row, 0));
@@ -246,7 +255,8 @@ std::int64_t PostgresStorage::ClaimGifts(const std::string& userId, std::int64_t
     db.Begin();
     // FOR UPDATE makes a concurrent claim wait, then find these gifts claimed.
     const ResultPtr gifts =
-        db("SELECT id, gold FROM gifts WHERE user_id = $1 AND claimed_at IS NULL ORDER BY id FOR UPDATE", {userId});
+        db("SELECT id, gold FROM gifts WHERE user_id = $1 AND claimed_at IS NULL ORDER BY id FOR UPDATE",
+           {userId});
     std::int64_t total = 0;
     for (int row = 0; row < PQntuples(gifts.get()); ++row) {
         const std::int64_t gold = Int(gifts, row, 1);
@@ -264,17 +274,18 @@ void PostgresStorage::ReportScore(const std::string& board, const std::string& u
                                   std::int64_t now) {
     Lease db(*this);
     db("INSERT INTO scores (board, user_id, score, reported_at) VALUES ($1, $2, $3, $4) "
-       "ON CONFLICT (board, user_id) DO UPDATE SET score = excluded.score, reported_at = excluded.reported_at "
+       "ON CONFLICT (board, user_id) DO UPDATE SET score = excluded.score, reported_at = "
+       "excluded.reported_at "
        "WHERE excluded.score > scores.score",
        {board, userId, Num(score), Num(now)});
 }
 
 std::vector<ScoreRow> PostgresStorage::TopScores(const std::string& board, int limit) {
     Lease db(*this);
-    const ResultPtr result = db(
-        "SELECT user_id, score, RANK() OVER (ORDER BY score DESC) FROM scores WHERE board = $1 "
-        "ORDER BY score DESC, reported_at, user_id LIMIT $2",
-        {board, Num(limit)});
+    const ResultPtr result =
+        db("SELECT user_id, score, RANK() OVER (ORDER BY score DESC) FROM scores WHERE board = $1 "
+           "ORDER BY score DESC, reported_at, user_id LIMIT $2",
+           {board, Num(limit)});
     std::vector<ScoreRow> rows;
     for (int row = 0; row < PQntuples(result.get()); ++row) {
         rows.push_back({Text(result, row, 0), Int(result, row, 1), Int(result, row, 2)});

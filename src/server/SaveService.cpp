@@ -71,7 +71,8 @@ SaveService::SaveService(Storage& storage, ServiceSettings settings, AccessLog* 
       perAddress(this->settings.anonymousPerMinute, this->settings.anonymousBurst) {}
 
 bool SaveService::IsBoard(const std::string& board) {
-    return board == "leaderboard_highest_stage_ranking" || board == "leaderboard_highest_survival_scroe_ranking" ||
+    return board == "leaderboard_highest_stage_ranking" ||
+           board == "leaderboard_highest_survival_scroe_ranking" ||
            board == "leaderboard_highest_player_level_ranking";
 }
 
@@ -100,23 +101,25 @@ void SaveService::Install(httplib::Server& http) {
         entry.requestBytes = static_cast<std::int64_t>(request.body.size());
         entry.responseBytes = static_cast<std::int64_t>(response.body.size());
         entry.milliseconds =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart).count();
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - requestStart)
+                .count();
         entry.remote = request.remote_addr;
         entry.userId = requestUser;
         log->Write(entry, now());
     });
-    http.set_exception_handler([](const httplib::Request& request, httplib::Response& response,
-                                  std::exception_ptr failure) {
-        std::string what = "unknown error";
-        try {
-            std::rethrow_exception(failure);
-        } catch (const std::exception& error) {
-            what = error.what();
-        } catch (...) {
-        }
-        std::cerr << "hollowrush-server: " << request.method << " " << request.path << " failed: " << what << "\n";
-        Refuse(response, 500, "the service could not complete the request");
-    });
+    http.set_exception_handler(
+        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
+            std::string what = "unknown error";
+            try {
+                std::rethrow_exception(failure);
+            } catch (const std::exception& error) {
+                what = error.what();
+            } catch (...) {
+            }
+            std::cerr << "hollowrush-server: " << request.method << " " << request.path << " failed: " << what
+                      << "\n";
+            Refuse(response, 500, "the service could not complete the request");
+        });
 
     using Handler = void (SaveService::*)(const httplib::Request&, httplib::Response&);
     const auto bind = [this](Handler handler) {
@@ -199,9 +202,9 @@ void SaveService::Transfer(const httplib::Request& request, httplib::Response& r
         return;
     }
     const auto typed = body->find("code");
-    const std::optional<std::string> code =
-        typed != body->end() && typed->is_string() ? Secrets::NormaliseTransferCode(typed->get<std::string>())
-                                                   : std::nullopt;
+    const std::optional<std::string> code = typed != body->end() && typed->is_string()
+                                                ? Secrets::NormaliseTransferCode(typed->get<std::string>())
+                                                : std::nullopt;
     const std::string token = Secrets::NewToken();
     const std::optional<std::string> userId =
         code ? storage.SpendTransferCode(Secrets::Hash(*code), Secrets::Hash(token), now()) : std::nullopt;

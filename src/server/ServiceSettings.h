@@ -1,8 +1,8 @@
 // What an operator can set on the save service; the defaults are what `serve` runs with.
 #pragma once
 
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace server {

@@ -48,7 +48,8 @@ public:
     std::int64_t Int(int column) const { return sqlite3_column_int64(stmt, column); }
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+        return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)))
+                    : std::string();
     }
 
 private:
@@ -103,7 +104,9 @@ void SqliteStorage::Exec(const char* sql) {
 }
 
 int SqliteStorage::SchemaVersionLocked() {
-    Exec("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at INTEGER NOT NULL)");
+    Exec(
+        "CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at INTEGER NOT "
+        "NULL)");
     Statement query(db, "SELECT COALESCE(MAX(version), 0) FROM schema_migrations", {});
     query.Step();
     return static_cast<int>(query.Int(0));
@@ -123,8 +126,9 @@ int SqliteStorage::Migrate() {
         }
         Transaction transaction(*this);
         Exec(step.sqlite);
-        Statement record(db, "INSERT INTO schema_migrations (version, applied_at) VALUES (?, strftime('%s','now'))",
-                         {std::int64_t{step.version}});
+        Statement record(
+            db, "INSERT INTO schema_migrations (version, applied_at) VALUES (?, strftime('%s','now'))",
+            {std::int64_t{step.version}});
         record.Step();
         transaction.Commit();
         version = step.version;
@@ -142,7 +146,8 @@ bool SqliteStorage::CreateAccount(const std::string& userId, const std::string& 
         }
     }
     Statement(db, "INSERT INTO accounts (user_id, created_at) VALUES (?, ?)", {userId, now}).Step();
-    Statement(db, "INSERT INTO tokens (token_hash, user_id, created_at) VALUES (?, ?, ?)", {tokenHash, userId, now})
+    Statement(db, "INSERT INTO tokens (token_hash, user_id, created_at) VALUES (?, ?, ?)",
+              {tokenHash, userId, now})
         .Step();
     transaction.Commit();
     return true;
@@ -157,7 +162,8 @@ std::optional<std::string> SqliteStorage::AccountOfToken(const std::string& toke
     return query.Text(0);
 }
 
-void SqliteStorage::PutTransferCode(const std::string& userId, const std::string& codeHash, std::int64_t expiresAt) {
+void SqliteStorage::PutTransferCode(const std::string& userId, const std::string& codeHash,
+                                    std::int64_t expiresAt) {
     std::lock_guard lock(mutex);
     Statement(db, "INSERT INTO transfer_codes (code_hash, user_id, expires_at) VALUES (?, ?, ?)",
               {codeHash, userId, expiresAt})
@@ -165,28 +171,31 @@ void SqliteStorage::PutTransferCode(const std::string& userId, const std::string
 }
 
 std::optional<std::string> SqliteStorage::SpendTransferCode(const std::string& codeHash,
-                                                            const std::string& newTokenHash, std::int64_t now) {
+                                                            const std::string& newTokenHash,
+                                                            std::int64_t now) {
     std::lock_guard lock(mutex);
     Transaction transaction(*this);
     std::string userId;
     {
-        Statement code(db,
-                       "SELECT user_id FROM transfer_codes WHERE code_hash = ? AND spent_at IS NULL AND expires_at > ?",
-                       {codeHash, now});
+        Statement code(
+            db,
+            "SELECT user_id FROM transfer_codes WHERE code_hash = ? AND spent_at IS NULL AND expires_at > ?",
+            {codeHash, now});
         if (!code.Step()) {
             return std::nullopt;
         }
         userId = code.Text(0);
     }
     Statement(db, "UPDATE transfer_codes SET spent_at = ? WHERE code_hash = ?", {now, codeHash}).Step();
-    Statement(db, "INSERT INTO tokens (token_hash, user_id, created_at) VALUES (?, ?, ?)", {newTokenHash, userId, now})
+    Statement(db, "INSERT INTO tokens (token_hash, user_id, created_at) VALUES (?, ?, ?)",
+              {newTokenHash, userId, now})
         .Step();
     transaction.Commit();
     return userId;
 }
 
-SaveAttempt SqliteStorage::PutSave(const std::string& userId, std::int64_t baseVersion, const std::string& blob,
-                                   std::int64_t now) {
+SaveAttempt SqliteStorage::PutSave(const std::string& userId, std::int64_t baseVersion,
+                                   const std::string& blob, std::int64_t now) {
     std::lock_guard lock(mutex);
     Transaction transaction(*this);
     std::int64_t current = 0;
@@ -201,7 +210,8 @@ SaveAttempt SqliteStorage::PutSave(const std::string& userId, std::int64_t baseV
         return {false, current};
     }
     const std::int64_t next = current + 1;
-    Statement(db, "INSERT INTO saves (user_id, version, blob, saved_at) VALUES (?, ?, ?, ?)", {userId, next, blob, now})
+    Statement(db, "INSERT INTO saves (user_id, version, blob, saved_at) VALUES (?, ?, ?, ?)",
+              {userId, next, blob, now})
         .Step();
     Statement(db, "UPDATE accounts SET save_version = ? WHERE user_id = ?", {next, userId}).Step();
     Statement(db, "DELETE FROM saves WHERE user_id = ? AND version <= ?",
@@ -213,7 +223,8 @@ SaveAttempt SqliteStorage::PutSave(const std::string& userId, std::int64_t baseV
 
 std::optional<StoredSave> SqliteStorage::LatestSave(const std::string& userId) {
     std::lock_guard lock(mutex);
-    Statement query(db, "SELECT version, blob FROM saves WHERE user_id = ? ORDER BY version DESC LIMIT 1", {userId});
+    Statement query(db, "SELECT version, blob FROM saves WHERE user_id = ? ORDER BY version DESC LIMIT 1",
+                    {userId});
     if (!query.Step()) {
         return std::nullopt;
     }
@@ -233,7 +244,8 @@ std::vector<std::int64_t> SqliteStorage::SaveVersions(const std::string& userId)
 std::int64_t SqliteStorage::AddGift(const std::string& userId, std::int64_t gold, const std::string& note,
                                     std::int64_t now) {
     std::lock_guard lock(mutex);
-    Statement(db, "INSERT INTO gifts (user_id, gold, note, granted_at) VALUES (?, ?, ?, ?)", {userId, gold, note, now})
+    Statement(db, "INSERT INTO gifts (user_id, gold, note, granted_at) VALUES (?, ?, ?, ?)",
+              {userId, gold, note, now})
         .Step();
     return sqlite3_last_insert_rowid(db);
 }
@@ -244,7 +256,8 @@ std::int64_t SqliteStorage::ClaimGifts(const std::string& userId, std::int64_t c
     std::vector<std::int64_t> claimed;
     std::int64_t total = 0;
     {
-        Statement gifts(db, "SELECT id, gold FROM gifts WHERE user_id = ? AND claimed_at IS NULL ORDER BY id", {userId});
+        Statement gifts(db, "SELECT id, gold FROM gifts WHERE user_id = ? AND claimed_at IS NULL ORDER BY id",
+                        {userId});
         while (gifts.Step()) {
             if (total + gifts.Int(1) > cap) {
                 break;
@@ -265,7 +278,8 @@ void SqliteStorage::ReportScore(const std::string& board, const std::string& use
     std::lock_guard lock(mutex);
     Statement(db,
               "INSERT INTO scores (board, user_id, score, reported_at) VALUES (?, ?, ?, ?) "
-              "ON CONFLICT (board, user_id) DO UPDATE SET score = excluded.score, reported_at = excluded.reported_at "
+              "ON CONFLICT (board, user_id) DO UPDATE SET score = excluded.score, reported_at = "
+              "excluded.reported_at "
               "WHERE excluded.score > scores.score",
               {board, userId, score, now})
         .Step();
@@ -286,10 +300,11 @@ std::vector<ScoreRow> SqliteStorage::TopScores(const std::string& board, int lim
 
 std::optional<ScoreRow> SqliteStorage::RankOf(const std::string& board, const std::string& userId) {
     std::lock_guard lock(mutex);
-    Statement query(db,
-                    "SELECT s.score, (SELECT COUNT(*) FROM scores o WHERE o.board = s.board AND o.score > s.score) + 1 "
-                    "FROM scores s WHERE s.board = ? AND s.user_id = ?",
-                    {board, userId});
+    Statement query(
+        db,
+        "SELECT s.score, (SELECT COUNT(*) FROM scores o WHERE o.board = s.board AND o.score > s.score) + 1 "
+        "FROM scores s WHERE s.board = ? AND s.user_id = ?",
+        {board, userId});
     if (!query.Step()) {
         return std::nullopt;
     }

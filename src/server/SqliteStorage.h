@@ -21,7 +21,8 @@ public:
     int SchemaVersion() override;
     bool CreateAccount(const std::string& userId, const std::string& tokenHash, std::int64_t now) override;
     std::optional<std::string> AccountOfToken(const std::string& tokenHash) override;
-    void PutTransferCode(const std::string& userId, const std::string& codeHash, std::int64_t expiresAt) override;
+    void PutTransferCode(const std::string& userId, const std::string& codeHash,
+                         std::int64_t expiresAt) override;
     std::optional<std::string> SpendTransferCode(const std::string& codeHash, const std::string& newTokenHash,
                                                  std::int64_t now) override;
     SaveAttempt PutSave(const std::string& userId, std::int64_t baseVersion, const std::string& blob,

@@ -45,10 +45,12 @@ public:
     virtual bool CreateAccount(const std::string& userId, const std::string& tokenHash, std::int64_t now) = 0;
     // The account a token belongs to.
     virtual std::optional<std::string> AccountOfToken(const std::string& tokenHash) = 0;
-    virtual void PutTransferCode(const std::string& userId, const std::string& codeHash, std::int64_t expiresAt) = 0;
+    virtual void PutTransferCode(const std::string& userId, const std::string& codeHash,
+                                 std::int64_t expiresAt) = 0;
     // Spends an unspent code that has not expired and gives its account a new token; the account,
     // or nothing (and no change) for a code that is unknown, spent or expired.
-    virtual std::optional<std::string> SpendTransferCode(const std::string& codeHash, const std::string& newTokenHash,
+    virtual std::optional<std::string> SpendTransferCode(const std::string& codeHash,
+                                                         const std::string& newTokenHash,
                                                          std::int64_t now) = 0;
 
     // Stores the blob as the next version when baseVersion is at least the stored version, keeping

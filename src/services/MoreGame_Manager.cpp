@@ -23,7 +23,8 @@ MoreGame_Manager& MoreGame_Manager::i() {
     return engine::Context::Current().System<MoreGame_Manager>();
 }
 
-std::vector<MoreGame_Manager::Title> MoreGame_Manager::Parse_Titles(std::string_view text, std::string_view leaveOut) {
+std::vector<MoreGame_Manager::Title> MoreGame_Manager::Parse_Titles(std::string_view text,
+                                                                    std::string_view leaveOut) {
     std::vector<Title> found;
     const std::optional<platform::JsonValue> document = platform::JsonValue::Parse(text);
     const platform::JsonValue* list = document ? document->Find("titles") : nullptr;
@@ -70,7 +71,8 @@ bool MoreGame_Manager::ShowView(std::function<void()> onClose) {
     }
     HideView();
     engine::Transform* made = Link_Script::i().Prefab_Load(View_Path, View_Name);
-    MoreGame_View_Script* script = made != nullptr ? made->gameObject().GetComponent<MoreGame_View_Script>() : nullptr;
+    MoreGame_View_Script* script =
+        made != nullptr ? made->gameObject().GetComponent<MoreGame_View_Script>() : nullptr;
     if (script == nullptr) {
         engine::Log::Error("more games: no view to show");
         if (made != nullptr) {

@@ -44,19 +44,19 @@ void Reward::connect(std::string uuid_, std::string gameid_, Callback callback_)
     platform::HttpRequest request = CloudSaveClient(Link_Script::i()).Gift_Request(uuid, gameid);
     request.timeoutSeconds = Time_Out_Seconds;
     const engine::Ref<Reward> self(this);
-    services.http->Send(std::move(request),
-                        [self](platform::HttpResult result) {
-                            if (Reward* live = self.Get()) {
-                                live->Answered(result);
-                            }
-                        });
+    services.http->Send(std::move(request), [self](platform::HttpResult result) {
+        if (Reward* live = self.Get()) {
+            live->Answered(result);
+        }
+    });
 }
 
 void Reward::Answered(const platform::HttpResult& result) {
     platform::HttpResult checked = result;
     if (checked.Succeeded() && checked.body.size() > Answer_Max_Bytes) {
         checked.transportOk = false;
-        checked.error = "the answer is " + std::to_string(checked.body.size()) + " bytes long, more than a gift answer";
+        checked.error =
+            "the answer is " + std::to_string(checked.body.size()) + " bytes long, more than a gift answer";
         checked.body.clear();
     }
     if (checked.Succeeded()) {

@@ -42,7 +42,8 @@ bool Terms_Agreement::Load_Agreement(std::function<void()> onAgree, std::functio
     platform::PreferenceStore* prefs = &store;
     screen->Agreed = [prefs, onAgree = std::move(onAgree)](bool chosenNotification) {
         const platform::Clock* clock = Link_Script::i().Services().clock;
-        Terms_Agreement(*prefs).Record_Agreement(chosenNotification, clock != nullptr ? clock->UtcTicksNow() : 0);
+        Terms_Agreement(*prefs).Record_Agreement(chosenNotification,
+                                                 clock != nullptr ? clock->UtcTicksNow() : 0);
         engine::Log::Info("agreement: agreed");
         onAgree();
     };

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Context.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"

@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 struct Child {
     pid_t pid = -1;
     int output = -1;

@@ -63,7 +63,8 @@ protected:
 TEST_F(CloudClientTest, ABackupThatTimesOutKeepsTheFramesGoingAndEndsInSaveFail) {
     httplib::Server silent;
     silent.Post(".*", [](const httplib::Request&, httplib::Response& response) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(CloudSaveClient::Timeout_Seconds * 1000) + 1500));
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(static_cast<int>(CloudSaveClient::Timeout_Seconds * 1000) + 1500));
         response.set_content(R"({"version":1})", "application/json");
     });
     const int port = silent.bind_to_any_port("127.0.0.1");
@@ -75,7 +76,8 @@ TEST_F(CloudClientTest, ABackupThatTimesOutKeepsTheFramesGoingAndEndsInSaveFail)
     game.Data_Save_State = DATA_SAVE_STATE::SAVE_START;
     Link_Script_Backup(game).Service_Game_Data_Save();
     int frames = 0;
-    const auto longest = RunUntil([&] { return game.Data_Save_State != DATA_SAVE_STATE::SAVE_START; }, &frames);
+    const auto longest =
+        RunUntil([&] { return game.Data_Save_State != DATA_SAVE_STATE::SAVE_START; }, &frames);
     EXPECT_EQ(game.Data_Save_State, DATA_SAVE_STATE::SAVE_FAIL);
     EXPECT_EQ(CloudSaveClient::Last_Outcome().problem, CloudSaveClient::Problem::Unreachable);
     // Five seconds of waiting were five seconds of frames, none of them held up by the request.
@@ -94,7 +96,8 @@ TEST_F(CloudClientTest, TwoPlayersScoresMeetOnOneLeaderboard) {
         game.User_ID = userId;
         store.SetString(CloudSaveClient::Token_Key, "");
         std::optional<CloudSaveClient::Outcome> outcome;
-        CloudSaveClient(game).Report_Scores({{board, stage}}, [&](CloudSaveClient::Outcome got) { outcome = got; });
+        CloudSaveClient(game).Report_Scores({{board, stage}},
+                                            [&](CloudSaveClient::Outcome got) { outcome = got; });
         RunUntil([&] { return outcome.has_value(); });
         ASSERT_TRUE(outcome && outcome->Ok()) << (outcome ? outcome->line : "no answer");
     };

@@ -36,7 +36,8 @@ const std::set<std::string> kDeviceLocal = {
 
 class CloudToolTest : public testing::Test {
 protected:
-    ToolRun Tool(Command command, std::vector<std::string> args, const std::string& prefs, const std::string& url) {
+    ToolRun Tool(Command command, std::vector<std::string> args, const std::string& prefs,
+                 const std::string& url) {
         args.insert(args.end(), {"--prefs", prefs, "--service", url, "--assets", HR_TEST_ASSETS_DIR});
         std::ostringstream out, err;
         const int code = command(args, out, err);
@@ -211,8 +212,8 @@ TEST_F(CloudToolTest, FailingServicesEndInTheFailureStatesAndLeaveTheStoreAsItWa
     } cases[] = {
         {"backup, connection refused", tool::RunCloudBackup, "http://127.0.0.1:" + std::to_string(closedPort),
          "SAVE_FAIL"},
-        {"restore, connection refused", tool::RunCloudRestore, "http://127.0.0.1:" + std::to_string(closedPort),
-         "LOAD_FAIL"},
+        {"restore, connection refused", tool::RunCloudRestore,
+         "http://127.0.0.1:" + std::to_string(closedPort), "LOAD_FAIL"},
         {"backup, garbage answer", tool::RunCloudBackup, garbage.Url(), "SAVE_FAIL"},
         {"restore, garbage answer", tool::RunCloudRestore, garbage.Url(), "LOAD_FAIL"},
         {"restore, damaged blob", tool::RunCloudRestore, badBlob.Url(), "LOAD_FAIL"},

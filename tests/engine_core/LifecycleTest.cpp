@@ -1,8 +1,8 @@
 // Lifecycle order within a frame and across frames, activation and deferred destruction.
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
 #include "Recorder.h"
+#include "engine/core/Application.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"

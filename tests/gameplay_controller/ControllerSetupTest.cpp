@@ -328,7 +328,8 @@ TEST_F(ControllerFixture, ATrialWithoutAChosenGunTriesTheFirstLockedOne) {
     ASSERT_TRUE(ALLDATA::WEAPON_DATA.contains(gun));
     EXPECT_NE(gun, Link_Script::First_Get_Weapon_Index_1);
     EXPECT_NE(gun, Link_Script::First_Get_Weapon_Index_2);
-    for (int special : {Link_Script::Grenade_Index, Link_Script::RPG_Index, Link_Script::Bonus_Weapon_Index}) {
+    for (int special :
+         {Link_Script::Grenade_Index, Link_Script::RPG_Index, Link_Script::Bonus_Weapon_Index}) {
         EXPECT_NE(gun, special);
     }
     EXPECT_TRUE(log.Contains("trial: no trial weapon is chosen")) << log.Text();

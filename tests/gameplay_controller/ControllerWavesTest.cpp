@@ -269,8 +269,8 @@ TEST_F(ControllerFixture, ZombiesThatCannotBeMadeAreCountedOutOfTheirWave) {
         engine::LogCapture log;
         StartGame(mode, 1);
         const int firstWave = controller->Wave_Zombie_MAX;
-        for (int frame = 0; frame < 3000 && controller->GamePlay_State == STATE::GAME_PLAY &&
-                            controller->Wave_NOW < 3;
+        for (int frame = 0;
+             frame < 3000 && controller->GamePlay_State == STATE::GAME_PLAY && controller->Wave_NOW < 3;
              ++frame) {
             Frames(1);
         }

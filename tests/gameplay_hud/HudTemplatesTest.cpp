@@ -1,6 +1,7 @@
 // Invariants over the HUD's templates: every object the scripts look up exists, buttons relay, touch sizes.
 #include "HudFixture.h"
 #include "common/Button_Script.h"
+#include "common/LANGUAGE_Script.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -9,7 +10,6 @@
 #include "gameplay/BULLET_BUY_NUM_Script.h"
 #include "gameplay/DAMAGE_NUM_Script.h"
 #include "gameplay/GAME_OPTION_Script.h"
-#include "common/LANGUAGE_Script.h"
 
 #include <functional>
 #include <string>

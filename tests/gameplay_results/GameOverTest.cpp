@@ -78,10 +78,9 @@ TEST_F(GameOverTest, TooLittleGoldSaysSoOrOpensTheShop) {
     EXPECT_TRUE(Shown("No_Gold_Note_OJ"));
     LeaveGame();
 
-    engine::Resources::RegisterTemplate(std::string(GAMEPLAY_Script::Shop_UI_Panel_Path),
-                                        [](engine::Transform* parent) {
-                                            return engine::GameObject::Create("Shop_UI_Panel", parent);
-                                        });
+    engine::Resources::RegisterTemplate(
+        std::string(GAMEPLAY_Script::Shop_UI_Panel_Path),
+        [](engine::Transform* parent) { return engine::GameObject::Create("Shop_UI_Panel", parent); });
     StartGame(GAMEPLAY_MODE::STAGE);
     Die();
     driver->Tap("Continue_Button");

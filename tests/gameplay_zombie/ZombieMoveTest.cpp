@@ -63,7 +63,9 @@ TEST_F(ZombieMoveTest, WalkerWalksToThePostStopsAndStrikesAtItsHitMoment) {
 TEST_F(ZombieMoveTest, AZombieFromTheSideStopsOnlyWhereTheViewCanTurn) {
     BuildStage();
     for (int i = 0; i < 8; ++i) {
-        engine::GameObject::Find("Zombie_Navi_Start_Pos_" + std::to_string(i))->transform().SetPosition({-15, 0, 0.5f});
+        engine::GameObject::Find("Zombie_Navi_Start_Pos_" + std::to_string(i))
+            ->transform()
+            .SetPosition({-15, 0, 0.5f});
     }
     engine::GameObject::Find("Zombie_Navi_End_Pos_0")->transform().SetPosition({0, 0, 1});
     ZOMBIE_Script* walker = MakeZombie(30000);

@@ -43,9 +43,9 @@ protected:
     }
 
     int Starts() const {
-        return static_cast<int>(std::count_if(ads->Calls().begin(), ads->Calls().end(), [](const std::string& call) {
-            return call.starts_with("Initialize");
-        }));
+        return static_cast<int>(
+            std::count_if(ads->Calls().begin(), ads->Calls().end(),
+                          [](const std::string& call) { return call.starts_with("Initialize"); }));
     }
 };
 
@@ -68,9 +68,10 @@ TEST_P(ConsentAdStart, TheFirstMenuStartsTheAdsAsTheConsentAllowsThenShowsTheTit
 
 INSTANTIATE_TEST_SUITE_P(
     Regions, ConsentAdStart,
-    ::testing::Values(Region{"outside", platform::ConsentStatus::NotRequired, nullptr, "Initialize consent=true"},
-                      Region{"inside_consented", platform::ConsentStatus::Obtained, "1101", "Initialize consent=true"},
-                      Region{"inside_refused", platform::ConsentStatus::Obtained, "0101", "Initialize consent=false"}),
+    ::testing::Values(
+        Region{"outside", platform::ConsentStatus::NotRequired, nullptr, "Initialize consent=true"},
+        Region{"inside_consented", platform::ConsentStatus::Obtained, "1101", "Initialize consent=true"},
+        Region{"inside_refused", platform::ConsentStatus::Obtained, "0101", "Initialize consent=false"}),
     [](const ::testing::TestParamInfo<Region>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -54,7 +54,8 @@ TEST_F(MainPanel, TwoBonusRunsInARowTakeTurnsBetweenTheTwoBonusScenes) {
         driver->Tap("Bonus_Button");
         EXPECT_EQ(driver->TextOf("Bonus_Start_Panel_Text"), Text(40));
         driver->Tap("Bonus_Panel_OK_Button");
-        driver->WaitUntil([] { return ActiveScene().starts_with("BONUS"); }, "a bonus scene", kSceneChangeFrames);
+        driver->WaitUntil([] { return ActiveScene().starts_with("BONUS"); }, "a bonus scene",
+                          kSceneChangeFrames);
         scenes.push_back(ActiveScene());
         EXPECT_EQ(Game().Bonus_Mode_Play_Count, 0);
     }
@@ -123,7 +124,8 @@ TEST_F(MainPanel, OneWeaponModelShowsTurnedSidewaysAndMinusOneHidesThemAll) {
         EXPECT_EQ(object->activeSelf(), key == 13000) << key;
         EXPECT_EQ(object->name(), std::to_string(key));
     }
-    const engine::Vector3 angles = menu.Weapon_3D_OJ_Class.at(13000).Weapon_OJ.Get()->transform().localEulerAngles();
+    const engine::Vector3 angles =
+        menu.Weapon_3D_OJ_Class.at(13000).Weapon_OJ.Get()->transform().localEulerAngles();
     EXPECT_NEAR(angles.y, 270, 0.01f);
     menu.Weapon_3D_OJ_Init(-1);
     EXPECT_FALSE(menu.Weapon_3D_OJ_Class.at(13000).Weapon_OJ.Get()->activeSelf());

@@ -21,9 +21,10 @@ TEST_F(ManagerLookUps, TheSpriteMapsHoldEachSheetsSpritesByName) {
         const std::unordered_map<std::string, const engine::Sprite*>& map;
         const char* name;
     };
-    for (const Case& c : {Case{Game().Sprite_UI_Img, "icon_coin"}, Case{Game().Sprite_UI_Img, "stagerank_s"},
-                          Case{Game().Sprite_UI_Img, "reward_1"}, Case{Game().Sprite_Card_Img, "weapons_13000"},
-                          Case{Game().Sprite_Area_Img, "area_1"}, Case{Game().Sprite_Area_Img, "stage_4"}}) {
+    for (const Case& c :
+         {Case{Game().Sprite_UI_Img, "icon_coin"}, Case{Game().Sprite_UI_Img, "stagerank_s"},
+          Case{Game().Sprite_UI_Img, "reward_1"}, Case{Game().Sprite_Card_Img, "weapons_13000"},
+          Case{Game().Sprite_Area_Img, "area_1"}, Case{Game().Sprite_Area_Img, "stage_4"}}) {
         const auto found = c.map.find(c.name);
         ASSERT_NE(found, c.map.end()) << c.name;
         EXPECT_EQ(found->second->name, c.name);
@@ -47,8 +48,8 @@ TEST_F(ManagerLookUps, ThePanelLoaderShrinksANotchedPanelOnlyOnTheNotchedScreen)
         return panel;
     });
     OpenMainMenu();
-    for (const auto [width, height, scale] : {std::tuple{2436, 1125, 0.95f}, std::tuple{1280, 720, 1.0f},
-                                              std::tuple{1125, 2436, 1.0f}}) {
+    for (const auto [width, height, scale] :
+         {std::tuple{2436, 1125, 0.95f}, std::tuple{1280, 720, 1.0f}, std::tuple{1125, 2436, 1.0f}}) {
         engine::Screen::SetResolution(width, height);
         engine::Transform* made = Game().Prefab_Load("0_MainMenu_Prefab/", "Notch_Test_Panel");
         ASSERT_NE(made, nullptr);

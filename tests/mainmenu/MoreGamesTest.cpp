@@ -16,7 +16,8 @@ protected:
 
 TEST_F(MoreGames, TheListLeavesThisGameOutAndSkipsEntriesWithoutAName) {
     const auto titles = MoreGame_Manager::Parse_Titles(
-        R"({"titles":[{"id":"a.b","name":"Other","note":"n"},{"id":"me","name":"Me"},{"id":"c","note":"x"}]})", "me");
+        R"({"titles":[{"id":"a.b","name":"Other","note":"n"},{"id":"me","name":"Me"},{"id":"c","note":"x"}]})",
+        "me");
     ASSERT_EQ(titles.size(), 1u);
     EXPECT_EQ(titles[0].name, "Other");
     EXPECT_TRUE(MoreGame_Manager::Parse_Titles("not json", "me").empty());

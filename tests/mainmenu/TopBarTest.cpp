@@ -13,14 +13,15 @@ using content::hud::MakeStretch;
 class TopBar : public testsupport::MainMenuFixture {
 protected:
     Top_UI_Panel_Script* MakeBar() {
-        engine::GameObject* root = MakeStretch("Test_Top_UI_Panel", &engine::GameObject::Find("Canvas")->transform());
+        engine::GameObject* root =
+            MakeStretch("Test_Top_UI_Panel", &engine::GameObject::Find("Canvas")->transform());
         root->SetActive(false);
         auto* bar = root->AddComponent<Top_UI_Panel_Script>();
         bar->Coin_Text = MakeLabel("Test_Coin_Text", &root->transform(), {}, "", 20);
         bar->Gold_Text = MakeLabel("Test_Gold_Text", &root->transform(), {}, "", 20);
         bar->Coin_Plus_Button_OJ =
-            MakeButton("Coin_Plus_Button", &root->transform(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {-200, 0}, {80, 80}}, root,
-                       content::hud::kAccent, 0);
+            MakeButton("Coin_Plus_Button", &root->transform(),
+                       {{0.5f, 0.5f}, {0.5f, 0.5f}, {-200, 0}, {80, 80}}, root, content::hud::kAccent, 0);
         root->SetActive(true);
         return bar;
     }

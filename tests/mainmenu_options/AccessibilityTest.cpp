@@ -55,7 +55,8 @@ TEST_F(AccessibilityPageTest, ChoicesShowAtOnceAndAreKeptWithTheOptions) {
 TEST_F(AccessibilityPageTest, AKeyAndAPadButtonAreTakenForAnActionAndResetRestoresTheDefaults) {
     driver->Tap("Accessibility_Button");
     driver->Tap("Key_Button (1)");
-    EXPECT_EQ(driver->TextOf("Key_Button_Text (1)"), Game().Text_Data(ACCESSIBILITY_UI_Script::Text_Key_Wait));
+    EXPECT_EQ(driver->TextOf("Key_Button_Text (1)"),
+              Game().Text_Data(ACCESSIBILITY_UI_Script::Text_Key_Wait));
     Input::InjectKeyDown(KeyCode::K);
     driver->WaitFrames(1);
     Input::InjectKeyUp(KeyCode::K);
@@ -111,7 +112,8 @@ TEST_F(AccessibilityStageTest, ARemappedKeyPressesItsHudButtonAndTheOldKeyNoLong
     Input::InjectKeyUp(KeyCode::Space);
     EXPECT_EQ(weapon->Magazine_NOW, full) << "Space is no longer the fire key";
     Input::InjectKeyDown(KeyCode::F);
-    driver->WaitUntil([&] { return weapon->Magazine_NOW <= full - 2; }, "two shots from the remapped key", 240);
+    driver->WaitUntil([&] { return weapon->Magazine_NOW <= full - 2; }, "two shots from the remapped key",
+                      240);
     Input::InjectKeyUp(KeyCode::F);
 }
 

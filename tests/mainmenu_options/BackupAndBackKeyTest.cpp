@@ -89,7 +89,8 @@ TEST_F(BackupAndBackKeyTest, AFailedBackupClosesThePopupsAndAReopenedBackupAsksA
     peer->Answer(LoopbackPeer::Reply::Close);
     driver->Tap("Backup_Button");
     driver->Tap("BUYN_Backup_Button");
-    WaitReal([] { return engine::GameObject::Find("Networkerror_Popup_Panel") != nullptr; }, "the reconnect popup", 8);
+    WaitReal([] { return engine::GameObject::Find("Networkerror_Popup_Panel") != nullptr; },
+             "the reconnect popup", 8);
     EXPECT_FALSE(driver->IsShown("Backup_Total_Popup"));
     EXPECT_EQ(engine::GameObject::Find("Loading_Rotation_UI_Panel"), nullptr);
     engine::Destroy(engine::GameObject::Find("Networkerror_Popup_Panel"));
@@ -112,7 +113,8 @@ TEST_F(BackupAndBackKeyTest, TheBackKeyListFirstMatchWins) {
         {"language over everything", {"Language_Popup", "Zendesk_Popup", "Help_Popup"}, "Language_Popup"},
         {"support before help", {"Zendesk_Popup", "Help_Popup"}, "Zendesk_Popup"},
         {"help", {"Help_Popup", "GRAC_Info"}, "Help_Popup"},
-        {"backup question before complete", {"Backup_Total_Popup", "Backup_YesNo_Popup", "Backup_Complete_Popup"},
+        {"backup question before complete",
+         {"Backup_Total_Popup", "Backup_YesNo_Popup", "Backup_Complete_Popup"},
          "Backup_YesNo_Popup"},
         {"restore question", {"Backup_Total_Popup", "Restore_YesNo_Popup"}, "Restore_YesNo_Popup"},
         {"backup complete", {"Backup_Total_Popup", "Backup_Complete_Popup"}, "Backup_Complete_Popup"},

@@ -64,8 +64,8 @@ TEST_F(CompensationTest, AnAmountReadsAsAWholeNumberWithBlanksAround) {
     const struct {
         const char* answer;
         int amount;
-    } cases[] = {{"500", 500}, {" 42\r\n", 42}, {"+7", 7}, {"0", 0}, {"-1", 0}, {"abc", 0}, {"", 0},
-                 {"2147483648", 0}, {"3 4", 0}, {"connection error", 0}};
+    } cases[] = {{"500", 500}, {" 42\r\n", 42}, {"+7", 7},         {"0", 0},   {"-1", 0},
+                 {"abc", 0},   {"", 0},         {"2147483648", 0}, {"3 4", 0}, {"connection error", 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(OPTION_UI_Script::Compensation_Amount(c.answer), c.amount) << '"' << c.answer << '"';
     }
@@ -112,7 +112,8 @@ TEST_F(RefusedCompensationTest, NobodyListeningPaysNothing) {
     const int gold = Game().User_Gold;
     driver->Tap("Inquiry_Button");
     driver->Tap("Handling_Button");
-    WaitReal([&] { return driver->TextOf("Zendesk_Result_Popup_Text") != "Network Connecting"; }, "the failure", 4);
+    WaitReal([&] { return driver->TextOf("Zendesk_Result_Popup_Text") != "Network Connecting"; },
+             "the failure", 4);
     EXPECT_EQ(driver->TextOf("Zendesk_Result_Popup_Text"), Game().Text_Data(500003));
     EXPECT_EQ(Game().User_Gold, gold);
 }

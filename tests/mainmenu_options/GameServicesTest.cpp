@@ -27,7 +27,8 @@ protected:
     }
 
     void UseProvider() {
-        std::vector<std::string> boards(GAME_SERVICE_IDS::Leaderboards.begin(), GAME_SERVICE_IDS::Leaderboards.end());
+        std::vector<std::string> boards(GAME_SERVICE_IDS::Leaderboards.begin(),
+                                        GAME_SERVICE_IDS::Leaderboards.end());
         std::vector<std::string> achievements(GAME_SERVICE_IDS::Achievements.begin(),
                                               GAME_SERVICE_IDS::Achievements.end());
         services = static_cast<platform::LocalGameServices*>(
@@ -154,7 +155,8 @@ TEST_F(AnalyticsTest, EventsBecomeJsonLinesOnceTheServiceIsReady) {
     Game().Analytics_LogEvent("spend_virtual_currency", "weapon_buy_M4A1", "gold", "1200");
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_NE(lines[0].find(R"("event":"stage_clear","parameters":{"3_12":1})"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(R"("event":"stage_clear","parameters":{"3_12":1})"), std::string::npos)
+        << lines[0];
     EXPECT_NE(lines[1].find(R"("parameters":{"weapon_buy_M4A1":1,"gold":1,"1200":1})"), std::string::npos)
         << lines[1];
     EXPECT_EQ(lines[0].rfind(R"({"time":")", 0), 0u) << lines[0];

@@ -99,8 +99,9 @@ private:
         if (kind == Reply::Close) {
             return;
         }
-        const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
-                                   std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
+        const std::string answer =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: " +
+            std::to_string(text.size()) + "\r\nConnection: close\r\n\r\n" + text;
         size_t sent = 0;
         while (sent < answer.size()) {
             const ssize_t n = send(connection, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
@@ -124,7 +125,8 @@ private:
             const size_t end = request.find("\r\n\r\n");
             if (end != std::string::npos && expected == std::string::npos) {
                 const size_t at = request.find("Content-Length: ");
-                const size_t length = at != std::string::npos && at < end ? std::stoul(request.substr(at + 16)) : 0;
+                const size_t length =
+                    at != std::string::npos && at < end ? std::stoul(request.substr(at + 16)) : 0;
                 expected = end + 4 + length;
             }
         }

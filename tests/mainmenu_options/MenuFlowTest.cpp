@@ -83,10 +83,13 @@ TEST_F(MenuFlowTest, ARestoreThatCompletesRunsTheTitleAgain) {
 }
 
 TEST_F(MenuFlowTest, TheSurvivalPanelsLeaderboardButtonSignsInAndShowsTheLeaderboards) {
-    std::vector<std::string> boards(GAME_SERVICE_IDS::Leaderboards.begin(), GAME_SERVICE_IDS::Leaderboards.end());
-    std::vector<std::string> achievements(GAME_SERVICE_IDS::Achievements.begin(), GAME_SERVICE_IDS::Achievements.end());
-    auto& services = static_cast<platform::LocalGameServices&>(platform::GameServicesSystem::Install(
-        std::make_unique<platform::LocalGameServices>(store, boards, achievements, content::GameServiceScreens())));
+    std::vector<std::string> boards(GAME_SERVICE_IDS::Leaderboards.begin(),
+                                    GAME_SERVICE_IDS::Leaderboards.end());
+    std::vector<std::string> achievements(GAME_SERVICE_IDS::Achievements.begin(),
+                                          GAME_SERVICE_IDS::Achievements.end());
+    auto& services = static_cast<platform::LocalGameServices&>(
+        platform::GameServicesSystem::Install(std::make_unique<platform::LocalGameServices>(
+            store, boards, achievements, content::GameServiceScreens())));
     Game().Survival_Score_MAX = 4321;
     OpenMainMenu();
     driver->Tap("Survival_Button");

@@ -83,9 +83,12 @@ TEST_F(OptionPanelTest, AChosenLanguageIsSavedAtOnceAndEveryLabelReadsIt) {
     driver->Tap("OK_Button");
     EXPECT_FALSE(driver->IsShown("Language_Popup"));
     const auto& japanese = *ALLDATA::TEXT_DATA[2];
-    for (const auto& [label, index] : std::vector<std::pair<std::string, int>>{
-             {"Option_Title", 2206}, {"Back_Button_Label", 2005}, {"Sound_Slider_Caption", 2800},
-             {"Change_Button_Label", 2809}, {"Backup_Button_Label", 2811}, {"Help_Button_Label", 2814}}) {
+    for (const auto& [label, index] : std::vector<std::pair<std::string, int>>{{"Option_Title", 2206},
+                                                                               {"Back_Button_Label", 2005},
+                                                                               {"Sound_Slider_Caption", 2800},
+                                                                               {"Change_Button_Label", 2809},
+                                                                               {"Backup_Button_Label", 2811},
+                                                                               {"Help_Button_Label", 2814}}) {
         EXPECT_EQ(driver->TextOf(label), japanese.at(index).Text_Data) << label;
     }
     // And back to English: the labels follow again.

@@ -34,7 +34,8 @@ TEST_F(FreeGoldTest, TwoADayOnTheFullDate) {
         {2028, 4, 6, 10, 0, 0, true},
     };
     for (const Step& step : steps) {
-        SCOPED_TRACE(std::to_string(step.year) + "-" + std::to_string(step.month) + "-" + std::to_string(step.day));
+        SCOPED_TRACE(std::to_string(step.year) + "-" + std::to_string(step.month) + "-" +
+                     std::to_string(step.day));
         SetDate(clock, step.year, step.month, step.day, step.hour);
         for (int i = 0; i < step.rewards; ++i) {
             ASSERT_TRUE(FreeGold_Reward::Can_Take());
@@ -68,7 +69,8 @@ TEST_F(FreeGoldTest, EveryRewardPaysButTheCountStopsAt200) {
     EXPECT_EQ(Game().User_Gold, gold + 300);
     EXPECT_EQ(CommittedInt("Free_Gold_Count"), 200);
     EXPECT_EQ(CommittedInt("User_Gold"), gold + 300);
-    EXPECT_EQ(Game().Quest_Daily_Class.find(FreeGold_Reward::Free_Gold_Quest)->Count, 1) << "a daily quest target of 1";
+    EXPECT_EQ(Game().Quest_Daily_Class.find(FreeGold_Reward::Free_Gold_Quest)->Count, 1)
+        << "a daily quest target of 1";
 }
 
 TEST_F(FreeGoldTest, TheFiftiethRewardAsksForTheUnlockCheckWhileTheGunIsLocked) {

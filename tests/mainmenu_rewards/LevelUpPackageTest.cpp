@@ -20,7 +20,8 @@ protected:
     }
 
     LEVELUP_PACKAGE_LIST_ITEM_Script& Card(int step) {
-        for (auto* cards : {&screen->Package_1_List_Item, &screen->Package_2_List_Item, &screen->Package_3_List_Item}) {
+        for (auto* cards :
+             {&screen->Package_1_List_Item, &screen->Package_2_List_Item, &screen->Package_3_List_Item}) {
             if (auto* card = cards->find(std::to_string(step)); card != nullptr && card->Get() != nullptr) {
                 return *card->Get();
             }
@@ -28,7 +29,9 @@ protected:
         throw std::runtime_error("no card of step " + std::to_string(step));
     }
 
-    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) {
+        return object && object->activeInHierarchy();
+    }
     bool ClaimShown(int step) { return Card(step).Reward_Button_Img->gameObject().activeInHierarchy(); }
 };
 
@@ -54,7 +57,8 @@ TEST_F(LevelUpPackageTest, AStepReachedPaysOnlyOnceThePackageIsOwned) {
     EXPECT_FALSE(Shown(Card(40001).Lock_Icon_OJ));
     TapObject(Card(40001).Reward_Button_Img->gameObject());
     EXPECT_EQ(Game().User_Gold, gold + 50);
-    EXPECT_EQ(driver->TextOf("Current_Gold_Text"), Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, gold + 50));
+    EXPECT_EQ(driver->TextOf("Current_Gold_Text"),
+              Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, gold + 50));
     EXPECT_EQ(Game().LevelUp_Package_1_Class.find(40001)->Get_Check, 1);
     EXPECT_EQ(CommittedInt("LevelUp_Package_1_Get_Check_40001"), 1);
     EXPECT_EQ(CommittedInt("User_Gold"), gold + 50);

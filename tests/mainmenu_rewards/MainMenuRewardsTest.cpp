@@ -38,7 +38,8 @@ protected:
     }
 
     void WatchAd() {
-        driver->WaitUntil([this] { return !ads->IsShowing(platform::AdFormat::Rewarded); }, "the ad to close", 600);
+        driver->WaitUntil([this] { return !ads->IsShowing(platform::AdFormat::Rewarded); }, "the ad to close",
+                          600);
         driver->WaitSeconds(AD_Script::Reward_Report_Delay + 0.1f);
     }
 
@@ -80,7 +81,8 @@ TEST_F(MainMenuRewardsTest, AdButtonsAreCoveredUntilAnAdLoadsAndRetestedEveryThr
     EXPECT_TRUE(driver->IsShown("FreeGold_disable"));
     const int presses = static_cast<int>(ads->PresentedRewarded().size());
     driver->Tap("LevelUP_AD_Reward_Button");
-    EXPECT_EQ(ads->PresentedRewarded().size(), static_cast<size_t>(presses)) << "a covered button does nothing";
+    EXPECT_EQ(ads->PresentedRewarded().size(), static_cast<size_t>(presses))
+        << "a covered button does nothing";
 
     driver->WaitSeconds(3.5f);
     EXPECT_TRUE(driver->IsShown("AD_Reward_Disable")) << "no ad has loaded yet";

@@ -26,7 +26,8 @@ protected:
     }
 
     static Link_Script::QUEST_SAVE_DATA_CLASS& Record(int quest) {
-        for (auto* map : {&Game().Quest_Daily_Class, &Game().Quest_Repeat_Class, &Game().Quest_Achievement_Class}) {
+        for (auto* map :
+             {&Game().Quest_Daily_Class, &Game().Quest_Repeat_Class, &Game().Quest_Achievement_Class}) {
             if (auto* record = map->find(quest)) {
                 return *record;
             }
@@ -35,7 +36,8 @@ protected:
     }
 
     QUEST_LIST_ITEM_Script& Card(int quest) {
-        for (auto* cards : {&panel->Daily_List_Item, &panel->Repeat_List_Item, &panel->Achievement_List_Item}) {
+        for (auto* cards :
+             {&panel->Daily_List_Item, &panel->Repeat_List_Item, &panel->Achievement_List_Item}) {
             if (auto* card = cards->find(std::to_string(quest)); card != nullptr && card->Get() != nullptr) {
                 return *card->Get();
             }
@@ -75,7 +77,8 @@ TEST_F(QuestPanelTest, ProgressStopsAtTheTargetAndTheCardShowsIt) {
             OpenPanel();
         }
         panel->Quest_UI_Init(c.page);
-        EXPECT_EQ(Card(c.quest).Progress_Count_Text->text, std::to_string(target) + "/" + std::to_string(target));
+        EXPECT_EQ(Card(c.quest).Progress_Count_Text->text,
+                  std::to_string(target) + "/" + std::to_string(target));
         EXPECT_FLOAT_EQ(Card(c.quest).Progress_Gauge_Now_Img->fillAmount(), 1.0f);
         EXPECT_TRUE(ClaimShown(c.quest));
     }
@@ -151,15 +154,17 @@ TEST_F(QuestPanelTest, EachRewardTypePaysIntoItsOwnCounter) {
     for (int type = 0; type <= 7; ++type) {
         SCOPED_TRACE(type);
         ALLDATA::MAKE_QUEST_DATA.at(120000).Reward_Type = type;
-        const std::vector<int> before{Game().User_Coin, Game().User_Gold, Game().User_Item_Count[0],
-                                      Game().User_Item_Count[1], Game().User_Item_Count[2], Game().User_Item_Count[3]};
+        const std::vector<int> before{Game().User_Coin,          Game().User_Gold,
+                                      Game().User_Item_Count[0], Game().User_Item_Count[1],
+                                      Game().User_Item_Count[2], Game().User_Item_Count[3]};
         panel->Get_Reward_Init(120000);
         std::vector<int> expected = before;
         if (type >= 1 && type <= 6) {
             expected[type - 1] += 7;
         }
         EXPECT_EQ((std::vector<int>{Game().User_Coin, Game().User_Gold, Game().User_Item_Count[0],
-                                    Game().User_Item_Count[1], Game().User_Item_Count[2], Game().User_Item_Count[3]}),
+                                    Game().User_Item_Count[1], Game().User_Item_Count[2],
+                                    Game().User_Item_Count[3]}),
                   expected);
     }
     EXPECT_EQ(CommittedInt("User_Coin"), Game().User_Coin);
@@ -248,7 +253,8 @@ TEST_F(QuestPanelTest, NoticeWaitsForAnyRewardStillOpen) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.quest) + " get_check " + std::to_string(c.get_check));
-        for (auto* map : {&Game().Quest_Daily_Class, &Game().Quest_Repeat_Class, &Game().Quest_Achievement_Class}) {
+        for (auto* map :
+             {&Game().Quest_Daily_Class, &Game().Quest_Repeat_Class, &Game().Quest_Achievement_Class}) {
             for (auto& [index, record] : *map) {
                 record.Count = 0;
                 record.Get_Check = 0;
@@ -268,9 +274,10 @@ TEST_F(QuestPanelTest, TabsShowOneKindAtATimeAndCardsHighlightOneAtATime) {
         const char* mark;
         int first_card;
     };
-    for (const Case& c : {Case{"Repeat_Slot_Button", "Repeat_List", "Repeat_Slot_Select", 110000},
-                          Case{"Achievement_Slot_Button", "Achievement_List", "Achievement_Slot_Select", 120000},
-                          Case{"Daily_Slot_Button", "Daily_List", "Daily_Slot_Select", 100000}}) {
+    for (const Case& c :
+         {Case{"Repeat_Slot_Button", "Repeat_List", "Repeat_Slot_Select", 110000},
+          Case{"Achievement_Slot_Button", "Achievement_List", "Achievement_Slot_Select", 120000},
+          Case{"Daily_Slot_Button", "Daily_List", "Daily_Slot_Select", 100000}}) {
         SCOPED_TRACE(c.tab);
         driver->Tap(c.tab);
         for (const char* list : {"Daily_List", "Repeat_List", "Achievement_List"}) {

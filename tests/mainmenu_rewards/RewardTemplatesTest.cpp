@@ -82,8 +82,8 @@ TEST_F(RewardTemplatesTest, EveryLabelIsWordedInEveryLanguage) {
                 const auto& table = ALLDATA::TEXT_DATA[language];
                 ASSERT_TRUE(table.has_value()) << ALLDATA::Language_Kind[language];
                 auto text = table->find(wording->Text_Index);
-                ASSERT_NE(text, table->end())
-                    << object.name() << " " << wording->Text_Index << " in " << ALLDATA::Language_Kind[language];
+                ASSERT_NE(text, table->end()) << object.name() << " " << wording->Text_Index << " in "
+                                              << ALLDATA::Language_Kind[language];
                 EXPECT_FALSE(text->second.Text_Data.empty()) << object.name();
             }
         });
@@ -94,11 +94,12 @@ TEST_F(RewardTemplatesTest, EveryLabelIsWordedInEveryLanguage) {
 TEST_F(RewardTemplatesTest, EveryReferenceOfTheScriptsIsFilled) {
     auto* quest = Make(Templates()[0].path)->GetComponent<QUEST_UI_Script>();
     ASSERT_NE(quest, nullptr);
-    for (bool filled : {bool(quest->Daily_Slot_Select), bool(quest->Repeat_Slot_Select),
-                        bool(quest->Achievement_Slot_Select), bool(quest->Daily_List), bool(quest->Repeat_List),
-                        bool(quest->Achievement_List), bool(quest->Daily_List_Content), bool(quest->Repeat_List_Content),
-                        bool(quest->Achievement_List_Content), bool(quest->Receiveall_Button_OJ),
-                        bool(quest->Receiveall_Panel_OJ)}) {
+    for (bool filled :
+         {bool(quest->Daily_Slot_Select), bool(quest->Repeat_Slot_Select),
+          bool(quest->Achievement_Slot_Select), bool(quest->Daily_List), bool(quest->Repeat_List),
+          bool(quest->Achievement_List), bool(quest->Daily_List_Content), bool(quest->Repeat_List_Content),
+          bool(quest->Achievement_List_Content), bool(quest->Receiveall_Button_OJ),
+          bool(quest->Receiveall_Panel_OJ)}) {
         EXPECT_TRUE(filled);
     }
     for (int row = 0; row < QUEST_UI_Script::Reward_Type_Count; ++row) {
@@ -107,33 +108,35 @@ TEST_F(RewardTemplatesTest, EveryReferenceOfTheScriptsIsFilled) {
     }
     auto* card = Make(Templates()[1].path)->GetComponent<QUEST_LIST_ITEM_Script>();
     ASSERT_NE(card, nullptr);
-    for (bool filled : {bool(card->Quest_Note_Text), bool(card->Progress_Gauge_Now_Img), bool(card->Progress_Count_Text),
-                        bool(card->Reward_Type_Img), bool(card->Reward_Button_Img), bool(card->Reward_Get_Img_OJ),
-                        bool(card->Reward_Note_Text), bool(card->Ad_Reward_Button_OJ), bool(card->Ad_Reward_Type_Img),
-                        bool(card->Ad_Reward_Note_Text), bool(card->Card_Select_Img), bool(card->Button_Event_Script)}) {
+    for (bool filled :
+         {bool(card->Quest_Note_Text), bool(card->Progress_Gauge_Now_Img), bool(card->Progress_Count_Text),
+          bool(card->Reward_Type_Img), bool(card->Reward_Button_Img), bool(card->Reward_Get_Img_OJ),
+          bool(card->Reward_Note_Text), bool(card->Ad_Reward_Button_OJ), bool(card->Ad_Reward_Type_Img),
+          bool(card->Ad_Reward_Note_Text), bool(card->Card_Select_Img), bool(card->Button_Event_Script)}) {
         EXPECT_TRUE(filled);
     }
     auto* attend = Make(Templates()[2].path)->GetComponent<ATTEND_UI_Script>();
     ASSERT_NE(attend, nullptr);
     for (int day = 0; day < ATTEND_UI_Script::Day_Count; ++day) {
-        EXPECT_TRUE(attend->List_Day_Ani[day] && attend->List_Day_Check_Img[day] && attend->List_Day_Received_Img[day])
+        EXPECT_TRUE(attend->List_Day_Ani[day] && attend->List_Day_Check_Img[day] &&
+                    attend->List_Day_Received_Img[day])
             << day;
     }
     auto* package = Make(Templates()[3].path)->GetComponent<LEVELUP_PACKAGE_Script>();
     ASSERT_NE(package, nullptr);
     for (bool filled : {bool(package->Package_1_Slot_Select), bool(package->Package_2_Slot_Select),
-                        bool(package->Package_3_Slot_Select), bool(package->Package_1_List), bool(package->Package_2_List),
-                        bool(package->Package_3_List), bool(package->Package_1_List_Content),
-                        bool(package->Package_2_List_Content), bool(package->Package_3_List_Content),
-                        bool(package->Current_Gold_Text)}) {
+                        bool(package->Package_3_Slot_Select), bool(package->Package_1_List),
+                        bool(package->Package_2_List), bool(package->Package_3_List),
+                        bool(package->Package_1_List_Content), bool(package->Package_2_List_Content),
+                        bool(package->Package_3_List_Content), bool(package->Current_Gold_Text)}) {
         EXPECT_TRUE(filled);
     }
     auto* step = Make(Templates()[4].path)->GetComponent<LEVELUP_PACKAGE_LIST_ITEM_Script>();
     ASSERT_NE(step, nullptr);
     for (bool filled : {bool(step->Levelup_Package_Note_Text), bool(step->Progress_Gauge_Now_Img),
-                        bool(step->Progress_Count_Text), bool(step->Reward_Button_Img), bool(step->Reward_Get_Img_OJ),
-                        bool(step->Lock_Icon_OJ), bool(step->Reward_Note_Text), bool(step->Card_Select_Img),
-                        bool(step->Button_Event_Script)}) {
+                        bool(step->Progress_Count_Text), bool(step->Reward_Button_Img),
+                        bool(step->Reward_Get_Img_OJ), bool(step->Lock_Icon_OJ), bool(step->Reward_Note_Text),
+                        bool(step->Card_Select_Img), bool(step->Button_Event_Script)}) {
         EXPECT_TRUE(filled);
     }
 }

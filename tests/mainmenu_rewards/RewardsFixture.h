@@ -28,7 +28,8 @@ protected:
         auto made = std::make_unique<platform::ScriptedAdManager>(device, context->callbacks);
         ads = made.get();
         platform::AdManagerSystem::Install(std::move(made));
-        engine::SceneManager::Register(std::string(kScene), [](engine::Scene&) { content::BuildHudCanvas(); });
+        engine::SceneManager::Register(std::string(kScene),
+                                       [](engine::Scene&) { content::BuildHudCanvas(); });
         engine::SceneManager::LoadScene(std::string(kScene));
         driver->WaitUntil([] { return engine::GameObject::Find("Canvas") != nullptr; }, "the canvas", 10);
         AD_Script::Init_Ad_Manager(true);
@@ -62,7 +63,8 @@ protected:
 
     // Runs frames until the rewarded ad on screen has closed and its report has arrived.
     void WatchAd() {
-        driver->WaitUntil([this] { return !ads->IsShowing(platform::AdFormat::Rewarded); }, "the ad to close", 600);
+        driver->WaitUntil([this] { return !ads->IsShowing(platform::AdFormat::Rewarded); }, "the ad to close",
+                          600);
         driver->WaitSeconds(AD_Script::Reward_Report_Delay + 0.1f);
     }
 };

@@ -42,8 +42,10 @@ protected:
 
     // The page's button lies exactly over the real one, wherever the menu laid that out.
     static void ExpectOver(const char* cover, const char* real) {
-        const engine::Rect on = static_cast<engine::RectTransform&>(Shown_Object(cover).transform()).canvasRect();
-        const engine::Rect under = static_cast<engine::RectTransform&>(Shown_Object(real).transform()).canvasRect();
+        const engine::Rect on =
+            static_cast<engine::RectTransform&>(Shown_Object(cover).transform()).canvasRect();
+        const engine::Rect under =
+            static_cast<engine::RectTransform&>(Shown_Object(real).transform()).canvasRect();
         EXPECT_NEAR(on.xMin(), under.xMin(), 0.5f) << cover;
         EXPECT_NEAR(on.yMin(), under.yMin(), 0.5f) << cover;
         EXPECT_NEAR(on.width, under.width, 0.5f) << cover;
@@ -58,7 +60,9 @@ protected:
         return *found;
     }
 
-    static std::vector<int> Flags() { return {Game().Tutorial_Check.begin(), Game().Tutorial_Check.begin() + 10}; }
+    static std::vector<int> Flags() {
+        return {Game().Tutorial_Check.begin(), Game().Tutorial_Check.begin() + 10};
+    }
 
     // The bot plays until the game scene has handed back to the main menu: it leaves the result
     // by its MAIN MENU button, where the tutorial goes on.

@@ -4,10 +4,10 @@
 
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
+#include "common/LANGUAGE_Script.h"
 #include "content/mainmenu/TutorialTemplates.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Graphic.h"
-#include "common/LANGUAGE_Script.h"
 
 #include <functional>
 #include <set>

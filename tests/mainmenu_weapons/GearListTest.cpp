@@ -20,7 +20,8 @@ protected:
         engine::GameObject* entry = driver->Find(name);
         auto& content = static_cast<engine::RectTransform&>(*entry->transform().parent());
         const int index = entry->transform().GetSiblingIndex();
-        content.SetAnchoredPosition({content.anchoredPosition().x, std::min(104.0f * index, 944.0f - 254.0f)});
+        content.SetAnchoredPosition(
+            {content.anchoredPosition().x, std::min(104.0f * index, 944.0f - 254.0f)});
         driver->WaitFrames(1);
         driver->Tap(name);
     }

@@ -33,7 +33,9 @@ protected:
     virtual void Before_Menu() {}
 
     static MAINMENU_Script* Menu() { return MAINMENU_Script::Find(); }
-    static MAINMENU_STATE MenuState() { return Menu() != nullptr ? Menu()->MainMenu_State : MAINMENU_STATE::GRAC; }
+    static MAINMENU_STATE MenuState() {
+        return Menu() != nullptr ? Menu()->MainMenu_State : MAINMENU_STATE::GRAC;
+    }
 
     void WaitMenu(MAINMENU_STATE state) {
         driver->WaitUntil([state] { return MenuState() == state; },

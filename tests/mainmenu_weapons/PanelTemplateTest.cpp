@@ -41,13 +41,14 @@ protected:
 
 TEST_F(PanelTemplateTest, TheWeaponPanelHasEveryReferenceAndOnlyButtonsItHandles) {
     engine::GameObject* canvas = content::BuildHudCanvas();
-    engine::GameObject* made = engine::Resources::Instantiate(content::kWeaponPanelTemplate, &canvas->transform());
+    engine::GameObject* made =
+        engine::Resources::Instantiate(content::kWeaponPanelTemplate, &canvas->transform());
     ASSERT_NE(made, nullptr);
     WEAPON_UI_Script& panel = *made->GetComponent<WEAPON_UI_Script>();
     for (const auto* ref : {&panel.Weapon_Name_Text, &panel.Weapon_Unlock_Text, &panel.Weapon_Info_Text,
-                            &panel.Weapon_Bullet_Text, &panel.Weapon_Bullet_Price_Text, &panel.Buy_Gold_Price_Text,
-                            &panel.Buy_Coin_Price_Text, &panel.Upgrade_Price_Text, &panel.DC_Remain_Time_Text,
-                            &panel.DC_Price_Text}) {
+                            &panel.Weapon_Bullet_Text, &panel.Weapon_Bullet_Price_Text,
+                            &panel.Buy_Gold_Price_Text, &panel.Buy_Coin_Price_Text, &panel.Upgrade_Price_Text,
+                            &panel.DC_Remain_Time_Text, &panel.DC_Price_Text}) {
         EXPECT_TRUE(*ref);
     }
     for (const auto* ref : {&panel.Weapon_Level_Icon_Set_OJ, &panel.Weapon_Bullet_Buy_Button_OJ,
@@ -71,19 +72,22 @@ TEST_F(PanelTemplateTest, TheWeaponPanelHasEveryReferenceAndOnlyButtonsItHandles
     EXPECT_FALSE(panel.Weapon_Change_Panel_OJ->activeSelf());
     EXPECT_EQ(Reported(*made, *made),
               (std::set<std::string>{"Back_Button", "Package_Button", "Buy_Gold_Button", "Buy_Coin_Button",
-                                     "Upgrade_Button", "Weapon_Bullet_Buy_Button", "Equip_Button", "Slot_1_Button",
-                                     "Slot_2_Button", "Panel_Back_Button", "Trial_Button"}));
+                                     "Upgrade_Button", "Weapon_Bullet_Buy_Button", "Equip_Button",
+                                     "Slot_1_Button", "Slot_2_Button", "Panel_Back_Button", "Trial_Button"}));
 
-    engine::GameObject* item = engine::Resources::Instantiate(content::kWeaponListItemTemplate, &canvas->transform());
+    engine::GameObject* item =
+        engine::Resources::Instantiate(content::kWeaponListItemTemplate, &canvas->transform());
     ASSERT_NE(item, nullptr);
     const WEAPON_LIST_ITEM_Script& entry = *item->GetComponent<WEAPON_LIST_ITEM_Script>();
-    EXPECT_TRUE(entry.Button_Event_Script && entry.Weapon_Select_Img && entry.Weapon_Img && entry.Weapon_Name_Text &&
-                entry.List_Item_Order_Text && entry.Lock_Img && entry.Slot_1_Equip_Img && entry.Slot_2_Equip_Img);
+    EXPECT_TRUE(entry.Button_Event_Script && entry.Weapon_Select_Img && entry.Weapon_Img &&
+                entry.Weapon_Name_Text && entry.List_Item_Order_Text && entry.Lock_Img &&
+                entry.Slot_1_Equip_Img && entry.Slot_2_Equip_Img);
 }
 
 TEST_F(PanelTemplateTest, TheShopHasAnOfferCardForEveryCoinOfferOfTheTable) {
     engine::GameObject* canvas = content::BuildHudCanvas();
-    engine::GameObject* made = engine::Resources::Instantiate(content::kShopPanelTemplate, &canvas->transform());
+    engine::GameObject* made =
+        engine::Resources::Instantiate(content::kShopPanelTemplate, &canvas->transform());
     ASSERT_NE(made, nullptr);
     const SHOP_UI_Script& shop = *made->GetComponent<SHOP_UI_Script>();
     ASSERT_EQ(static_cast<int>(shop.Coin_List_Item.size()), content::kShopCoinOffers);
@@ -95,11 +99,12 @@ TEST_F(PanelTemplateTest, TheShopHasAnOfferCardForEveryCoinOfferOfTheTable) {
     }
     EXPECT_FALSE(ALLDATA::SHOP_DATA.contains(SHOP_UI_Script::First_Coin_Offer + content::kShopCoinOffers))
         << "an offer of the table without a card would never be sold";
-    EXPECT_TRUE(shop.Gold_Slot_Select && shop.Coin_Slot_Select && shop.Gold_List_Set_OJ && shop.Coin_List_Set_OJ &&
-                shop.Gold_Free_Disable_OJ && shop.Gold_Free_Text && shop.Reward_Panel_OJ && shop.Buy_Note_Panel_OJ &&
-                shop.Buy_Note_Panel_Text && shop.Top_UI_Panel);
-    std::set<std::string> expected = {"Back_Button", "Gold_Slot_Button", "Coin_Slot_Button", "Gold_Free_Button",
-                                      "Reward_Panel_OK_Button", "Buy_Note_OK_Button"};
+    EXPECT_TRUE(shop.Gold_Slot_Select && shop.Coin_Slot_Select && shop.Gold_List_Set_OJ &&
+                shop.Coin_List_Set_OJ && shop.Gold_Free_Disable_OJ && shop.Gold_Free_Text &&
+                shop.Reward_Panel_OJ && shop.Buy_Note_Panel_OJ && shop.Buy_Note_Panel_Text &&
+                shop.Top_UI_Panel);
+    std::set<std::string> expected = {"Back_Button",      "Gold_Slot_Button",       "Coin_Slot_Button",
+                                      "Gold_Free_Button", "Reward_Panel_OK_Button", "Buy_Note_OK_Button"};
     for (int slot = 0; slot < content::kShopCoinOffers; ++slot) {
         expected.insert("Coin_Buy_Button_" + std::to_string(slot));
     }

@@ -5,9 +5,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
-#include "mainmenu/WeaponRules.h"
 #include "gameplay/WEAPON_Script.h"
 #include "mainmenu/WEAPON_LIST_ITEM_Script.h"
+#include "mainmenu/WeaponRules.h"
 #include "mainmenu/WeaponSaleCycle.h"
 
 namespace {

@@ -79,7 +79,10 @@ TEST_F(WeaponRulesTest, EachRuleFiresAloneOnAFreshProfile) {
         int gun;
         std::function<void(Link_Script&)> meet;
     } rules[] = {
-        {11000, [](Link_Script& l) { l.User_Gear_Level = {5, 5, 5, 5, 5}; }},
+        {11000,
+         [](Link_Script& l) {
+             l.User_Gear_Level = {5, 5, 5, 5, 5};
+         }},
         {12000, [](Link_Script& l) { l.User_Level = 15; }},
         {12100, [](Link_Script& l) { l.Survival_Score_MAX = 10000; }},
         {13100, [](Link_Script&) { Open_Areas(3); }},
@@ -88,7 +91,8 @@ TEST_F(WeaponRulesTest, EachRuleFiresAloneOnAFreshProfile) {
         {14000, [](Link_Script& l) { l.Free_Gold_Count = 50; }},
         {14100, [](Link_Script& l) { l.Survival_Score_MAX = 20000; }},
         {15000, [](Link_Script& l) { l.Attend_Date_Count = 2; }},
-        {15100, [](Link_Script&) {
+        {15100,
+         [](Link_Script&) {
              // The first ten cards of the table, 15100 not among them.
              int count = 0;
              for (auto& [key, card] : INVENTORY_Script::W) {
@@ -97,7 +101,10 @@ TEST_F(WeaponRulesTest, EachRuleFiresAloneOnAFreshProfile) {
          }},
         {15200, [](Link_Script&) { Set_Max_Level(10); }},
         {16000, [](Link_Script& l) { l.User_Level = 100; }},
-        {17000, [](Link_Script& l) { l.User_Gear_Level = {60, 60, 60, 60, 60}; }},
+        {17000,
+         [](Link_Script& l) {
+             l.User_Gear_Level = {60, 60, 60, 60, 60};
+         }},
         {18000, [](Link_Script&) { Open_Areas(10); }},
     };
     for (const auto& rule : rules) {
@@ -165,10 +172,14 @@ TEST_F(WeaponRulesTest, ProgressTextsCountWhatTheirConditionReads) {
         int gun;
         const char* text;
     } cases[] = {
-        {12000, "(7/15)"},    {12100, "(12345/10000)"}, {14000, "(49/50)"},  {14100, "(12345/20000)"},
-        {16000, "(7/100)"},   {13200, "(2/3)"},         {13300, "(2/5)"},    {15200, "(2/10)"},
-        {15100, "(2/10)"},    {17000, "(3/5)"},         {13100, "(1/3)"},    {18000, "(1/10)"},
-        {19002, ""},          {19004, ""},              {10000, "(Empty)"},  {13000, "(Empty)"},
+        {12000, "(7/15)"},  {12100, "(12345/10000)"},
+        {14000, "(49/50)"}, {14100, "(12345/20000)"},
+        {16000, "(7/100)"}, {13200, "(2/3)"},
+        {13300, "(2/5)"},   {15200, "(2/10)"},
+        {15100, "(2/10)"},  {17000, "(3/5)"},
+        {13100, "(1/3)"},   {18000, "(1/10)"},
+        {19002, ""},        {19004, ""},
+        {10000, "(Empty)"}, {13000, "(Empty)"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WeaponRules::Unlock_Progress_Info(c.gun), c.text) << c.gun;

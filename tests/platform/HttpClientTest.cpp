@@ -41,7 +41,8 @@ private:
 };
 
 // Runs the queue like frames do until the completion has come or the wait is over.
-std::optional<HttpResult> AwaitResult(engine::MainThreadQueue& queue, HttpClient& client, HttpRequest request) {
+std::optional<HttpResult> AwaitResult(engine::MainThreadQueue& queue, HttpClient& client,
+                                      HttpRequest request) {
     std::optional<HttpResult> got;
     client.Send(std::move(request), [&](HttpResult result) { got = std::move(result); });
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -149,9 +150,12 @@ TEST(HttpClientTest, PlainHttpIsForTheLoopbackOnly) {
         const char* url;
         bool plainRemote;
     } cases[] = {
-        {"http://127.0.0.1:33364/v1/save", false}, {"http://localhost:8080", false},
-        {"http://[::1]:99/x", false},              {"https://saves.example.org/v1/save", false},
-        {"http://saves.example.org/v1/save", true}, {"http://127.0.0.1.example.org/", true},
+        {"http://127.0.0.1:33364/v1/save", false},
+        {"http://localhost:8080", false},
+        {"http://[::1]:99/x", false},
+        {"https://saves.example.org/v1/save", false},
+        {"http://saves.example.org/v1/save", true},
+        {"http://127.0.0.1.example.org/", true},
         {"http://10.0.0.2:33364/", true},
     };
     for (const auto& c : cases) {

@@ -54,8 +54,9 @@ inline std::string Blob(int mark) {
         }
         return out + "]";
     };
-    return "{\"0\":" + section(208) + ",\"1\":" + section(56) + ",\"2\":" + section(84) + ",\"3\":" + section(16) +
-           ",\"4\":" + section(8) + ",\"5\":" + section(24) + ",\"6\":" + section(8) + ",\"7\":" + section(20) +
+    return "{\"0\":" + section(208) + ",\"1\":" + section(56) + ",\"2\":" + section(84) +
+           ",\"3\":" + section(16) + ",\"4\":" + section(8) + ",\"5\":" + section(24) +
+           ",\"6\":" + section(8) + ",\"7\":" + section(20) +
            ",\"20\":[],\"21\":[],\"22\":[],\"23\":[],\"24\":[],\"25\":[],\"26\":[],\"27\":[],\"28\":[]}";
 }
 

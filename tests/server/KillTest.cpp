@@ -44,9 +44,9 @@ TEST_P(KillTest, NoAcknowledgedSaveIsLostAndNoneIsServedHalfWritten) {
                     kill(process.Pid(), SIGKILL);
                 });
             }
-            const auto result = client.Post("/v1/accounts/PLAYER/save", auth,
-                                            json{{"base_version", base}, {"blob", Blob(mark)}}.dump(),
-                                            "application/json");
+            const auto result =
+                client.Post("/v1/accounts/PLAYER/save", auth,
+                            json{{"base_version", base}, {"blob", Blob(mark)}}.dump(), "application/json");
             if (!result) {
                 break;
             }
@@ -58,7 +58,8 @@ TEST_P(KillTest, NoAcknowledgedSaveIsLostAndNoneIsServedHalfWritten) {
             killer.join();
         }
         ASSERT_GE(acknowledged.size(), static_cast<std::size_t>(kKillAfter));
-        ASSERT_LT(acknowledged.size(), static_cast<std::size_t>(kSaves)) << "the kill came after the last save";
+        ASSERT_LT(acknowledged.size(), static_cast<std::size_t>(kSaves))
+            << "the kill came after the last save";
     }
 
     ServerProcess restarted(db);
@@ -73,8 +74,8 @@ TEST_P(KillTest, NoAcknowledgedSaveIsLostAndNoneIsServedHalfWritten) {
     // The one save in flight at the kill may or may not have been committed; nothing before it lost.
     EXPECT_GE(version, lastAcknowledged);
     EXPECT_LE(version, lastAcknowledged + 1);
-    const int expectedMark = version == lastAcknowledged ? acknowledged.at(version)
-                                                         : acknowledged.at(lastAcknowledged) + 1;
+    const int expectedMark =
+        version == lastAcknowledged ? acknowledged.at(version) : acknowledged.at(lastAcknowledged) + 1;
     EXPECT_EQ(save.at("blob"), Blob(expectedMark));
 }
 

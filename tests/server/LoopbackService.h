@@ -15,7 +15,8 @@ namespace servertest {
 class LoopbackService {
 public:
     explicit LoopbackService(server::ServiceSettings settings = {}, std::string backend = "sqlite")
-        : storage(server::OpenStorage(FreshDatabase(backend, files))), log(logText),
+        : storage(server::OpenStorage(FreshDatabase(backend, files))),
+          log(logText),
           service(*storage, settings, &log, [this] { return clock.load(); }) {
         storage->Migrate();
         service.Install(http);
@@ -44,7 +45,8 @@ public:
     // Registers the user id; gives its token.
     std::string Register(const std::string& userId) {
         auto client = Client();
-        const auto result = client.Post("/v1/accounts", nlohmann::json{{"user_id", userId}}.dump(), "application/json");
+        const auto result =
+            client.Post("/v1/accounts", nlohmann::json{{"user_id", userId}}.dump(), "application/json");
         if (!result || result->status != 201) {
             return {};
         }

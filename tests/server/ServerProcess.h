@@ -24,8 +24,9 @@ public:
         if (pid == 0) {
             dup2(pipeEnds[1], STDERR_FILENO);
             close(pipeEnds[0]);
-            std::vector<std::string> words = {HR_SERVER_BINARY, "serve", "--listen", "127.0.0.1:0", "--db", db,
-                                              "--access-log", "/dev/null", "--rate-limit", "1000000", "--burst", "100000"};
+            std::vector<std::string> words = {HR_SERVER_BINARY, "serve",   "--listen",     "127.0.0.1:0",
+                                              "--db",           db,        "--access-log", "/dev/null",
+                                              "--rate-limit",   "1000000", "--burst",      "100000"};
             words.insert(words.end(), extra.begin(), extra.end());
             std::vector<char*> argv;
             for (auto& word : words) {
@@ -45,9 +46,7 @@ public:
         const auto colon = line.rfind(':');
         port = colon == std::string::npos ? 0 : std::atoi(line.c_str() + colon + 1);
     }
-    ~ServerProcess() {
-        Kill();
-    }
+    ~ServerProcess() { Kill(); }
     void Kill() {
         if (pid > 0) {
             kill(pid, SIGKILL);

@@ -27,7 +27,8 @@ TEST(ServiceTest, ASaveIsStoredAndReadBackByItsOwner) {
     const std::string token = service.Register("PLAYER");
     ASSERT_FALSE(token.empty());
     auto client = service.Client();
-    const auto saved = client.Post("/v1/accounts/PLAYER/save", Bearer(token), SaveBody(0, Blob(1)), "application/json");
+    const auto saved =
+        client.Post("/v1/accounts/PLAYER/save", Bearer(token), SaveBody(0, Blob(1)), "application/json");
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->status, 200);
     EXPECT_EQ(json::parse(saved->body).at("version"), 1);
@@ -44,9 +45,11 @@ TEST(ServiceTest, EveryRefusalLeavesTheStoredSaveAsItWas) {
     const std::string mine = service.Register("PLAYER");
     const std::string theirs = service.Register("OTHER");
     auto client = service.Client();
-    ASSERT_EQ(client.Post("/v1/accounts/PLAYER/save", Bearer(mine), SaveBody(0, Blob(1)), "application/json")->status,
+    ASSERT_EQ(client.Post("/v1/accounts/PLAYER/save", Bearer(mine), SaveBody(0, Blob(1)), "application/json")
+                  ->status,
               200);
-    ASSERT_EQ(client.Post("/v1/accounts/PLAYER/save", Bearer(mine), SaveBody(1, Blob(2)), "application/json")->status,
+    ASSERT_EQ(client.Post("/v1/accounts/PLAYER/save", Bearer(mine), SaveBody(1, Blob(2)), "application/json")
+                  ->status,
               200);
 
     std::string bigBlob = Blob(3);
@@ -86,7 +89,8 @@ TEST(ServiceTest, EveryRefusalLeavesTheStoredSaveAsItWas) {
     EXPECT_EQ(foreign->status, 401);
     EXPECT_EQ(unknown->body, foreign->body);
     // The stale refusal names the newer version, so the game can offer to restore it first.
-    const auto stale = client.Post("/v1/accounts/PLAYER/save", Bearer(mine), SaveBody(0, Blob(5)), "application/json");
+    const auto stale =
+        client.Post("/v1/accounts/PLAYER/save", Bearer(mine), SaveBody(0, Blob(5)), "application/json");
     EXPECT_EQ(json::parse(stale->body).at("version"), 2);
 }
 
@@ -94,9 +98,12 @@ TEST(ServiceTest, ATransferCodeMovesTheAccountOnce) {
     LoopbackService service;
     const std::string oldDevice = service.Register("PLAYER");
     auto client = service.Client();
-    ASSERT_EQ(client.Post("/v1/accounts/PLAYER/save", Bearer(oldDevice), SaveBody(0, Blob(7)), "application/json")->status,
-              200);
-    const auto made = client.Post("/v1/accounts/PLAYER/transfer-code", Bearer(oldDevice), "", "application/json");
+    ASSERT_EQ(
+        client.Post("/v1/accounts/PLAYER/save", Bearer(oldDevice), SaveBody(0, Blob(7)), "application/json")
+            ->status,
+        200);
+    const auto made =
+        client.Post("/v1/accounts/PLAYER/transfer-code", Bearer(oldDevice), "", "application/json");
     ASSERT_TRUE(made);
     ASSERT_EQ(made->status, 200);
     const std::string code = json::parse(made->body).at("code");
@@ -122,10 +129,11 @@ TEST(ServiceTest, ATransferCodeMovesTheAccountOnce) {
     const auto again = client.Post("/v1/transfer", json{{"code", code}}.dump(), "application/json");
     EXPECT_EQ(again->status, 404);
     // A code is valid for a day.
-    const auto late = client.Post("/v1/accounts/PLAYER/transfer-code", Bearer(oldDevice), "", "application/json");
+    const auto late =
+        client.Post("/v1/accounts/PLAYER/transfer-code", Bearer(oldDevice), "", "application/json");
     service.clock += 24 * 60 * 60;
-    const auto expired =
-        client.Post("/v1/transfer", json{{"code", json::parse(late->body).at("code")}}.dump(), "application/json");
+    const auto expired = client.Post(
+        "/v1/transfer", json{{"code", json::parse(late->body).at("code")}}.dump(), "application/json");
     EXPECT_EQ(expired->status, 404);
 }
 
@@ -135,7 +143,8 @@ TEST(ServiceTest, TheGiftEndpointPaysAGrantOnceAndOnlyToItsPlayer) {
     const std::string theirs = service.Register("OTHER");
     service.Store().AddGift("PLAYER", 500, "outage", 1);
     auto client = service.Client();
-    const auto claim = [&](const std::string& token, const std::string& idx, const std::string& game = "1336") {
+    const auto claim = [&](const std::string& token, const std::string& idx,
+                           const std::string& game = "1336") {
         const auto result = client.Post("/QuenlarGameData/GameReward.aspx", Bearer(token),
                                         httplib::Params{{"idx", idx}, {"gameid", game}});
         return result ? result->body : std::string("no answer");
@@ -168,9 +177,11 @@ TEST(ServiceTest, LeaderboardsShowTheTopAndTheAsker) {
     auto client = service.Client();
     for (int i = 0; i < 3; ++i) {
         token = service.Register("P" + std::to_string(i));
-        const json scores = {{"scores", {{board, 100 * (i + 1)}, {"leaderboard_highest_player_level_ranking", i}}}};
-        ASSERT_EQ(client.Post("/v1/accounts/P" + std::to_string(i) + "/scores", Bearer(token), scores.dump(),
-                              "application/json")
+        const json scores = {
+            {"scores", {{board, 100 * (i + 1)}, {"leaderboard_highest_player_level_ranking", i}}}};
+        ASSERT_EQ(client
+                      .Post("/v1/accounts/P" + std::to_string(i) + "/scores", Bearer(token), scores.dump(),
+                            "application/json")
                       ->status,
                   200);
     }

@@ -46,12 +46,15 @@ TEST_P(StorageTest, ATransferCodeIsSpentOnceAndOnlyBeforeItExpires) {
     storage->PutTransferCode("PLAYER", server::Secrets::Hash("WXYZ-2345"), 1000);
     EXPECT_EQ(storage->SpendTransferCode(server::Secrets::Hash("NOPE-NOPE"), server::Secrets::Hash("t"), 500),
               std::nullopt);
-    EXPECT_EQ(storage->SpendTransferCode(server::Secrets::Hash("ABCD-EFGH"), server::Secrets::Hash("new"), 999),
-              "PLAYER");
-    EXPECT_EQ(storage->SpendTransferCode(server::Secrets::Hash("ABCD-EFGH"), server::Secrets::Hash("again"), 999),
-              std::nullopt);
-    EXPECT_EQ(storage->SpendTransferCode(server::Secrets::Hash("WXYZ-2345"), server::Secrets::Hash("late"), 1000),
-              std::nullopt);
+    EXPECT_EQ(
+        storage->SpendTransferCode(server::Secrets::Hash("ABCD-EFGH"), server::Secrets::Hash("new"), 999),
+        "PLAYER");
+    EXPECT_EQ(
+        storage->SpendTransferCode(server::Secrets::Hash("ABCD-EFGH"), server::Secrets::Hash("again"), 999),
+        std::nullopt);
+    EXPECT_EQ(
+        storage->SpendTransferCode(server::Secrets::Hash("WXYZ-2345"), server::Secrets::Hash("late"), 1000),
+        std::nullopt);
     // The new device's token reaches the account; the old device's still does.
     EXPECT_EQ(storage->AccountOfToken(server::Secrets::Hash("new")), "PLAYER");
     EXPECT_EQ(storage->AccountOfToken(server::Secrets::Hash("token-1")), "PLAYER");

@@ -14,8 +14,9 @@ TEST(TlsTest, TheServiceSpeaksTlsAndTheGameRefusesACertificateNobodyVouchesFor) 
     TempFile files;
     const std::string cert = files.Path("cert.pem");
     const std::string key = files.Path("key.pem");
-    const std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key +
-                             " -out " + cert + " > /dev/null 2>&1";
+    const std::string make =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " + key + " -out " +
+        cert + " > /dev/null 2>&1";
     ASSERT_EQ(std::system(make.c_str()), 0) << "openssl could not make a certificate";
     ServerProcess process("sqlite:" + files.Path("saves.sqlite3"), {"--tls-cert", cert, "--tls-key", key});
     ASSERT_GT(process.Port(), 0);

@@ -1,4 +1,5 @@
-// A fresh engine and game manager per test, with a scripted ad manager and a consent SDK of the test's choice.
+// A fresh engine and game manager per test, with a scripted ad manager and a consent SDK of the test's
+// choice.
 #pragma once
 
 #include "common/Link_Script.h"

@@ -18,9 +18,17 @@ TEST(ConsentRegionTest, TheLocaleTerritoryDecides) {
     const struct {
         const char* locale;
         bool inRegion;
-    } cases[] = {{"de_DE.UTF-8", true}, {"fr_FR", true},      {"en_GB.UTF-8", true}, {"de_CH", true},
-                 {"pt-PT", true},       {"it_it@euro", true}, {"en_US.UTF-8", false}, {"ko_KR.UTF-8", false},
-                 {"C.UTF-8", false},    {"de", false},        {"", false}};
+    } cases[] = {{"de_DE.UTF-8", true},
+                 {"fr_FR", true},
+                 {"en_GB.UTF-8", true},
+                 {"de_CH", true},
+                 {"pt-PT", true},
+                 {"it_it@euro", true},
+                 {"en_US.UTF-8", false},
+                 {"ko_KR.UTF-8", false},
+                 {"C.UTF-8", false},
+                 {"de", false},
+                 {"", false}};
     for (const auto& c : cases) {
         EXPECT_EQ(platform::InConsentRegion(c.locale), c.inRegion) << c.locale;
     }

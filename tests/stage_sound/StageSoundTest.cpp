@@ -3,12 +3,12 @@
 #include "support/WholeGameFixture.h"
 
 #include "common/ALLDATA.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "gameplay/WEAPON_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/NullAudioBackend.h"
 #include "sound/SoundManager.h"
 
 #include <algorithm>
@@ -167,8 +167,8 @@ TEST_F(StageSoundTest, BlowsHitsItemsTheDryTriggerAndTheMinigunAreHeard) {
     EXPECT_TRUE(heardAfter([&] { game->Zombie_Hit_Operation(zombie, headHit); }, "hit_head"));
 
     game->Reward_Ad_Service = nullptr;
-    EXPECT_TRUE(heardAfter([&] { game->Grenade_Ad_Receive_Delegate(AD_CALL_BACK_STATE::REWORD_OK); },
-                           "item_pickup"));
+    EXPECT_TRUE(
+        heardAfter([&] { game->Grenade_Ad_Receive_Delegate(AD_CALL_BACK_STATE::REWORD_OK); }, "item_pickup"));
     // The reward's touch-to-start marker lies over the HUD until it is touched.
     game->Grenade_Ad_TouchToStart_Event();
     Game().User_Coin = 100000;

@@ -5,8 +5,8 @@
 
 #include "common/INVENTORY_Script.h"
 #include "engine/core/SceneManager.h"
-#include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/MAINMENU_STATE.h"
+#include "mainmenu/MAINMENU_Script.h"
 
 #include <string>
 
@@ -41,7 +41,8 @@ protected:
         Game().Attend_Date_Count = 7;
         Game().Attend_Data_Save();
         // The seventh day's gun came with it, so its unlock notice does not greet either.
-        if (INVENTORY_Script::WEAPON_CARD_CLASS* gun = INVENTORY_Script::W.find(Link_Script::AK5_Weapon_Index)) {
+        if (INVENTORY_Script::WEAPON_CARD_CLASS* gun =
+                INVENTORY_Script::W.find(Link_Script::AK5_Weapon_Index)) {
             gun->Lock_State = 2;
             Game().Weapon_Data_Save();
         }

@@ -36,8 +36,9 @@ public:
         const std::string data = dir + "/data";
         Run(as + bin + "/initdb -D " + data + " -A trust -U hollowrush -E UTF8 --no-sync > " + dir +
             "/initdb.log 2>&1");
-        const std::string settings = "-k " + dir + " -c listen_addresses='' -p 5432" +
-                                     (durable ? std::string() : std::string(" -c fsync=off -c synchronous_commit=off"));
+        const std::string settings =
+            "-k " + dir + " -c listen_addresses='' -p 5432" +
+            (durable ? std::string() : std::string(" -c fsync=off -c synchronous_commit=off"));
         Run(as + bin + "/pg_ctl -D " + data + " -l " + dir + "/server.log -w -t 60 -o \"" + settings +
             "\" start > /dev/null");
         stop = as + bin + "/pg_ctl -D " + data + " -m immediate -w stop > /dev/null 2>&1";

@@ -73,17 +73,19 @@ engine::GameObject* BuildNoCurrencyPopup(engine::Transform* parent) {
     auto* script = panel->AddComponent<NOTE_POPUP_Panel_Script>();
     engine::Image* box = hud::MakeImage("Popup_Box", &panel->transform(),
                                         {kCentre, kCentre, {0, 0}, {620, 320}}, hud::kPanel, true);
-    script->Note_Text = hud::MakeTextLabel("Note_Text", &box->transform(), {kCentre, kCentre, {0, 40}, {580, 140}},
-                                           text::NoCurrency, 30);
+    script->Note_Text = hud::MakeTextLabel("Note_Text", &box->transform(),
+                                           {kCentre, kCentre, {0, 40}, {580, 140}}, text::NoCurrency, 30);
     engine::GameObject* yes =
         hud::MakeButton("Yes_Button", &box->transform(), {{0.5f, 0}, {0.5f, 0}, {140, 28}, {260, 80}}, panel,
                         hud::kAccent, SoundIndex::UI_Confirm);
-    hud::MakeTextLabel("Yes_Button_Label", &yes->transform(), {kCentre, kCentre, {0, 0}, {250, 70}}, text::GoToShop,
-                       30)
+    hud::MakeTextLabel("Yes_Button_Label", &yes->transform(), {kCentre, kCentre, {0, 0}, {250, 70}},
+                       text::GoToShop, 30)
         ->color = engine::Color::black();
-    engine::GameObject* no = hud::MakeButton("No_Button", &box->transform(), {{0.5f, 0}, {0.5f, 0}, {-140, 28}, {220, 80}},
-                                             panel, hud::kPanelLight, SoundIndex::UI_Click);
-    hud::MakeTextLabel("No_Button_Label", &no->transform(), {kCentre, kCentre, {0, 0}, {210, 70}}, text::No, 30);
+    engine::GameObject* no =
+        hud::MakeButton("No_Button", &box->transform(), {{0.5f, 0}, {0.5f, 0}, {-140, 28}, {220, 80}}, panel,
+                        hud::kPanelLight, SoundIndex::UI_Click);
+    hud::MakeTextLabel("No_Button_Label", &no->transform(), {kCentre, kCentre, {0, 0}, {210, 70}}, text::No,
+                       30);
     return panel;
 }
 

@@ -332,7 +332,8 @@ SpriteCanvas ClawMarks() {
         const Vector2 top{86 + offset, 124}, bottom{30 + offset, 4};
         const Vector2 mid{(top.x + bottom.x) * 0.5f, (top.y + bottom.y) * 0.5f};
         c.Polygon({top, {mid.x - 7, mid.y + 3}, bottom, {mid.x + 7, mid.y - 3}}, {0.18f, 0.0f, 0.0f, 0.85f});
-        c.Polygon({top, {mid.x - 4, mid.y + 2}, bottom, {mid.x + 4, mid.y - 2}}, {0.78f, 0.05f, 0.04f, 0.95f});
+        c.Polygon({top, {mid.x - 4, mid.y + 2}, bottom, {mid.x + 4, mid.y - 2}},
+                  {0.78f, 0.05f, 0.04f, 0.95f});
     }
     return c;
 }

@@ -10,10 +10,10 @@ namespace content {
 
 std::vector<std::string> HudSpriteNames() {
     using namespace hud::sprite;
-    return {Panel,        PanelSolid, PanelLight, Accent,      AccentDim, BarBack, BarFrame, AimMark,
-            HealthFill,   BossFill,   Fire,       FirePressed, Bullet,    Grenade, Shield,   QuickReload,
-            WeaponChange, Reload,     Pause,      Health,      Skull,     Zoom,    Clock,    Coins,
-            HitClaw,      HitSplash};
+    return {Panel,   PanelSolid,  PanelLight,   Accent,  AccentDim,   BarBack, BarFrame,
+            AimMark, HealthFill,  BossFill,     Fire,    FirePressed, Bullet,  Grenade,
+            Shield,  QuickReload, WeaponChange, Reload,  Pause,       Health,  Skull,
+            Zoom,    Clock,       Coins,        HitClaw, HitSplash};
 }
 
 void RegisterHudSprites() {

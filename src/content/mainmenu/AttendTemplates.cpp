@@ -19,7 +19,8 @@ constexpr Vector2 kSlotSize{148, 300};
 constexpr float kSlotGap = 10;
 
 namespace text {
-constexpr int Ok = 2000, Title = 2500, Note = 2501, Day_1 = 2502, New_Gun = 2509, Today = 2510, Received = 2511;
+constexpr int Ok = 2000, Title = 2500, Note = 2501, Day_1 = 2502, New_Gun = 2509, Today = 2510,
+              Received = 2511;
 }  // namespace text
 
 // What each day pays, as the main menu's attendance check pays it: the picture and the amount
@@ -29,8 +30,8 @@ struct DayReward {
     const char* amount;
 };
 constexpr DayReward kRewards[ATTEND_UI_Script::Day_Count] = {
-    {"reward_3", "x3"},    {"weapons_15000", nullptr}, {"reward_4", "x3"}, {"reward_1", "x1,000"},
-    {"reward_5", "x3"},    {"reward_1", "x3,000"},     {"reward_2", "x50"},
+    {"reward_3", "x3"}, {"weapons_15000", nullptr}, {"reward_4", "x3"},  {"reward_1", "x1,000"},
+    {"reward_5", "x3"}, {"reward_1", "x3,000"},     {"reward_2", "x50"},
 };
 
 void BuildSlot(engine::Transform* row, int day, ATTEND_UI_Script& script) {
@@ -42,15 +43,17 @@ void BuildSlot(engine::Transform* row, int day, ATTEND_UI_Script& script) {
     script.List_Day_Ani[day] = animation;
     engine::Transform* at = &slot->transform();
 
-    hud::MakeTextLabel("Attend_Day_Text_" + number, at, {{0.5f, 1}, {0.5f, 1}, {0, -12}, {140, 40}}, text::Day_1 + day,
-                       28);
+    hud::MakeTextLabel("Attend_Day_Text_" + number, at, {{0.5f, 1}, {0.5f, 1}, {0, -12}, {140, 40}},
+                       text::Day_1 + day, 28);
     const DayReward& reward = kRewards[day];
     if (reward.amount != nullptr) {
-        hud::MakeIcon("Attend_Day_Reward_" + number, at, {kCentre, kCentre, {0, 10}, {96, 96}}, reward.sprite);
-        hud::MakeLabel("Attend_Day_Amount_" + number, at, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {140, 44}}, reward.amount,
-                       30);
+        hud::MakeIcon("Attend_Day_Reward_" + number, at, {kCentre, kCentre, {0, 10}, {96, 96}},
+                      reward.sprite);
+        hud::MakeLabel("Attend_Day_Amount_" + number, at, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {140, 44}},
+                       reward.amount, 30);
     } else {
-        hud::MakeIcon("Attend_Day_Reward_" + number, at, {kCentre, kCentre, {0, 10}, {140, 52}}, reward.sprite);
+        hud::MakeIcon("Attend_Day_Reward_" + number, at, {kCentre, kCentre, {0, 10}, {140, 52}},
+                      reward.sprite);
         hud::MakeTextLabel("Attend_Day_Amount_" + number, at, {{0.5f, 0}, {0.5f, 0}, {0, 24}, {140, 44}},
                            text::New_Gun, 26);
     }
@@ -80,21 +83,22 @@ engine::GameObject* BuildAttendPanel(engine::Transform* parent) {
     engine::GameObject* window = menu_parts::Window(panel, {1160, 560}, text::Title);
     engine::Transform* at = &window->transform();
     hud::MakeTextLabel("Attend_Note_Text", at, {{0.5f, 1}, {0.5f, 1}, {0, -76}, {1000, 40}}, text::Note, 26);
-    engine::GameObject* row = hud::MakeRect("Attend_Days", at, {kCentre, kCentre, {0, -10}, {1120, kSlotSize.y}});
+    engine::GameObject* row =
+        hud::MakeRect("Attend_Days", at, {kCentre, kCentre, {0, -10}, {1120, kSlotSize.y}});
     for (int day = 0; day < ATTEND_UI_Script::Day_Count; ++day) {
         BuildSlot(&row->transform(), day, *script);
     }
-    menu_parts::LabelledButton("OK_Button", at, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {260, 76}}, panel, true, text::Ok, 32,
-                               SoundIndex::UI_Reward);
+    menu_parts::LabelledButton("OK_Button", at, {{0.5f, 0}, {0.5f, 0}, {0, 20}, {260, 76}}, panel, true,
+                               text::Ok, 32, SoundIndex::UI_Reward);
     return panel;
 }
 
 }  // namespace
 
 void RegisterAttendTemplates() {
-    engine::Resources::RegisterTemplate(std::string(ATTEND_UI_Script::Template_Path) +
-                                            std::string(ATTEND_UI_Script::Template_Name),
-                                        BuildAttendPanel);
+    engine::Resources::RegisterTemplate(
+        std::string(ATTEND_UI_Script::Template_Path) + std::string(ATTEND_UI_Script::Template_Name),
+        BuildAttendPanel);
 }
 
 }  // namespace content

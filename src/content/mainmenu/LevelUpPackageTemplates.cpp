@@ -27,8 +27,9 @@ constexpr int Title = 2520, Package_1 = 2521, My_Gold = 2524, Note = 2525;
 
 engine::GameObject* BuildPackageCard(engine::Transform* parent) {
     // The card's own button reports to the screen that makes it; the screen sets the target.
-    engine::GameObject* card = hud::MakeButton("LevelUp_Package_List_Item", parent, {kCentre, kCentre, {0, 0}, kCardSize},
-                                               nullptr, hud::kPanelLight, SoundIndex::UI_Click);
+    engine::GameObject* card =
+        hud::MakeButton("LevelUp_Package_List_Item", parent, {kCentre, kCentre, {0, 0}, kCardSize}, nullptr,
+                        hud::kPanelLight, SoundIndex::UI_Click);
     auto* script = card->AddComponent<LEVELUP_PACKAGE_LIST_ITEM_Script>();
     script->Button_Event_Script = card->GetComponent<Button_Script>();
     engine::Transform* at = &card->transform();
@@ -38,24 +39,28 @@ engine::GameObject* BuildPackageCard(engine::Transform* parent) {
     select->SetActive(false);
     script->Card_Select_Img = select;
 
-    script->Levelup_Package_Note_Text = hud::MakeLabel(
-        "Levelup_Package_Note_Text", at, {kLeft, {0, 0.5f}, {24, 18}, {560, 44}}, "", 30, engine::TextAnchor::MiddleLeft);
+    script->Levelup_Package_Note_Text =
+        hud::MakeLabel("Levelup_Package_Note_Text", at, {kLeft, {0, 0.5f}, {24, 18}, {560, 44}}, "", 30,
+                       engine::TextAnchor::MiddleLeft);
     script->Progress_Gauge_Now_Img =
         menu_parts::MakeGauge("Progress_Gauge_Now_Img", at, {kLeft, {0, 0.5f}, {24, -24}, {420, 22}});
-    script->Progress_Count_Text = hud::MakeLabel("Progress_Count_Text", at, {kLeft, {0, 0.5f}, {456, -24}, {160, 32}},
-                                                 "", 26, engine::TextAnchor::MiddleLeft);
+    script->Progress_Count_Text =
+        hud::MakeLabel("Progress_Count_Text", at, {kLeft, {0, 0.5f}, {456, -24}, {160, 32}}, "", 26,
+                       engine::TextAnchor::MiddleLeft);
     hud::MakeIcon("Reward_Type_Img", at, {kLeft, kCentre, {700, 0}, {80, 80}}, "reward_2");
-    script->Reward_Note_Text = hud::MakeLabel("Reward_Note_Text", at, {kLeft, {0, 0.5f}, {748, 0}, {140, 44}}, "", 32,
-                                              engine::TextAnchor::MiddleLeft);
+    script->Reward_Note_Text = hud::MakeLabel("Reward_Note_Text", at, {kLeft, {0, 0.5f}, {748, 0}, {140, 44}},
+                                              "", 32, engine::TextAnchor::MiddleLeft);
 
     const Place button{kRight, {1, 0.5f}, {-20, 0}, {180, 72}};
     engine::GameObject* claim =
-        LabelledButton(std::string(LEVELUP_PACKAGE_LIST_ITEM_Script::Reward_Button_Name), at, button, card, true,
-                       text::Claim, 30, SoundIndex::UI_Reward);
+        LabelledButton(std::string(LEVELUP_PACKAGE_LIST_ITEM_Script::Reward_Button_Name), at, button, card,
+                       true, text::Claim, 30, SoundIndex::UI_Reward);
     script->Reward_Button_Img = claim->GetComponent<engine::Image>();
     // Over the claim button of a package not owned; it takes no touch, the button stays pressable.
-    engine::Image* lock = hud::MakeImage("Lock_Icon", at, {kRight, {1, 0.5f}, {-20, 0}, {180, 72}}, hud::kDimmer);
-    hud::MakeTextLabel("Lock_Icon_Text", &lock->transform(), {kCentre, kCentre, {0, 0}, {170, 60}}, text::Locked, 28);
+    engine::Image* lock =
+        hud::MakeImage("Lock_Icon", at, {kRight, {1, 0.5f}, {-20, 0}, {180, 72}}, hud::kDimmer);
+    hud::MakeTextLabel("Lock_Icon_Text", &lock->transform(), {kCentre, kCentre, {0, 0}, {170, 60}},
+                       text::Locked, 28);
     script->Lock_Icon_OJ = &lock->gameObject();
 
     engine::Image* claimed = hud::MakeImage("Reward_Get_Img", at, button, hud::kPanel);
@@ -72,8 +77,8 @@ engine::GameObject* BuildPackagePanel(engine::Transform* parent) {
     engine::GameObject* window = menu_parts::Window(panel, {1160, 680}, text::Title);
     engine::Transform* at = &window->transform();
 
-    LabelledButton("Back_Button", at, {kTopLeft, kTopLeft, {16, -16}, {150, 64}}, panel, false, text::Back, 28,
-                   SoundIndex::UI_Back);
+    LabelledButton("Back_Button", at, {kTopLeft, kTopLeft, {16, -16}, {150, 64}}, panel, false, text::Back,
+                   28, SoundIndex::UI_Back);
     engine::GameObject* marks[3] = {};
     for (int package = 1; package <= 3; ++package) {
         const std::string number = std::to_string(package);
@@ -87,16 +92,18 @@ engine::GameObject* BuildPackagePanel(engine::Transform* parent) {
     script->Package_2_Slot_Select = marks[1];
     script->Package_3_Slot_Select = marks[2];
 
-    hud::MakeTextLabel("Current_Gold_Label", at, {kTopRight, {1, 1}, {-190, -104}, {180, 48}}, text::My_Gold, 26,
-                       engine::TextAnchor::MiddleRight);
+    hud::MakeTextLabel("Current_Gold_Label", at, {kTopRight, {1, 1}, {-190, -104}, {180, 48}}, text::My_Gold,
+                       26, engine::TextAnchor::MiddleRight);
     hud::MakeIcon("Current_Gold_Icon", at, {kTopRight, {1, 1}, {-132, -100}, {56, 56}}, "icon_gold");
-    script->Current_Gold_Text = hud::MakeLabel("Current_Gold_Text", at, {kTopRight, {1, 1}, {-24, -104}, {108, 48}}, "",
-                                               30, engine::TextAnchor::MiddleRight);
+    script->Current_Gold_Text =
+        hud::MakeLabel("Current_Gold_Text", at, {kTopRight, {1, 1}, {-24, -104}, {108, 48}}, "", 30,
+                       engine::TextAnchor::MiddleRight);
 
     const Place list{{0.5f, 1}, {0.5f, 1}, {0, -176}, {1110, 436}};
-    const menu_parts::CardList lists[3] = {menu_parts::MakeCardList("Package_1_List", at, list, kCardSize, 10),
-                                           menu_parts::MakeCardList("Package_2_List", at, list, kCardSize, 10),
-                                           menu_parts::MakeCardList("Package_3_List", at, list, kCardSize, 10)};
+    const menu_parts::CardList lists[3] = {
+        menu_parts::MakeCardList("Package_1_List", at, list, kCardSize, 10),
+        menu_parts::MakeCardList("Package_2_List", at, list, kCardSize, 10),
+        menu_parts::MakeCardList("Package_3_List", at, list, kCardSize, 10)};
     script->Package_1_List = lists[0].list;
     script->Package_1_List_Content = lists[0].content;
     script->Package_2_List = lists[1].list;
@@ -114,7 +121,8 @@ void RegisterLevelUpPackageTemplates() {
     engine::Resources::RegisterTemplate(std::string(LEVELUP_PACKAGE_Script::Template_Path) +
                                             std::string(LEVELUP_PACKAGE_Script::Template_Name),
                                         BuildPackagePanel);
-    engine::Resources::RegisterTemplate(std::string(LEVELUP_PACKAGE_Script::List_Item_Template), BuildPackageCard);
+    engine::Resources::RegisterTemplate(std::string(LEVELUP_PACKAGE_Script::List_Item_Template),
+                                        BuildPackageCard);
 }
 
 }  // namespace content

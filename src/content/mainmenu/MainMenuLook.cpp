@@ -11,9 +11,9 @@ engine::GameObject* LabelledButton(const std::string& name, engine::Transform* p
     engine::GameObject* button = hud::MakeButton(name, parent, place, panel, colour, soundIndex);
     const engine::Vector2 size = hud::RectOf(*button).sizeDelta();
     const Place fill{kCentre, kCentre, {0, 0}, size};
-    engine::Text* label = textIndex >= 0
-                              ? hud::MakeTextLabel(name + "_Text", &button->transform(), fill, textIndex, fontSize)
-                              : hud::MakeLabel(name + "_Text", &button->transform(), fill, "", fontSize);
+    engine::Text* label =
+        textIndex >= 0 ? hud::MakeTextLabel(name + "_Text", &button->transform(), fill, textIndex, fontSize)
+                       : hud::MakeLabel(name + "_Text", &button->transform(), fill, "", fontSize);
     if (colour == hud::kAccent) {
         hud::MakeDark(*label);
     }
@@ -30,8 +30,8 @@ engine::GameObject* Popup(const std::string& name, engine::Transform* parent, en
     engine::GameObject* panel = hud::MakeStretch(name, parent);
     auto* dimmer = panel->AddComponent<engine::Image>();
     dimmer->color = hud::kDimmer;
-    engine::Image* frame = hud::MakeImage(name + "_Box", &panel->transform(), {kCentre, kCentre, {0, 0}, boxSize},
-                                          hud::kPanel, true);
+    engine::Image* frame = hud::MakeImage(name + "_Box", &panel->transform(),
+                                          {kCentre, kCentre, {0, 0}, boxSize}, hud::kPanel, true);
     hud::ApplySkin(*frame, hud::SkinFor(hud::kPanel));
     *box = &frame->transform();
     panel->SetActive(false);

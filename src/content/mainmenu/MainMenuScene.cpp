@@ -61,7 +61,8 @@ engine::GameObject* Currency(const char* button, const char* label, engine::Tran
 }
 
 engine::GameObject* BuildTopBar(engine::Transform* canvas) {
-    engine::GameObject* root = hud::MakeRect("MainMenu_Top_UI_Panel", canvas, {kTop, kTop, {0, 0}, {1280, 80}});
+    engine::GameObject* root =
+        hud::MakeRect("MainMenu_Top_UI_Panel", canvas, {kTop, kTop, {0, 0}, {1280, 80}});
     // Across the whole top edge, whatever the screen's width.
     hud::RectOf(*root).SetAnchors({0, 1}, {1, 1});
     hud::RectOf(*root).SetSizeDelta({0, 80});

@@ -37,8 +37,8 @@ engine::GameObject* BuildStandIn(const StandIn& kind, engine::Transform* parent)
     hud::MakeTextLabel(std::string(kind.name) + "_Title_Text", area, {kTop, kTop, {0, -120}, {1000, 90}},
                        kind.title, 64)
         ->color = hud::kAccent;
-    LabelledButton("Back_Button", area, {kBottom, kBottom, {0, 60}, {260, 84}}, panel, hud::kPanelLight, text::Back, 30,
-                   SoundIndex::UI_Back);
+    LabelledButton("Back_Button", area, {kBottom, kBottom, {0, 60}, {260, 84}}, panel, hud::kPanelLight,
+                   text::Back, 30, SoundIndex::UI_Back);
     return panel;
 }
 

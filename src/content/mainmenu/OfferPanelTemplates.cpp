@@ -28,8 +28,9 @@ constexpr int Special_How = 2334, Package_How = 2342;
 engine::GameObject* Labelled(const std::string& name, engine::Transform* parent, const Place& place,
                              engine::GameObject* panel, engine::Color colour, int textIndex) {
     engine::GameObject* button = hud::MakeButton(name, parent, place, panel, colour, SoundIndex::UI_Click);
-    engine::Text* label = hud::MakeTextLabel(name + "_Label", &button->transform(),
-                                             {kCentre, kCentre, {0, 0}, place.size - Vector2{12, 12}}, textIndex, 30);
+    engine::Text* label =
+        hud::MakeTextLabel(name + "_Label", &button->transform(),
+                           {kCentre, kCentre, {0, 0}, place.size - Vector2{12, 12}}, textIndex, 30);
     if (colour == hud::kAccent) {
         hud::MakeDark(*label);
     }
@@ -42,33 +43,39 @@ engine::Transform* Offer(engine::GameObject* panel, int gun, int title, int pitc
                          engine::Ref<engine::GameObject>& trial) {
     auto* dim = panel->AddComponent<engine::Image>();
     dim->color = hud::kDimmer;
-    engine::Image* box = hud::MakePanel("Offer_Box", &panel->transform(), {kCentre, kCentre, {0, 0}, {860, 560}});
+    engine::Image* box =
+        hud::MakePanel("Offer_Box", &panel->transform(), {kCentre, kCentre, {0, 0}, {860, 560}});
     engine::Transform* at = &box->transform();
-    hud::MakeTextLabel("Offer_Title_Text", at, {kTop, {0.5f, 1}, {0, -24}, {800, 64}}, title, 48)->color = hud::kAccent;
+    hud::MakeTextLabel("Offer_Title_Text", at, {kTop, {0.5f, 1}, {0, -24}, {800, 64}}, title, 48)->color =
+        hud::kAccent;
     engine::Image* card = hud::MakeImage("Offer_Weapon_Img", at, {kCentre, kCentre, {0, 90}, {256, 96}},
                                          engine::Color::white());
     card->SetSprite("weapons_" + std::to_string(gun));
     hud::MakeTextLabel("Offer_Pitch_Text", at, {kCentre, kCentre, {0, -20}, {800, 80}}, pitch, 26);
-    hud::MakeTextLabel("Offer_How_Text", at, {kCentre, kCentre, {0, -90}, {800, 50}}, how, 22)->color = hud::kAccent;
-    trial = Labelled("Trial_Button", at, {kBottom, {0.5f, 0}, {-150, 28}, {260, 88}}, panel, hud::kAccent, text::Try_It);
-    Labelled("Exit_Button", at, {kBottom, {0.5f, 0}, {150, 28}, {240, 88}}, panel, hud::kPanelLight, text::Exit);
+    hud::MakeTextLabel("Offer_How_Text", at, {kCentre, kCentre, {0, -90}, {800, 50}}, how, 22)->color =
+        hud::kAccent;
+    trial = Labelled("Trial_Button", at, {kBottom, {0.5f, 0}, {-150, 28}, {260, 88}}, panel, hud::kAccent,
+                     text::Try_It);
+    Labelled("Exit_Button", at, {kBottom, {0.5f, 0}, {150, 28}, {240, 88}}, panel, hud::kPanelLight,
+             text::Exit);
     return at;
 }
 
 engine::GameObject* BuildSpecialPanel(engine::Transform* parent) {
     engine::GameObject* panel = hud::MakeStretch("Special_UI_Panel", parent);
     auto* script = panel->AddComponent<SPECIAL_WEAPON_UI_Script>();
-    engine::Transform* at =
-        Offer(panel, 19004, text::Special_Title, text::Special_Pitch, text::Special_How, script->Trial_Button_OJ);
-    script->Complete_Button_OJ =
-        Labelled("Complete_Button", at, {kBottom, {0.5f, 0}, {-150, 28}, {260, 88}}, panel, hud::kPanelLight,
-                 text::Owned);
+    engine::Transform* at = Offer(panel, 19004, text::Special_Title, text::Special_Pitch, text::Special_How,
+                                  script->Trial_Button_OJ);
+    script->Complete_Button_OJ = Labelled("Complete_Button", at, {kBottom, {0.5f, 0}, {-150, 28}, {260, 88}},
+                                          panel, hud::kPanelLight, text::Owned);
     engine::GameObject* notice = hud::MakeStretch("Complete_Panel", &panel->transform());
     notice->AddComponent<engine::Image>()->color = hud::kDimmer;
-    engine::Image* box = hud::MakePanel("Complete_Box", &notice->transform(), {kCentre, kCentre, {0, 0}, {620, 300}});
-    hud::MakeTextLabel("Complete_Text", &box->transform(), {kCentre, kCentre, {0, 40}, {580, 120}}, text::Owned_Note, 28);
-    Labelled("Complete_OK_Button", &box->transform(), {kBottom, {0.5f, 0}, {0, 28}, {220, 80}}, panel, hud::kAccent,
-             text::OK);
+    engine::Image* box =
+        hud::MakePanel("Complete_Box", &notice->transform(), {kCentre, kCentre, {0, 0}, {620, 300}});
+    hud::MakeTextLabel("Complete_Text", &box->transform(), {kCentre, kCentre, {0, 40}, {580, 120}},
+                       text::Owned_Note, 28);
+    Labelled("Complete_OK_Button", &box->transform(), {kBottom, {0.5f, 0}, {0, 28}, {220, 80}}, panel,
+             hud::kAccent, text::OK);
     notice->SetActive(false);
     script->Complete_Panel_OJ = notice;
     return panel;
@@ -77,10 +84,11 @@ engine::GameObject* BuildSpecialPanel(engine::Transform* parent) {
 engine::GameObject* BuildPackagePanel(engine::Transform* parent) {
     engine::GameObject* panel = hud::MakeStretch("Package_UI_Panel", parent);
     auto* script = panel->AddComponent<PACKAGE_UI_Script>();
-    engine::Transform* at =
-        Offer(panel, 19002, text::Package_Title, text::Package_Pitch, text::Package_How, script->Trial_Button_OJ);
+    engine::Transform* at = Offer(panel, 19002, text::Package_Title, text::Package_Pitch, text::Package_How,
+                                  script->Trial_Button_OJ);
     engine::Image* owned = hud::MakePanel("Complete_OJ", at, {kBottom, {0.5f, 0}, {-150, 28}, {260, 88}});
-    hud::MakeTextLabel("Complete_Label", &owned->transform(), {kCentre, kCentre, {0, 0}, {250, 80}}, text::Owned, 30)
+    hud::MakeTextLabel("Complete_Label", &owned->transform(), {kCentre, kCentre, {0, 0}, {250, 80}},
+                       text::Owned, 30)
         ->color = hud::kAccent;
     script->Complete_OJ = &owned->gameObject();
     return panel;

@@ -30,8 +30,9 @@ constexpr int Claimed = 2405, Ad_Bonus = 2406, Daily_Note = 2407, Received = 240
 
 engine::GameObject* BuildQuestCard(engine::Transform* parent) {
     // The card's own button reports to the panel that makes it; the panel sets the target.
-    engine::GameObject* card = hud::MakeButton("Quest_List_Item", parent, {kCentre, kCentre, {0, 0}, kCardSize},
-                                               nullptr, hud::kPanelLight, SoundIndex::UI_Click);
+    engine::GameObject* card =
+        hud::MakeButton("Quest_List_Item", parent, {kCentre, kCentre, {0, 0}, kCardSize}, nullptr,
+                        hud::kPanelLight, SoundIndex::UI_Click);
     auto* script = card->AddComponent<QUEST_LIST_ITEM_Script>();
     script->Button_Event_Script = card->GetComponent<Button_Script>();
     engine::Transform* at = &card->transform();
@@ -43,20 +44,21 @@ engine::GameObject* BuildQuestCard(engine::Transform* parent) {
     select->SetActive(false);
     script->Card_Select_Img = select;
 
-    script->Quest_Note_Text = hud::MakeLabel("Quest_Note_Text", at, {kLeft, {0, 0.5f}, {24, 20}, {560, 44}}, "",
-                                             30, engine::TextAnchor::MiddleLeft);
+    script->Quest_Note_Text = hud::MakeLabel("Quest_Note_Text", at, {kLeft, {0, 0.5f}, {24, 20}, {560, 44}},
+                                             "", 30, engine::TextAnchor::MiddleLeft);
     script->Progress_Gauge_Now_Img =
         menu_parts::MakeGauge("Progress_Gauge_Now_Img", at, {kLeft, {0, 0.5f}, {24, -26}, {420, 22}});
-    script->Progress_Count_Text = hud::MakeLabel("Progress_Count_Text", at, {kLeft, {0, 0.5f}, {456, -26}, {160, 32}},
-                                                 "", 26, engine::TextAnchor::MiddleLeft);
-    script->Reward_Type_Img = hud::MakeIcon("Reward_Type_Img", at, {kLeft, kCentre, {700, 0}, {96, 96}}, "reward_1");
-    script->Reward_Note_Text = hud::MakeLabel("Reward_Note_Text", at, {kLeft, {0, 0.5f}, {756, 0}, {120, 44}}, "",
-                                              32, engine::TextAnchor::MiddleLeft);
+    script->Progress_Count_Text =
+        hud::MakeLabel("Progress_Count_Text", at, {kLeft, {0, 0.5f}, {456, -26}, {160, 32}}, "", 26,
+                       engine::TextAnchor::MiddleLeft);
+    script->Reward_Type_Img =
+        hud::MakeIcon("Reward_Type_Img", at, {kLeft, kCentre, {700, 0}, {96, 96}}, "reward_1");
+    script->Reward_Note_Text = hud::MakeLabel("Reward_Note_Text", at, {kLeft, {0, 0.5f}, {756, 0}, {120, 44}},
+                                              "", 32, engine::TextAnchor::MiddleLeft);
 
     const Place button{kRight, {1, 0.5f}, {-20, 0}, {180, 76}};
-    engine::GameObject* claim =
-        LabelledButton(std::string(QUEST_LIST_ITEM_Script::Reward_Button_Name), at, button, card, true, text::Claim,
-                       30, SoundIndex::UI_Reward);
+    engine::GameObject* claim = LabelledButton(std::string(QUEST_LIST_ITEM_Script::Reward_Button_Name), at,
+                                               button, card, true, text::Claim, 30, SoundIndex::UI_Reward);
     script->Reward_Button_Img = claim->GetComponent<engine::Image>();
 
     engine::Image* claimed = hud::MakeImage("Reward_Get_Img", at, button, hud::kPanel);
@@ -65,14 +67,16 @@ engine::GameObject* BuildQuestCard(engine::Transform* parent) {
         ->color = hud::kAccent;
     script->Reward_Get_Img_OJ = &claimed->gameObject();
 
-    engine::GameObject* ad = hud::MakeButton(std::string(QUEST_LIST_ITEM_Script::Ad_Reward_Button_Name), at, button,
-                                             card, hud::kAccentDim, SoundIndex::UI_Click);
+    engine::GameObject* ad = hud::MakeButton(std::string(QUEST_LIST_ITEM_Script::Ad_Reward_Button_Name), at,
+                                             button, card, hud::kAccentDim, SoundIndex::UI_Click);
     engine::Transform* ad_at = &ad->transform();
-    hud::MakeTextLabel("Ad_Reward_Label", ad_at, {{0.5f, 1}, {0.5f, 1}, {0, -4}, {170, 32}}, text::Ad_Bonus, 24);
+    hud::MakeTextLabel("Ad_Reward_Label", ad_at, {{0.5f, 1}, {0.5f, 1}, {0, -4}, {170, 32}}, text::Ad_Bonus,
+                       24);
     script->Ad_Reward_Type_Img =
         hud::MakeIcon("Ad_Reward_Type_Img", ad_at, {{0.5f, 0}, {1, 0}, {-4, 4}, {36, 36}}, "reward_1");
-    script->Ad_Reward_Note_Text = hud::MakeLabel("Ad_Reward_Note_Text", ad_at, {{0.5f, 0}, {0, 0}, {0, 4}, {80, 36}},
-                                                 "", 24, engine::TextAnchor::MiddleLeft);
+    script->Ad_Reward_Note_Text =
+        hud::MakeLabel("Ad_Reward_Note_Text", ad_at, {{0.5f, 0}, {0, 0}, {0, 4}, {80, 36}}, "", 24,
+                       engine::TextAnchor::MiddleLeft);
     script->Ad_Reward_Button_OJ = ad;
     return card;
 }
@@ -80,7 +84,8 @@ engine::GameObject* BuildQuestCard(engine::Transform* parent) {
 void BuildResultPanel(engine::GameObject* panel, QUEST_UI_Script& script) {
     engine::GameObject* result = hud::MakeStretch("Receiveall_Panel", &panel->transform());
     engine::GameObject* box = menu_parts::Window(result, {700, 460}, text::Received);
-    engine::GameObject* rows = hud::MakeRect("Receiveall_Rows", &box->transform(), {kCentre, kCentre, {0, 10}, {600, 260}});
+    engine::GameObject* rows =
+        hud::MakeRect("Receiveall_Rows", &box->transform(), {kCentre, kCentre, {0, 10}, {600, 260}});
     auto* grid = rows->AddComponent<engine::GridLayoutGroup>();
     grid->cellSize = {190, 120};
     grid->spacing = {5, 10};
@@ -90,15 +95,15 @@ void BuildResultPanel(engine::GameObject* panel, QUEST_UI_Script& script) {
     for (int type = 1; type <= QUEST_UI_Script::Reward_Type_Count; ++type) {
         const std::string number = std::to_string(type);
         engine::GameObject* row = hud::MakeRect("Receiveall_List_" + number, &rows->transform(), {});
-        hud::MakeIcon("Receiveall_Icon_" + number, &row->transform(), {{0.5f, 1}, {0.5f, 1}, {0, 0}, {72, 72}},
-                      ("reward_" + number).c_str());
+        hud::MakeIcon("Receiveall_Icon_" + number, &row->transform(),
+                      {{0.5f, 1}, {0.5f, 1}, {0, 0}, {72, 72}}, ("reward_" + number).c_str());
         script.Receiveall_Panel_Text[type - 1] =
-            hud::MakeLabel("Receiveall_Text_" + number, &row->transform(), {{0.5f, 0}, {0.5f, 0}, {0, 0}, {180, 44}},
-                           "", 32);
+            hud::MakeLabel("Receiveall_Text_" + number, &row->transform(),
+                           {{0.5f, 0}, {0.5f, 0}, {0, 0}, {180, 44}}, "", 32);
         script.Receiveall_List_OJ[type - 1] = row;
     }
-    LabelledButton("Receiveall_Exit_Button", &box->transform(), {{0.5f, 0}, {0.5f, 0}, {0, 24}, {240, 76}}, panel,
-                   true, text::Ok, 32, SoundIndex::UI_Confirm);
+    LabelledButton("Receiveall_Exit_Button", &box->transform(), {{0.5f, 0}, {0.5f, 0}, {0, 24}, {240, 76}},
+                   panel, true, text::Ok, 32, SoundIndex::UI_Confirm);
     result->SetActive(false);
     script.Receiveall_Panel_OJ = result;
 }
@@ -109,8 +114,8 @@ engine::GameObject* BuildQuestPanel(engine::Transform* parent) {
     engine::GameObject* window = menu_parts::Window(panel, kWindowSize, text::Quests);
     engine::Transform* at = &window->transform();
 
-    LabelledButton("Back_Button", at, {kTopLeft, kTopLeft, {16, -16}, {150, 64}}, panel, false, text::Back, 28,
-                   SoundIndex::UI_Back);
+    LabelledButton("Back_Button", at, {kTopLeft, kTopLeft, {16, -16}, {150, 64}}, panel, false, text::Back,
+                   28, SoundIndex::UI_Back);
     struct TabPlace {
         const char* button;
         const char* mark;
@@ -129,13 +134,15 @@ engine::GameObject* BuildQuestPanel(engine::Transform* parent) {
     script->Daily_Slot_Select = marks[0];
     script->Repeat_Slot_Select = marks[1];
     script->Achievement_Slot_Select = marks[2];
-    script->Receiveall_Button_OJ = LabelledButton("Receive_All_Button", at, {kTopRight, kTopRight, {-24, -96}, {260, 64}},
-                                                  panel, true, text::Claim_All, 28, SoundIndex::UI_Reward);
+    script->Receiveall_Button_OJ =
+        LabelledButton("Receive_All_Button", at, {kTopRight, kTopRight, {-24, -96}, {260, 64}}, panel, true,
+                       text::Claim_All, 28, SoundIndex::UI_Reward);
 
     const Place list{{0.5f, 1}, {0.5f, 1}, {0, -176}, {1110, 436}};
     const menu_parts::CardList daily = menu_parts::MakeCardList("Daily_List", at, list, kCardSize, 7);
     const menu_parts::CardList repeat = menu_parts::MakeCardList("Repeat_List", at, list, kCardSize, 22);
-    const menu_parts::CardList achievement = menu_parts::MakeCardList("Achievement_List", at, list, kCardSize, 25);
+    const menu_parts::CardList achievement =
+        menu_parts::MakeCardList("Achievement_List", at, list, kCardSize, 25);
     script->Daily_List = daily.list;
     script->Daily_List_Content = daily.content;
     script->Repeat_List = repeat.list;
@@ -152,9 +159,9 @@ engine::GameObject* BuildQuestPanel(engine::Transform* parent) {
 }  // namespace
 
 void RegisterQuestTemplates() {
-    engine::Resources::RegisterTemplate(std::string(QUEST_UI_Script::Template_Path) +
-                                            std::string(QUEST_UI_Script::Template_Name),
-                                        BuildQuestPanel);
+    engine::Resources::RegisterTemplate(
+        std::string(QUEST_UI_Script::Template_Path) + std::string(QUEST_UI_Script::Template_Name),
+        BuildQuestPanel);
     engine::Resources::RegisterTemplate(std::string(QUEST_UI_Script::List_Item_Template), BuildQuestCard);
 }
 

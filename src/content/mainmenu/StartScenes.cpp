@@ -29,10 +29,11 @@ void BuildFirstScene() {
     engine::Transform* area = &canvas->transform();
     auto* background = hud::MakeStretch("First_Background", area)->AddComponent<engine::Image>();
     background->color = {0.02f, 0.02f, 0.03f, 1};
-    hud::MakeTextLabel("First_Title_Text", area, {kCentre, kCentre, {0, 40}, {1000, 140}}, text::Title, 96)->color =
-        hud::kAccent;
+    hud::MakeTextLabel("First_Title_Text", area, {kCentre, kCentre, {0, 40}, {1000, 140}}, text::Title, 96)
+        ->color = hud::kAccent;
     hud::MakeImage("Loading_Bar_Back", area, {kCentre, kCentre, {0, -80}, {420, 8}}, hud::kPanelLight);
-    engine::Image* bar = hud::MakeImage("Loading_Bar", area, {kCentre, kCentre, {0, -80}, {420, 8}}, hud::kAccent);
+    engine::Image* bar =
+        hud::MakeImage("Loading_Bar", area, {kCentre, kCentre, {0, -80}, {420, 8}}, hud::kAccent);
     bar->type = engine::Image::Type::Filled;
     bar->SetFillAmount(0);
     engine::GameObject* holder = engine::GameObject::Create("First_Script_OJ");
@@ -45,8 +46,8 @@ void BuildLogoScene() {
     engine::Transform* area = &canvas->transform();
     engine::GameObject* rating = hud::MakeStretch("GRAC_UI_Panel", area);
     rating->AddComponent<engine::Image>()->color = {0.95f, 0.95f, 0.93f, 1};
-    engine::Text* mark = hud::MakeLabel("GRAC_Mark_Text", &rating->transform(), {kCentre, kCentre, {0, 0}, {600, 200}},
-                                        "12+", 120);
+    engine::Text* mark = hud::MakeLabel("GRAC_Mark_Text", &rating->transform(),
+                                        {kCentre, kCentre, {0, 0}, {600, 200}}, "12+", 120);
     mark->color = {0.1f, 0.1f, 0.12f, 1};
     rating->SetActive(false);
     engine::GameObject* holder = engine::GameObject::Create("Logo_Script_OJ");
@@ -57,8 +58,8 @@ engine::GameObject* BuildMoreGameView(engine::Transform* parent) {
     engine::Transform* box = nullptr;
     engine::GameObject* panel = Popup(std::string(MoreGame_Manager::View_Name), parent, {820, 560}, &box);
     auto* view = panel->AddComponent<MoreGame_View_Script>();
-    hud::MakeTextLabel("MoreGame_Title_Text", box, {kTop, kTop, {0, -24}, {760, 64}}, text::MoreGames, 44)->color =
-        hud::kAccent;
+    hud::MakeTextLabel("MoreGame_Title_Text", box, {kTop, kTop, {0, -24}, {760, 64}}, text::MoreGames, 44)
+        ->color = hud::kAccent;
     for (int line = 0; line < kMoreGameLines; ++line) {
         const float y = -104.0f - 76.0f * static_cast<float>(line);
         const std::string suffix = std::to_string(line);
@@ -69,8 +70,8 @@ engine::GameObject* BuildMoreGameView(engine::Transform* parent) {
                                                     {kTopLeft, kTopLeft, {40, y - 32}, {740, 30}}, "", 20,
                                                     engine::TextAnchor::MiddleLeft));
     }
-    LabelledButton("MoreGame_Close_Button", box, {kBottom, kBottom, {0, 24}, {240, 76}}, panel, hud::kPanelLight,
-                   text::Close, 28, SoundIndex::UI_Back);
+    LabelledButton("MoreGame_Close_Button", box, {kBottom, kBottom, {0, 24}, {240, 76}}, panel,
+                   hud::kPanelLight, text::Close, 28, SoundIndex::UI_Back);
     panel->SetActive(true);
     return panel;
 }
@@ -78,10 +79,12 @@ engine::GameObject* BuildMoreGameView(engine::Transform* parent) {
 }  // namespace
 
 void RegisterStartScenes() {
-    engine::SceneManager::Register(std::string(FIRST_Script::Scene_Name), [](engine::Scene&) { BuildFirstScene(); });
+    engine::SceneManager::Register(std::string(FIRST_Script::Scene_Name),
+                                   [](engine::Scene&) { BuildFirstScene(); });
     engine::SceneManager::Register("Logo", [](engine::Scene&) { BuildLogoScene(); });
-    engine::Resources::RegisterTemplate(std::string(MoreGame_Manager::View_Path) + std::string(MoreGame_Manager::View_Name),
-                                        BuildMoreGameView);
+    engine::Resources::RegisterTemplate(
+        std::string(MoreGame_Manager::View_Path) + std::string(MoreGame_Manager::View_Name),
+        BuildMoreGameView);
 }
 
 }  // namespace content::menu

@@ -35,10 +35,12 @@ std::string Numbered(const std::string& name, int k) {
 
 engine::GameObject* Button(const std::string& name, engine::Transform* parent, const Place& place,
                            engine::GameObject* panel, bool accent, int caption) {
-    engine::GameObject* button = hud::MakeButton(name, parent, place, panel, accent ? hud::kAccent : hud::kPanelLight,
-                                                 accent ? SoundIndex::UI_Confirm : SoundIndex::UI_Back);
-    engine::Text* label = hud::MakeTextLabel(name + "_Label", &button->transform(),
-                                             {kCentre, kCentre, {0, 0}, place.size - Vector2{12, 8}}, caption, 28);
+    engine::GameObject* button =
+        hud::MakeButton(name, parent, place, panel, accent ? hud::kAccent : hud::kPanelLight,
+                        accent ? SoundIndex::UI_Confirm : SoundIndex::UI_Back);
+    engine::Text* label =
+        hud::MakeTextLabel(name + "_Label", &button->transform(),
+                           {kCentre, kCentre, {0, 0}, place.size - Vector2{12, 8}}, caption, 28);
     if (accent) {
         hud::MakeDark(*label);
     }
@@ -51,10 +53,11 @@ engine::Transform* Screen(const std::string& name, engine::Transform* parent, Ve
     panel = hud::MakeStretch(name, parent);
     panel->AddComponent<engine::Image>()->color = hud::kDimmer;
     panel->AddComponent<GAME_SERVICE_Panel_Script>();
-    engine::Image* box =
-        hud::MakeImage(name + "_Box", &panel->transform(), {kCentre, kCentre, {0, 0}, size}, hud::kPanel, true);
+    engine::Image* box = hud::MakeImage(name + "_Box", &panel->transform(), {kCentre, kCentre, {0, 0}, size},
+                                        hud::kPanel, true);
     hud::ApplySkin(*box, hud::sprite::PanelSolid);
-    hud::MakeTextLabel(name + "_Title", &box->transform(), {kTop, {0.5f, 1}, {0, -18}, {size.x - 60, 56}}, title, 34)
+    hud::MakeTextLabel(name + "_Title", &box->transform(), {kTop, {0.5f, 1}, {0, -18}, {size.x - 60, 56}},
+                       title, 34)
         ->color = hud::kAccent;
     return &box->transform();
 }
@@ -65,23 +68,26 @@ engine::GameObject* BuildSignInDialog(engine::Transform* parent) {
     engine::Transform* box = Screen("Sign_In_Dialog", parent, {680, 340}, text::Services_Title, panel);
     hud::MakeTextLabel("Sign_In_Note", box, {kCentre, kCentre, {0, 30}, {620, 110}}, text::Sign_In_Note, 26);
     Button("Sign_In_Button", box, {kBottom, {0.5f, 0}, {140, 28}, {240, 84}}, panel, true, text::Sign_In);
-    Button("Sign_In_Cancel_Button", box, {kBottom, {0.5f, 0}, {-140, 28}, {240, 84}}, panel, false, text::Cancel);
+    Button("Sign_In_Cancel_Button", box, {kBottom, {0.5f, 0}, {-140, 28}, {240, 84}}, panel, false,
+           text::Cancel);
     return panel;
 }
 
 // One row per entry: its name on the left and its value on the right.
-engine::GameObject* BuildList(engine::Transform* parent, const std::string& name, int title, int rows, int firstName,
-                              const std::string& rowName, float rowHeight) {
+engine::GameObject* BuildList(engine::Transform* parent, const std::string& name, int title, int rows,
+                              int firstName, const std::string& rowName, float rowHeight) {
     const engine::ConstructionScope building;
     engine::GameObject* panel = nullptr;
     const float height = 190 + rowHeight * static_cast<float>(rows);
     engine::Transform* box = Screen(name, parent, {820, height}, title, panel);
     for (int k = 0; k < rows; ++k) {
         const float y = -86 - rowHeight * static_cast<float>(k);
-        hud::MakeTextLabel(Numbered(rowName + "_Name", k), box, {kTop, {0.5f, 1}, {-130, y}, {500, rowHeight - 6}},
-                           firstName + k, 24, engine::TextAnchor::MiddleLeft);
-        hud::MakeLabel(Numbered(rowName + "_Value", k), box, {kTop, {0.5f, 1}, {270, y}, {220, rowHeight - 6}}, "---",
-                       26, engine::TextAnchor::MiddleRight);
+        hud::MakeTextLabel(Numbered(rowName + "_Name", k), box,
+                           {kTop, {0.5f, 1}, {-130, y}, {500, rowHeight - 6}}, firstName + k, 24,
+                           engine::TextAnchor::MiddleLeft);
+        hud::MakeLabel(Numbered(rowName + "_Value", k), box,
+                       {kTop, {0.5f, 1}, {270, y}, {220, rowHeight - 6}}, "---", 26,
+                       engine::TextAnchor::MiddleRight);
     }
     Button("Close_Button", box, {kBottom, {0.5f, 0}, {0, 24}, {260, 80}}, panel, true, text::Close);
     return panel;
@@ -89,8 +95,8 @@ engine::GameObject* BuildList(engine::Transform* parent, const std::string& name
 
 engine::GameObject* BuildLeaderboardScreen(engine::Transform* parent) {
     return BuildList(parent, "Leaderboard_Screen", text::Leaderboards,
-                     static_cast<int>(GAME_SERVICE_IDS::Leaderboards.size()), text::First_Leaderboard, "Leaderboard",
-                     64);
+                     static_cast<int>(GAME_SERVICE_IDS::Leaderboards.size()), text::First_Leaderboard,
+                     "Leaderboard", 64);
 }
 
 engine::GameObject* BuildAchievementScreen(engine::Transform* parent) {
@@ -121,15 +127,17 @@ void Fill(engine::GameObject& screen, const std::string& rowName,
             continue;
         }
         const long long shown = std::llround(entries[k].value);
-        value->text = percent ? std::to_string(shown) + "%" : Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA,
-                                                                                           static_cast<std::int64_t>(shown));
+        value->text = percent ? std::to_string(shown) + "%"
+                              : Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA,
+                                                           static_cast<std::int64_t>(shown));
     }
 }
 
 }  // namespace
 
 void RegisterGameServiceScreens() {
-    engine::Resources::RegisterTemplate(std::string(GAME_SERVICE_Panel_Script::Sign_In_Template), BuildSignInDialog);
+    engine::Resources::RegisterTemplate(std::string(GAME_SERVICE_Panel_Script::Sign_In_Template),
+                                        BuildSignInDialog);
     engine::Resources::RegisterTemplate(std::string(GAME_SERVICE_Panel_Script::Leaderboard_Template),
                                         BuildLeaderboardScreen);
     engine::Resources::RegisterTemplate(std::string(GAME_SERVICE_Panel_Script::Achievement_Template),

@@ -51,9 +51,9 @@ engine::GameObject* Button(const std::string& name, engine::Transform* parent, c
                            int sound = SoundIndex::UI_Click) {
     engine::GameObject* button =
         hud::MakeButton(name, parent, place, panel, accent ? hud::kAccent : hud::kPanelLight, sound);
-    engine::Text* label = hud::MakeTextLabel(name + "_Label", &button->transform(),
-                                             {kCentre, kCentre, {0, 0}, place.size - Vector2{12, 8}}, caption,
-                                             fontSize);
+    engine::Text* label =
+        hud::MakeTextLabel(name + "_Label", &button->transform(),
+                           {kCentre, kCentre, {0, 0}, place.size - Vector2{12, 8}}, caption, fontSize);
     if (accent) {
         hud::MakeDark(*label);
     }
@@ -75,7 +75,8 @@ engine::Transform* Popup(const std::string& name, engine::Transform* parent, Vec
 
 // A question or notice of the backup popups: its wording and one or two buttons.
 void Notice(const std::string& name, engine::Transform* parent, engine::Ref<engine::GameObject>& slot,
-            engine::GameObject* panel, int wording, const char* confirm, int confirmCaption, const char* cancel) {
+            engine::GameObject* panel, int wording, const char* confirm, int confirmCaption,
+            const char* cancel) {
     engine::Transform* box = Popup(name, parent, {640, 320}, slot);
     hud::MakeTextLabel(name + "_Text", box, {kCentre, kCentre, {0, 50}, {600, 150}}, wording, 28);
     const float x = cancel != nullptr ? 140 : 0;
@@ -94,10 +95,10 @@ engine::Slider* Slider_Row(engine::Transform* box, const std::string& name, int 
 }
 
 // Two choices with a mark under the chosen one.
-void Choice_Row(engine::Transform* box, const std::string& row, int caption, float y, engine::GameObject* panel,
-                const char* onButton, engine::Ref<engine::GameObject>& onMark, const char* onMarkName,
-                const char* offButton, engine::Ref<engine::GameObject>& offMark, const char* offMarkName,
-                engine::Ref<engine::GameObject>* rowSlot = nullptr) {
+void Choice_Row(engine::Transform* box, const std::string& row, int caption, float y,
+                engine::GameObject* panel, const char* onButton, engine::Ref<engine::GameObject>& onMark,
+                const char* onMarkName, const char* offButton, engine::Ref<engine::GameObject>& offMark,
+                const char* offMarkName, engine::Ref<engine::GameObject>* rowSlot = nullptr) {
     engine::GameObject* holder = hud::MakeRect(row, box, {kTopLeft, {0, 1}, {40, y}, {560, 64}});
     if (rowSlot != nullptr) {
         *rowSlot = holder;
@@ -111,10 +112,12 @@ void Choice_Row(engine::Transform* box, const std::string& row, int caption, flo
         int caption;
         engine::Ref<engine::GameObject>* mark;
         const char* markName;
-    } choices[] = {{onButton, 260, text::On, &onMark, onMarkName}, {offButton, 420, text::Off, &offMark, offMarkName}};
+    } choices[] = {{onButton, 260, text::On, &onMark, onMarkName},
+                   {offButton, 420, text::Off, &offMark, offMarkName}};
     for (const auto& choice : choices) {
-        engine::GameObject* button = hud::MakeButton(choice.button, at, {{0, 0.5f}, {0, 0.5f}, {choice.x, 0}, {140, 60}},
-                                                     panel, hud::kPanelLight, SoundIndex::UI_Click);
+        engine::GameObject* button =
+            hud::MakeButton(choice.button, at, {{0, 0.5f}, {0, 0.5f}, {choice.x, 0}, {140, 60}}, panel,
+                            hud::kPanelLight, SoundIndex::UI_Click);
         engine::Image* mark = hud::MakeImage(choice.markName, &button->transform(),
                                              {kCentre, kCentre, {0, 0}, {136, 56}}, hud::kAccent);
         hud::ApplySkin(*mark, hud::sprite::Accent);
@@ -132,22 +135,23 @@ void Settings(engine::Transform* box, OPTION_UI_Script& script, engine::GameObje
     Choice_Row(box, "Vibration_Row", text::Vibration, -364, panel, "Vibration_On_Button",
                script.Vibration_ON_Select_Img, "Vibration_ON_Select_Img", "Vibration_Off_Button",
                script.Vibration_OFF_Select_Img, "Vibration_OFF_Select_Img", &script.Vibration_OJ);
-    Choice_Row(box, "Push_Row", text::Notifications, -430, panel, "On_Button", script.Push_On_OJ, "Push_On_OJ",
-               "Off_Button", script.Push_Off_OJ, "Push_Off_OJ");
+    Choice_Row(box, "Push_Row", text::Notifications, -430, panel, "On_Button", script.Push_On_OJ,
+               "Push_On_OJ", "Off_Button", script.Push_Off_OJ, "Push_Off_OJ");
     hud::MakeTextLabel("Language_Caption", box, {kTopLeft, {0, 1}, {40, -496}, {250, 60}}, text::Language, 22,
                        engine::TextAnchor::MiddleLeft);
     Button("Change_Button", box, {kTopLeft, {0, 1}, {300, -496}, {300, 60}}, panel, false, text::Change, 24);
 }
 
 void Services(engine::Transform* box, OPTION_UI_Script& script, engine::GameObject* panel) {
-    engine::GameObject* data = hud::MakeRect("Gamedata_UI", box, {kTopRight, {1, 1}, {-40, -100}, {520, 190}});
+    engine::GameObject* data =
+        hud::MakeRect("Gamedata_UI", box, {kTopRight, {1, 1}, {-40, -100}, {520, 190}});
     script.Gamedata_UI_OJ = data;
     engine::Transform* at = &data->transform();
     hud::MakeTextLabel("Gamedata_Caption", at, {kTop, {0.5f, 1}, {0, 0}, {520, 44}}, text::Game_Data, 24);
     Button("Backup_Button", at, {kTop, {0.5f, 1}, {-132, -50}, {250, 64}}, panel, false, text::Backup, 24);
     Button("Restore_Button", at, {kTop, {0.5f, 1}, {132, -50}, {250, 64}}, panel, false, text::Restore, 24);
-    hud::MakeTextLabel("Last_Backup_Caption", at, {kTop, {0.5f, 1}, {-132, -126}, {250, 50}}, text::Last_Backup,
-                       20);
+    hud::MakeTextLabel("Last_Backup_Caption", at, {kTop, {0.5f, 1}, {-132, -126}, {250, 50}},
+                       text::Last_Backup, 20);
     script.Last_Backup_Text =
         hud::MakeLabel("Last_Backup_Text", at, {kTop, {0.5f, 1}, {132, -126}, {250, 50}}, "---", 24);
 
@@ -155,41 +159,48 @@ void Services(engine::Transform* box, OPTION_UI_Script& script, engine::GameObje
         const char* name;
         int caption;
         float x, y;
-    } buttons[] = {{"Help_Button", text::Help, -132, -310},     {"Inquiry_Button", text::Support, 132, -310},
-                   {"achivment", text::Achievements, -132, -384}, {"leaderboard", text::Leaderboards, 132, -384},
-                   {"GDPR_Button", text::Privacy, -132, -458},    {"GRAC_Button", text::Rating, -132, -458},
+    } buttons[] = {{"Help_Button", text::Help, -132, -310},
+                   {"Inquiry_Button", text::Support, 132, -310},
+                   {"achivment", text::Achievements, -132, -384},
+                   {"leaderboard", text::Leaderboards, 132, -384},
+                   {"GDPR_Button", text::Privacy, -132, -458},
+                   {"GRAC_Button", text::Rating, -132, -458},
                    {"Accessibility_Button", text::Accessibility, 132, -458}};
     for (const auto& entry : buttons) {
-        engine::GameObject* button = Button(entry.name, box, {kTopRight, {0.5f, 1}, {-300 + entry.x, entry.y}, {250, 64}},
-                                            panel, false, entry.caption, 22);
+        engine::GameObject* button =
+            Button(entry.name, box, {kTopRight, {0.5f, 1}, {-300 + entry.x, entry.y}, {250, 64}}, panel,
+                   false, entry.caption, 22);
         if (std::string_view(entry.name) == "GDPR_Button") {
             script.GDPR_Button_OJ = button;
         } else if (std::string_view(entry.name) == "GRAC_Button") {
             script.GRAC_Button_OJ = button;
         }
     }
-    script.UserID_Text = hud::MakeLabel("UserID_Text", box, {kBottom, {0.5f, 0}, {-260, 24}, {620, 40}}, "", 20);
-    script.Version_Text = hud::MakeLabel("Version_Text", box, {kBottom, {0.5f, 0}, {380, 24}, {260, 40}}, "", 20);
+    script.UserID_Text =
+        hud::MakeLabel("UserID_Text", box, {kBottom, {0.5f, 0}, {-260, 24}, {620, 40}}, "", 20);
+    script.Version_Text =
+        hud::MakeLabel("Version_Text", box, {kBottom, {0.5f, 0}, {380, 24}, {260, 40}}, "", 20);
 }
 
 void Language_Popup(engine::Transform* root, OPTION_UI_Script& script, engine::GameObject* panel) {
     engine::Transform* box = Popup("Language_Popup", root, {1000, 620}, script.Language_Popup_OJ);
-    hud::MakeTextLabel("Language_Title", box, {kTop, {0.5f, 1}, {0, -18}, {900, 56}}, text::Select_Language, 34)
+    hud::MakeTextLabel("Language_Title", box, {kTop, {0.5f, 1}, {0, -18}, {900, 56}}, text::Select_Language,
+                       34)
         ->color = hud::kAccent;
     for (int k = 0; k < ALLDATA::Language_Count; ++k) {
         const float x = -320 + 320 * static_cast<float>(k % 3);
         const float y = -90 - 82 * static_cast<float>(k / 3);
         engine::GameObject* item =
-            hud::MakeButton(Numbered("Language_List_Item", k), box, {kTop, {0.5f, 1}, {x, y}, {300, 70}}, panel,
-                            hud::kPanelLight, SoundIndex::UI_Click);
+            hud::MakeButton(Numbered("Language_List_Item", k), box, {kTop, {0.5f, 1}, {x, y}, {300, 70}},
+                            panel, hud::kPanelLight, SoundIndex::UI_Click);
         auto* entry = item->AddComponent<LANGUAGE_LIST_ITEM_Script>();
         entry->Index = k;
         engine::Image* check = hud::MakeImage("Check_Box_Img", &item->transform(),
                                               {{0, 0.5f}, {0, 0.5f}, {10, 0}, {40, 40}}, hud::kAccent);
         hud::ApplySkin(*check, hud::sprite::Accent);
         entry->Check_Box_Img = &check->gameObject();
-        hud::MakeTextLabel(Numbered("Language_Name", k), &item->transform(), {kCentre, kCentre, {24, 0}, {230, 60}},
-                           text::First_Language_Name + k, 24);
+        hud::MakeTextLabel(Numbered("Language_Name", k), &item->transform(),
+                           {kCentre, kCentre, {24, 0}, {230, 60}}, text::First_Language_Name + k, 24);
         script.Language_List_Item.emplace_back(entry);
     }
     Button("OK_Button", box, {kBottom, {0.5f, 0}, {0, 24}, {260, 80}}, panel, true, text::OK, 28,
@@ -201,44 +212,51 @@ void Help_Popup(engine::Transform* root, OPTION_UI_Script& script, engine::GameO
     hud::MakeTextLabel("Help_Title", box, {kTop, {0.5f, 1}, {0, -18}, {900, 56}}, text::Help, 34)->color =
         hud::kAccent;
     for (int page = 0; page < kHelpPages; ++page) {
-        engine::GameObject* image = hud::MakeRect(Numbered("Help_Image", page), box, {kCentre, kCentre, {0, 20}, {760, 300}});
-        hud::MakeTextLabel(Numbered("Help_Text", page), &image->transform(), {kCentre, kCentre, {0, 20}, {740, 240}},
-                           text::First_Help_Page + page, 30);
-        hud::MakeLabel(Numbered("Help_Page_Number", page), &image->transform(), {kBottom, {0.5f, 0}, {0, 0}, {200, 40}},
+        engine::GameObject* image =
+            hud::MakeRect(Numbered("Help_Image", page), box, {kCentre, kCentre, {0, 20}, {760, 300}});
+        hud::MakeTextLabel(Numbered("Help_Text", page), &image->transform(),
+                           {kCentre, kCentre, {0, 20}, {740, 240}}, text::First_Help_Page + page, 30);
+        hud::MakeLabel(Numbered("Help_Page_Number", page), &image->transform(),
+                       {kBottom, {0.5f, 0}, {0, 0}, {200, 40}},
                        std::to_string(page + 1) + " / " + std::to_string(kHelpPages), 22);
         script.Help_Image_OJ.emplace_back(image);
     }
-    for (const auto& [name, anchor, x, arrow] : {std::tuple{"Left_Move_Img", Vector2{0, 0.5f}, 24.0f, "<"},
-                                                 std::tuple{"Right_Move_Img", Vector2{1, 0.5f}, -24.0f, ">"}}) {
+    for (const auto& [name, anchor, x, arrow] :
+         {std::tuple{"Left_Move_Img", Vector2{0, 0.5f}, 24.0f, "<"},
+          std::tuple{"Right_Move_Img", Vector2{1, 0.5f}, -24.0f, ">"}}) {
         engine::GameObject* button = hud::MakeButton(name, box, {anchor, anchor, {x, 20}, {90, 120}}, panel,
                                                      hud::kPanelLight, SoundIndex::UI_Click);
-        hud::MakeLabel(std::string(name) + "_Label", &button->transform(), {kCentre, kCentre, {0, 0}, {80, 100}},
-                       arrow, 56);
+        hud::MakeLabel(std::string(name) + "_Label", &button->transform(),
+                       {kCentre, kCentre, {0, 0}, {80, 100}}, arrow, 56);
     }
-    Button("Help_Panel_Back_Button", box, {kBottom, {0.5f, 0}, {0, 24}, {260, 80}}, panel, true, text::Back, 28,
-           SoundIndex::UI_Back);
+    Button("Help_Panel_Back_Button", box, {kBottom, {0.5f, 0}, {0, 24}, {260, 80}}, panel, true, text::Back,
+           28, SoundIndex::UI_Back);
 }
 
 void Support_Popups(engine::Transform* root, OPTION_UI_Script& script, engine::GameObject* panel) {
     engine::Transform* box = Popup("Zendesk_Popup", root, {900, 480}, script.Zendesk_Popup_OJ);
     hud::MakeTextLabel("Zendesk_Title", box, {kTop, {0.5f, 1}, {0, -18}, {800, 56}}, text::Support_Title, 34)
         ->color = hud::kAccent;
-    script.Zendesk_Popup_Text = hud::MakeLabel("Zendesk_Popup_Text", box, {kCentre, kCentre, {0, 40}, {840, 200}}, "", 24);
-    Button("Inquiry_URL_Button", box, {kBottom, {0.5f, 0}, {-290, 28}, {260, 80}}, panel, false, text::Help_Center, 24);
-    Button("Handling_Button", box, {kBottom, {0.5f, 0}, {0, 28}, {260, 80}}, panel, true, text::Compensation, 24,
-           SoundIndex::UI_Confirm);
-    Button("Back_Zendesk_Button", box, {kBottom, {0.5f, 0}, {290, 28}, {260, 80}}, panel, false, text::Back, 24,
-           SoundIndex::UI_Back);
+    script.Zendesk_Popup_Text =
+        hud::MakeLabel("Zendesk_Popup_Text", box, {kCentre, kCentre, {0, 40}, {840, 200}}, "", 24);
+    Button("Inquiry_URL_Button", box, {kBottom, {0.5f, 0}, {-290, 28}, {260, 80}}, panel, false,
+           text::Help_Center, 24);
+    Button("Handling_Button", box, {kBottom, {0.5f, 0}, {0, 28}, {260, 80}}, panel, true, text::Compensation,
+           24, SoundIndex::UI_Confirm);
+    Button("Back_Zendesk_Button", box, {kBottom, {0.5f, 0}, {290, 28}, {260, 80}}, panel, false, text::Back,
+           24, SoundIndex::UI_Back);
 
-    engine::Transform* result = Popup("Zendesk_Result_Popup", root, {700, 340}, script.Zendesk_Result_Popup_OJ);
+    engine::Transform* result =
+        Popup("Zendesk_Result_Popup", root, {700, 340}, script.Zendesk_Result_Popup_OJ);
     script.Zendesk_Result_Popup_Text =
         hud::MakeLabel("Zendesk_Result_Popup_Text", result, {kCentre, kCentre, {0, 50}, {660, 180}}, "", 26);
-    script.Zendesk_Result_Popup_OK_OJ = Button("Zendesk_Result_OK_Button", result, {kBottom, {0.5f, 0}, {0, 28}, {240, 84}},
-                                               panel, true, text::OK, 28, SoundIndex::UI_Confirm);
+    script.Zendesk_Result_Popup_OK_OJ =
+        Button("Zendesk_Result_OK_Button", result, {kBottom, {0.5f, 0}, {0, 28}, {240, 84}}, panel, true,
+               text::OK, 28, SoundIndex::UI_Confirm);
 
     engine::Transform* rating = Popup("GRAC_Info", root, {700, 380}, script.GRAC_Info_OJ);
-    hud::MakeTextLabel("GRAC_Title", rating, {kTop, {0.5f, 1}, {0, -18}, {640, 56}}, text::Rating, 34)->color =
-        hud::kAccent;
+    hud::MakeTextLabel("GRAC_Title", rating, {kTop, {0.5f, 1}, {0, -18}, {640, 56}}, text::Rating, 34)
+        ->color = hud::kAccent;
     hud::MakeTextLabel("GRAC_Text", rating, {kCentre, kCentre, {0, 20}, {640, 160}}, text::Rating_Body, 28);
     Button("GRAC_OK_Button", rating, {kBottom, {0.5f, 0}, {0, 28}, {240, 84}}, panel, true, text::OK, 28,
            SoundIndex::UI_Confirm);
@@ -257,8 +275,8 @@ void Backup_Popups(engine::Transform* root, OPTION_UI_Script& script, engine::Ga
            "BUC_Backup_Button", text::OK, nullptr);
     Notice("Restore_Complete_Popup", at, script.Restore_Complete_Popup_OJ, panel, text::Restore_Done,
            "RYC_Backup_Button", text::OK, nullptr);
-    Notice("Backup_Nodata_Popup", at, script.Backup_Nodata_Popup_OJ, panel, text::No_Data, "NODATA_Backup_Button",
-           text::OK, nullptr);
+    Notice("Backup_Nodata_Popup", at, script.Backup_Nodata_Popup_OJ, panel, text::No_Data,
+           "NODATA_Backup_Button", text::OK, nullptr);
 }
 
 engine::GameObject* BuildOptionPanel(engine::Transform* parent) {
@@ -272,11 +290,12 @@ engine::GameObject* BuildOptionPanel(engine::Transform* parent) {
     script->Gift_Game_Id = platform::ServiceConfig::GameId();
     engine::Transform* root = &panel->transform();
 
-    engine::Image* boxImage = hud::MakeImage("Option_Box", root, {kCentre, kCentre, {0, 0}, {1220, 690}}, hud::kPanel, true);
+    engine::Image* boxImage =
+        hud::MakeImage("Option_Box", root, {kCentre, kCentre, {0, 0}, {1220, 690}}, hud::kPanel, true);
     hud::ApplySkin(*boxImage, hud::sprite::PanelSolid);
     engine::Transform* box = &boxImage->transform();
-    hud::MakeTextLabel("Option_Title", box, {kTop, {0.5f, 1}, {0, -16}, {600, 64}}, text::Options, 44)->color =
-        hud::kAccent;
+    hud::MakeTextLabel("Option_Title", box, {kTop, {0.5f, 1}, {0, -16}, {600, 64}}, text::Options, 44)
+        ->color = hud::kAccent;
     Button("Back_Button", box, {kTopLeft, {0, 1}, {24, -16}, {180, 64}}, panel, false, text::Back, 26,
            SoundIndex::UI_Back);
     Settings(box, *script, panel);

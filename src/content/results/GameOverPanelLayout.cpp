@@ -18,7 +18,8 @@ constexpr int kClickSound = SoundIndex::UI_Click;
 
 namespace text {
 constexpr int Game_Over = 3100, Overrun = 3101, Wave = 3102, Score = 3103, Continue = 3104,
-              Continue_Note = 3105, Free_Revive = 3106, Free_Revive_Note = 3107, No_Gold = 3108, Gold = 2700, Exit = 2006;
+              Continue_Note = 3105, Free_Revive = 3106, Free_Revive_Note = 3107, No_Gold = 3108, Gold = 2700,
+              Exit = 2006;
 }  // namespace text
 
 // A button with a caption centred on it; the caption is dark on the accent colour.
@@ -68,23 +69,25 @@ engine::GameObject* BuildGameOverPanel(engine::Transform* parent) {
     engine::Transform* row = &figures->transform();
     hud::MakeTextLabel("Survival_Wave_Caption", row, {kCentre, kCentre, {-250, 0}, {160, 50}}, text::Wave, 28,
                        engine::TextAnchor::MiddleRight);
-    script->Survival_Wave_Text = hud::MakeLabel("Survival_Wave_Text", row, {kCentre, kCentre, {-76, 0}, {140, 50}},
-                                                "0", 34, engine::TextAnchor::MiddleLeft);
+    script->Survival_Wave_Text =
+        hud::MakeLabel("Survival_Wave_Text", row, {kCentre, kCentre, {-76, 0}, {140, 50}}, "0", 34,
+                       engine::TextAnchor::MiddleLeft);
     hud::MakeTextLabel("Survival_Score_Caption", row, {kCentre, kCentre, {90, 0}, {160, 50}}, text::Score, 28,
                        engine::TextAnchor::MiddleRight);
-    script->Survival_Score_Text = hud::MakeLabel("Survival_Score_Text", row, {kCentre, kCentre, {274, 0}, {180, 50}},
-                                                 "0", 34, engine::TextAnchor::MiddleLeft);
+    script->Survival_Score_Text =
+        hud::MakeLabel("Survival_Score_Text", row, {kCentre, kCentre, {274, 0}, {180, 50}}, "0", 34,
+                       engine::TextAnchor::MiddleLeft);
     script->Figures_OJ = figures;
 
-    engine::GameObject* continueButton =
-        Captioned_Button("Continue_Button", box, {kCentre, kCentre, {-GAMEOVER_Panel_Script::Offer_Offset_X, -20}, {340, 130}}, root,
-                         hud::kAccent, text::Continue, 26);
+    engine::GameObject* continueButton = Captioned_Button(
+        "Continue_Button", box, {kCentre, kCentre, {-GAMEOVER_Panel_Script::Offer_Offset_X, -20}, {340, 130}},
+        root, hud::kAccent, text::Continue, 26);
     engine::Transform* price = &continueButton->transform();
     // The caption ends short of the middle and the price starts past it, so the two never touch
     // whatever the caption's length in a language.
     engine::Text* priceCaption =
-        hud::MakeTextLabel("Continue_Price_Caption", price, {kCentre, kCentre, {-78, -28}, {140, 40}}, text::Gold,
-                           24, engine::TextAnchor::MiddleRight);
+        hud::MakeTextLabel("Continue_Price_Caption", price, {kCentre, kCentre, {-78, -28}, {140, 40}},
+                           text::Gold, 24, engine::TextAnchor::MiddleRight);
     hud::MakeDark(*priceCaption);
     engine::Text* priceText =
         hud::MakeLabel("Continue_Price_Text", price, {kCentre, kCentre, {66, -28}, {120, 40}}, "", 30,
@@ -104,9 +107,9 @@ engine::GameObject* BuildGameOverPanel(engine::Transform* parent) {
     script->No_Gold_Note_OJ = &noGold->gameObject();
     noGold->gameObject().SetActive(false);
 
-    engine::GameObject* revive =
-        Captioned_Button("Ad_Revive_Button", box, {kCentre, kCentre, {GAMEOVER_Panel_Script::Offer_Offset_X, -20}, {340, 130}}, root,
-                         hud::kPanelLight, text::Free_Revive);
+    engine::GameObject* revive = Captioned_Button(
+        "Ad_Revive_Button", box, {kCentre, kCentre, {GAMEOVER_Panel_Script::Offer_Offset_X, -20}, {340, 130}},
+        root, hud::kPanelLight, text::Free_Revive);
     hud::MakeTextLabel("Ad_Revive_Note", &revive->transform(), {kCentre, kTop, {0, -75}, {340, 70}},
                        text::Free_Revive_Note, 20);
     script->Ad_Revive_Button_OJ = revive;

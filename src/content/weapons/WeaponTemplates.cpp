@@ -74,11 +74,11 @@ void AddMuzzleFlash(engine::GameObject& root, const WeaponLook& look) {
     }
     engine::GameObject* flash = engine::GameObject::Create("Muzzle_Flash", muzzle);
     flash->SetLayer(GameLayers::First_Person_Weapon);
-    const float size = look.body == WeaponLook::Body::Pistol || look.body == WeaponLook::Body::Revolver ? 0.05f
-                                                                                                       : 0.075f;
+    const float size =
+        look.body == WeaponLook::Body::Pistol || look.body == WeaponLook::Body::Revolver ? 0.05f : 0.075f;
     const engine::Color hot{1.0f, 0.86f, 0.42f, 1};
-    const engine::Vector3 bars[] = {{size, size * 0.22f, 0.01f}, {size * 0.22f, size, 0.01f},
-                                    {size * 0.3f, size * 0.3f, size * 1.4f}};
+    const engine::Vector3 bars[] = {
+        {size, size * 0.22f, 0.01f}, {size * 0.22f, size, 0.01f}, {size * 0.3f, size * 0.3f, size * 1.4f}};
     for (size_t i = 0; i < std::size(bars); ++i) {
         const engine::Vector3& bar = bars[i];
         engine::GameObject* part =

@@ -1,6 +1,6 @@
 // Turns the window's SDL events into what the engine reads: touches, mouse, keys, screen size.
-#include "engine/core/Application.h"
 #include "engine/desktop/WindowEvents.h"
+#include "engine/core/Application.h"
 
 #include <SDL.h>
 

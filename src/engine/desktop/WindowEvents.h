@@ -9,8 +9,8 @@ namespace engine {
 // events that SDL makes up from touches are dropped, or every touch would arrive twice. Screen
 // points are flipped to the engine's lower-left origin and scaled from window points to pixels.
 // Game controllers are opened as SDL reports them (the window initialises SDL's game-controller
-// subsystem) and read through Input's gamepad state. Losing focus releases everything held; losing it or being minimised
-// sends the application to the background, and regaining focus brings it back (Application).
+// subsystem) and read through Input's gamepad state. Losing focus releases everything held; losing it or
+// being minimised sends the application to the background, and regaining focus brings it back (Application).
 class WindowEvents {
 public:
     // windowHeight in pixels, for the flip; the size of a resized window goes to Screen.

@@ -221,9 +221,8 @@ void UiDrawListBuilder::AddText(const Walk& walk, const Text& text, const Clip& 
     const Rect screen = Scaled(rect->canvasRect(), walk.scale);
     // A label scaled up (a popping marker) draws its glyphs at the scaled size, not stretched.
     const float objectScale = local.height > 0 ? screen.height / (local.height * walk.scale) : 1.0f;
-    const int pixelSize =
-        static_cast<int>(std::lround(static_cast<float>(text.fontSize) * walk.scale * objectScale *
-                                     CanvasRegistry::Current().TextScale()));
+    const int pixelSize = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * walk.scale *
+                                                       objectScale * CanvasRegistry::Current().TextScale()));
     if (pixelSize < 1) {
         return;
     }

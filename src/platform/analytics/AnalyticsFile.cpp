@@ -22,8 +22,8 @@ std::string UtcText(std::int64_t ticks) {
         return "";
     }
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc->year, utc->month, utc->day, utc->hour,
-                  utc->minute, utc->second);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", utc->year, utc->month, utc->day,
+                  utc->hour, utc->minute, utc->second);
     return text;
 }
 

@@ -29,7 +29,8 @@ public:
     void LogEvent(const std::string& name, const std::vector<std::string>& parameters);
 
     // The line an event is written as.
-    static std::string Line(const std::string& time, const std::string& name, const std::vector<std::string>& parameters);
+    static std::string Line(const std::string& time, const std::string& name,
+                            const std::vector<std::string>& parameters);
 
 private:
     std::string path;

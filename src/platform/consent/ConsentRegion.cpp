@@ -26,8 +26,8 @@ bool InConsentRegion(std::string_view locale) {
     std::transform(territory.begin(), territory.end(), territory.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     // Switzerland follows the same rules for its players, though outside the EEA.
-    return territory == "CH" ||
-           std::find(kConsentTerritories.begin(), kConsentTerritories.end(), territory) != kConsentTerritories.end();
+    return territory == "CH" || std::find(kConsentTerritories.begin(), kConsentTerritories.end(),
+                                          territory) != kConsentTerritories.end();
 }
 
 bool InConsentRegionFromEnvironment(const std::function<const char*(const char*)>& getenv) {

@@ -18,7 +18,8 @@ public:
     virtual ~ConsentSdk() = default;
 
     // Refreshes the consent information; done gets an error text, empty when there was none.
-    virtual void RequestConsentInfoUpdate(bool underAgeOfConsent, std::function<void(std::string error)> done) = 0;
+    virtual void RequestConsentInfoUpdate(bool underAgeOfConsent,
+                                          std::function<void(std::string error)> done) = 0;
     // What the SDK knows now (from this run's refresh, else from the last run).
     virtual ConsentStatus Status() const = 0;
     virtual bool CanRequestAds() const = 0;

@@ -25,10 +25,11 @@ ConsentStatus LocalConsentSdk::StatusFromStore() const {
     return store.GetString(Purpose_Consents_Key).empty() ? ConsentStatus::Required : ConsentStatus::Obtained;
 }
 
-void LocalConsentSdk::RequestConsentInfoUpdate(bool underAgeOfConsent, std::function<void(std::string)> done) {
+void LocalConsentSdk::RequestConsentInfoUpdate(bool underAgeOfConsent,
+                                               std::function<void(std::string)> done) {
     engine::Log::Info(std::string("consent: information update (under age of consent: ") +
-                      (underAgeOfConsent ? "yes" : "no") + ", consent region: " +
-                      (setup.inConsentRegion ? "yes" : "no") + ")");
+                      (underAgeOfConsent ? "yes" : "no") +
+                      ", consent region: " + (setup.inConsentRegion ? "yes" : "no") + ")");
     if (setup.online && !setup.online()) {
         queue.Post([done = std::move(done)] { done("no network connection"); });
         return;
@@ -71,7 +72,8 @@ void LocalConsentSdk::LoadAndShowConsentFormIfRequired(std::function<void(std::s
 
 void LocalConsentSdk::LoadConsentForm(std::function<void(bool)> loaded) {
     const bool available = setup.inConsentRegion && setup.presenter != nullptr;
-    engine::Log::Info(std::string("consent: form ") + (available ? "loaded" : "not available for this player"));
+    engine::Log::Info(std::string("consent: form ") +
+                      (available ? "loaded" : "not available for this player"));
     queue.Post([available, loaded = std::move(loaded)] { loaded(available); });
 }
 

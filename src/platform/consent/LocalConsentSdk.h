@@ -34,7 +34,8 @@ public:
 
     LocalConsentSdk(PreferenceStore& store, engine::MainThreadQueue& queue, Setup setup);
 
-    void RequestConsentInfoUpdate(bool underAgeOfConsent, std::function<void(std::string error)> done) override;
+    void RequestConsentInfoUpdate(bool underAgeOfConsent,
+                                  std::function<void(std::string error)> done) override;
     ConsentStatus Status() const override { return status; }
     bool CanRequestAds() const override;
     void LoadAndShowConsentFormIfRequired(std::function<void(std::string formError)> dismissed) override;

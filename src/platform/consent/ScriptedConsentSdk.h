@@ -32,7 +32,8 @@ class ScriptedConsentSdk : public ConsentSdk {
 public:
     ScriptedConsentSdk(engine::MainThreadQueue& queue, ScriptedConsentSettings settings = {});
 
-    void RequestConsentInfoUpdate(bool underAgeOfConsent, std::function<void(std::string error)> done) override;
+    void RequestConsentInfoUpdate(bool underAgeOfConsent,
+                                  std::function<void(std::string error)> done) override;
     ConsentStatus Status() const override { return status; }
     bool CanRequestAds() const override;
     void LoadAndShowConsentFormIfRequired(std::function<void(std::string formError)> dismissed) override;

@@ -39,7 +39,8 @@ LocalGameServices::LocalGameServices(PreferenceStore& store, std::vector<std::st
 
 void LocalGameServices::SignInSilently(Done done) {
     signedIn = !store.GetString(Player_Key).empty();
-    engine::Log::Info(std::string("game services: silent sign-in ") + (signedIn ? "succeeded" : "needs the player"));
+    engine::Log::Info(std::string("game services: silent sign-in ") +
+                      (signedIn ? "succeeded" : "needs the player"));
     done(signedIn);
 }
 
@@ -92,7 +93,8 @@ void LocalGameServices::ReportProgress(const std::string& achievementId, double 
         store.SetFloat(key, clamped);
         store.Save();
     }
-    engine::Log::Info("game services: progress " + std::to_string(clamped) + "% to \"" + achievementId + "\"");
+    engine::Log::Info("game services: progress " + std::to_string(clamped) + "% to \"" + achievementId +
+                      "\"");
     done(true);
 }
 

@@ -117,9 +117,8 @@ HttpResult HttpClient::Perform(const HttpRequest& request) {
         headers.emplace(name, value);
     }
     httplib::Result answer =
-        request.method == "GET"
-            ? client.Get(parts.path, headers)
-            : client.Post(parts.path, headers, request.body, request.contentType.c_str());
+        request.method == "GET" ? client.Get(parts.path, headers)
+                                : client.Post(parts.path, headers, request.body, request.contentType.c_str());
     if (!answer) {
         result.error = httplib::to_string(answer.error());
         return result;
