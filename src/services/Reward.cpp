@@ -40,11 +40,31 @@ void Reward::connect(std::string uuid_, std::string gameid_, Callback callback_)
         Answered(none);
         return;
     }
-    // The claim carries the device's account token, so a user id alone claims nobody's gift.
+    // A player who never backed up has no account yet; the first contact registers one, so the
+    // claim carries a token like every other request.
+    const engine::Ref<Reward> self(this);
+    CloudSaveClient(Link_Script::i()).Ensure_Account([self](const CloudSaveClient::Outcome& registered) {
+        Reward* live = self.Get();
+        if (live == nullptr) {
+            return;
+        }
+        if (!registered.Ok()) {
+            platform::HttpResult failed;
+            failed.error = registered.line;
+            live->Answered(failed);
+            return;
+        }
+        live->Claim();
+    });
+}
+
+void Reward::Claim() {
+    // connect made sure the run has a network client. The claim carries the device's account
+    // token, so a user id alone claims nobody's gift.
     platform::HttpRequest request = CloudSaveClient(Link_Script::i()).Gift_Request(uuid, gameid);
     request.timeoutSeconds = Time_Out_Seconds;
     const engine::Ref<Reward> self(this);
-    services.http->Send(std::move(request), [self](platform::HttpResult result) {
+    Link_Script::i().Services().http->Send(std::move(request), [self](platform::HttpResult result) {
         if (Reward* live = self.Get()) {
             live->Answered(result);
         }

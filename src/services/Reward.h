@@ -13,6 +13,8 @@ struct HttpResult;
 }
 
 // Added on demand to the option panel's object; it removes itself once its request has reported.
+// A device without an account on the save service registers first; a registration that fails is
+// reported as the request's failure.
 // The answer reaches the callback once, as text: the reply body, or the error of a failed request
 // one second after the failure.
 class Reward : public engine::Behaviour {
@@ -31,6 +33,7 @@ public:
     void connect(std::string uuid, std::string gameid, Callback callback);
 
 private:
+    void Claim();
     void Answered(const platform::HttpResult& result);
     static engine::Coroutine Report_Failure(Reward* self, std::string error);
     void Remove();

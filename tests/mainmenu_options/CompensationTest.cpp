@@ -3,6 +3,7 @@
 #include "OptionsFixture.h"
 
 #include "common/ALLDATA.h"
+#include "common/CloudSaveClient.h"
 #include "services/Reward.h"
 
 #include <chrono>
@@ -10,8 +11,14 @@
 
 namespace {
 
+// The peer answers only the gift path, so the device holds an account already and registers nothing.
 class CompensationTest : public OptionsFixture {
 protected:
+    void SetUp() override {
+        OptionsFixture::SetUp();
+        store.SetString(CloudSaveClient::Token_Key, "device-token");
+    }
+
     std::string Text(int index) { return Game().Text_Data(index); }
 
     // Presses the compensation button and waits (in real time, frames running) for the answer.

@@ -5,6 +5,7 @@
 #include "support/WholeGameFixture.h"
 
 #include "common/ALLDATA.h"
+#include "common/CloudSaveClient.h"
 #include "common/GameEnums.h"
 #include "common/INVENTORY_Script.h"
 #include "common/SoundManagerHooks.h"
@@ -50,6 +51,8 @@ protected:
     // The whole game as StartWholeGame makes it, with a network client on the new engine's frame
     // queue and the gift server at url.
     void StartWithGiftServer(const std::string& url) {
+        // What an earlier backup came to is no business of this run.
+        CloudSaveClient::Note_Outcome({});
         ALLDATA::Clear();
         ALLDATA::SetResourceReader({});
         ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
