@@ -5,6 +5,7 @@
 #include "automation/game/Bot.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 
 #include <cstdio>
 #include <memory>
@@ -17,7 +18,7 @@ constexpr int kBotFrameCap = 20 * 60 * 60;
 
 // Whether the game ended well, read from the game's controller after each frame.
 void ReadGame(bool& cleared) {
-    engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+    engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
     GAMEPLAY_Script* game = holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
     if (game == nullptr) {
         return;

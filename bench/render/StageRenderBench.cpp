@@ -16,6 +16,7 @@
 #include "engine/ui/Screen.h"
 #include "engine/uirender/UiRenderer.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -55,7 +56,7 @@ void BM_GlStageFrame(benchmark::State& state) {
              ++i) {
             context->RunFrame(kStep);
             opened.window->Present(0);
-            engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+            engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
             game = holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
         }
         if (game == nullptr || game->GamePlay_State != GAMEPLAY_Script::GAMEPLAY_STATE::GAME_PLAY) {

@@ -19,6 +19,7 @@
 #include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/WEAPON_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
 #include "platform/clock/FixedClock.h"
@@ -63,7 +64,7 @@ struct Game {
     bool Start() {
         for (int i = 0; i < 300; ++i) {
             context->RunFrame(kStep);
-            engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+            engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
             controller = holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
             if (controller != nullptr && controller->GamePlay_State == STATE::GAME_PLAY) {
                 break;

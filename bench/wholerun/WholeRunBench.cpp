@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -35,7 +36,7 @@ struct Game {
     ~Game() { testsupport::EndGame(context); }
 
     GAMEPLAY_Script* Controller() {
-        engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+        engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
         return holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
     }
 

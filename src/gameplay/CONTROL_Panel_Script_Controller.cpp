@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/WEAPON_Script.h"
 
 #include <charconv>
@@ -23,13 +24,13 @@ bool Read_Index(const std::string& name, int& index) {
 // The HUD's buttons and the controller operation each one presses.
 using Press = void (GAMEPLAY_Script::*)();
 const std::pair<std::string_view, Press> Presses[] = {
-    {"Reload_Button", &GAMEPLAY_Script::Reload_Button_Event},
-    {"Grenade_Button", &GAMEPLAY_Script::Grenade_Button_Event},
-    {"Grenade_Ad_Button", &GAMEPLAY_Script::Grenade_Ad_Button_Event},
-    {"Grenade_Ad_TouchToStart", &GAMEPLAY_Script::Grenade_Ad_TouchToStart_Event},
-    {"Weapon_Change_Button", &GAMEPLAY_Script::Weapon_Change_Button_Event},
-    {"Bullet_Buy_Button", &GAMEPLAY_Script::Bullet_Buy_Button_Event},
-    {"Zoom_Button", &GAMEPLAY_Script::ZoomIn_Button_Event},
+    {GameplayNames::Reload_Button, &GAMEPLAY_Script::Reload_Button_Event},
+    {GameplayNames::Grenade_Button, &GAMEPLAY_Script::Grenade_Button_Event},
+    {GameplayNames::Grenade_Ad_Button, &GAMEPLAY_Script::Grenade_Ad_Button_Event},
+    {GameplayNames::Grenade_Ad_TouchToStart, &GAMEPLAY_Script::Grenade_Ad_TouchToStart_Event},
+    {GameplayNames::Weapon_Change_Button, &GAMEPLAY_Script::Weapon_Change_Button_Event},
+    {GameplayNames::Bullet_Buy_Button, &GAMEPLAY_Script::Bullet_Buy_Button_Event},
+    {GameplayNames::Zoom_Button, &GAMEPLAY_Script::ZoomIn_Button_Event},
     {"Exit_Button", &GAMEPLAY_Script::Exit_Button_Event},
 };
 
@@ -39,7 +40,7 @@ void CONTROL_Panel_Script::Take_Controller() {
     if (GamePlay_Script) {
         return;
     }
-    if (engine::GameObject* owner = engine::GameObject::Find("GamePlay_Script_OJ")) {
+    if (engine::GameObject* owner = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
         GamePlay_Script = owner->GetComponent<GAMEPLAY_Script>();
     }
 }
@@ -83,7 +84,7 @@ void CONTROL_Panel_Script::Button_Down_Event(const std::string& Button_OJ_Name) 
     if (!controller) {
         return;
     }
-    if (Button_OJ_Name == "Shot_Button") {
+    if (Button_OJ_Name == GameplayNames::Shot_Button) {
         // Tap-to-toggle: each press flips firing, and the release leaves it as it is.
         controller->Shot_Button_Down_Check =
             Link_Script::i().Accessibility.Fire_Toggle ? !controller->Shot_Button_Down_Check : true;
@@ -105,7 +106,8 @@ void CONTROL_Panel_Script::Button_Down_Event(const std::string& Button_OJ_Name) 
 
 void CONTROL_Panel_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
     Take_Controller();
-    if (Button_OJ_Name == "Shot_Button" && GamePlay_Script && !Link_Script::i().Accessibility.Fire_Toggle) {
+    if (Button_OJ_Name == GameplayNames::Shot_Button && GamePlay_Script &&
+        !Link_Script::i().Accessibility.Fire_Toggle) {
         GamePlay_Script->Shot_Button_Down_Check = false;
     }
 }

@@ -14,6 +14,7 @@
 #include "engine/ui/Screen.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,11 +40,11 @@ struct Binding {
 
 // Fire is the right trigger and zoom the left, as in most shooters on a pad.
 const Binding Bindings[] = {
-    {"Shot_Button", {KeyCode::Space, KeyCode::LeftControl}, -1, std::nullopt, Trigger::Right},
-    {"Reload_Button", {KeyCode::R, KeyCode::None}, -1, GamepadButton::X, Trigger::None},
-    {"Zoom_Button", {KeyCode::Z, KeyCode::None}, 1, std::nullopt, Trigger::Left},
-    {"Weapon_Change_Button", {KeyCode::Q, KeyCode::Tab}, -1, GamepadButton::Y, Trigger::None},
-    {"Grenade_Button", {KeyCode::G, KeyCode::None}, -1, GamepadButton::B, Trigger::None},
+    {GameplayNames::Shot_Button, {KeyCode::Space, KeyCode::LeftControl}, -1, std::nullopt, Trigger::Right},
+    {GameplayNames::Reload_Button, {KeyCode::R, KeyCode::None}, -1, GamepadButton::X, Trigger::None},
+    {GameplayNames::Zoom_Button, {KeyCode::Z, KeyCode::None}, 1, std::nullopt, Trigger::Left},
+    {GameplayNames::Weapon_Change_Button, {KeyCode::Q, KeyCode::Tab}, -1, GamepadButton::Y, Trigger::None},
+    {GameplayNames::Grenade_Button, {KeyCode::G, KeyCode::None}, -1, GamepadButton::B, Trigger::None},
     {"Exit_Button", {KeyCode::P, KeyCode::None}, -1, GamepadButton::Start, Trigger::None, "btn_return"},
 };
 constexpr size_t kBindings = std::size(Bindings);
@@ -120,7 +121,7 @@ bool DesktopControls::In_Play() {
         if (const auto* panel = gameObject().GetComponent<CONTROL_Panel_Script>();
             panel && panel->GamePlay_Script) {
             controller = panel->GamePlay_Script;
-        } else if (engine::GameObject* owner = engine::GameObject::Find("GamePlay_Script_OJ")) {
+        } else if (engine::GameObject* owner = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
             controller = owner->GetComponent<GAMEPLAY_Script>();
         }
     }

@@ -6,12 +6,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 
 #include <algorithm>
 
 void GAMECAMERA_Script::Start() {
     if (!GamePlay_Script) {
-        if (engine::GameObject* owner = engine::GameObject::Find("GamePlay_Script_OJ")) {
+        if (engine::GameObject* owner = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
             GamePlay_Script = owner->GetComponent<GAMEPLAY_Script>();
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "gameplay/AnalyticsLog.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/HudElements.h"
 #include "gameplay/RewardAdService.h"
 #include "platform/clock/Clock.h"
@@ -34,7 +35,7 @@ void GAMEOVER_Panel_Script::Awake() {
 
 void GAMEOVER_Panel_Script::Take_Controller() {
     if (!GamePlay_Script) {
-        if (engine::GameObject* owner = engine::GameObject::Find("GamePlay_Script_OJ")) {
+        if (engine::GameObject* owner = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
             GamePlay_Script = owner->GetComponent<GAMEPLAY_Script>();
         }
     }
@@ -162,9 +163,9 @@ void GAMEOVER_Panel_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
     if (controller == nullptr || controller->GamePlay_State != GAMEPLAY_Script::GAMEPLAY_STATE::GAME_OVER) {
         return;
     }
-    if (Button_OJ_Name == "Continue_Button") {
+    if (Button_OJ_Name == GameplayNames::Continue_Button) {
         controller->GameOver_Continue_Operation();
-    } else if (Button_OJ_Name == "Ad_Revive_Button") {
+    } else if (Button_OJ_Name == GameplayNames::Ad_Revive_Button) {
         Ad_Revive_Start();
     } else if (Button_OJ_Name == "Exit_Button") {
         // A survival run that is given up is settled like any other run; a stage is simply lost.

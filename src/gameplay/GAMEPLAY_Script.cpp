@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/WEAPON_Script.h"
 #include "sound/SoundManager.h"
 
@@ -29,7 +30,7 @@ void GAMEPLAY_Script::Awake() {
     Device_Kind = "Device";
     // A game scene started directly (tests, --scene) still gets its manager this way.
     Link_Script::i().Link_Script_Start();
-    if (engine::GameObject* rig = engine::GameObject::Find("Camera_SET")) {
+    if (engine::GameObject* rig = engine::GameObject::Find(GameplayNames::Camera_SET)) {
         GameCamera_Script = rig->GetComponent<::GAMECAMERA_Script>();
     }
     GamePlay_State = GAMEPLAY_STATE::IDLE;
@@ -99,7 +100,7 @@ void GAMEPLAY_Script::GamePlay_Operation() {
 
 CONTROL_Panel_Script* GAMEPLAY_Script::Hud() {
     if (!Control_Panel_Script) {
-        if (engine::GameObject* panel = engine::GameObject::Find("Control_Panel")) {
+        if (engine::GameObject* panel = engine::GameObject::Find(GameplayNames::Control_Panel)) {
             Control_Panel_Script = panel->GetComponent<::CONTROL_Panel_Script>();
         }
     }

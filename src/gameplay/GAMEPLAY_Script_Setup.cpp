@@ -13,6 +13,7 @@
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEOVER_Panel_Script.h"
 #include "gameplay/GAME_OPTION_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/RESULT_Panel_Script.h"
 #include "gameplay/WEAPON_Script.h"
 
@@ -46,7 +47,7 @@ void GAMEPLAY_Script::GameReady_Init() {
     Link_Script& link = Link_Script::i();
     // A rig made after the controller in the same scene is found here.
     if (!GameCamera_Script) {
-        if (engine::GameObject* rig = engine::GameObject::Find("Camera_SET")) {
+        if (engine::GameObject* rig = engine::GameObject::Find(GameplayNames::Camera_SET)) {
             GameCamera_Script = rig->GetComponent<::GAMECAMERA_Script>();
         }
     }
@@ -130,7 +131,7 @@ void GAMEPLAY_Script::GamePlay_Init() {
     _grenadeAdCount = 0;
     Zombie_ID_Count = 0;
     Head_Shot_Combo_Count = 0;
-    if (engine::GameObject* ground = engine::GameObject::Find("Ground_Pos_OJ")) {
+    if (engine::GameObject* ground = engine::GameObject::Find(GameplayNames::Ground_Pos_OJ)) {
         Ground_YPos = ground->transform().position().y;
     }
     Make_Enemy_Start_Check = false;
@@ -374,7 +375,7 @@ void GAMEPLAY_Script::Control_Panel_View(bool View_Check) {
 
 void GAMEPLAY_Script::Game_Option_UI_View(bool View_Check) {
     if (!Game_Option_Script) {
-        if (engine::GameObject* made = Make_Panel(kGamePlayPrefab, "GameOption_Panel")) {
+        if (engine::GameObject* made = Make_Panel(kGamePlayPrefab, GameplayNames::GameOption_Panel)) {
             Game_Option_Script = made->GetComponent<::GAME_OPTION_Script>();
         }
     }
@@ -388,7 +389,7 @@ void GAMEPLAY_Script::Game_Option_UI_View(bool View_Check) {
 
 void GAMEPLAY_Script::GameOver_UI_View(bool View_Check) {
     if (!GameOver_Panel_OJ) {
-        GameOver_Panel_OJ = Make_Panel(kGamePlayPrefab, "GameOver_Panel");
+        GameOver_Panel_OJ = Make_Panel(kGamePlayPrefab, GameplayNames::GameOver_Panel);
     }
     if (GameOver_Panel_OJ && !GameOver_Panel_Script) {
         GameOver_Panel_Script = GameOver_Panel_OJ->GetComponent<::GAMEOVER_Panel_Script>();
@@ -406,7 +407,7 @@ void GAMEPLAY_Script::GameOver_UI_View(bool View_Check) {
 
 void GAMEPLAY_Script::Result_UI_View(bool View_Check) {
     if (!Result_Panel_OJ) {
-        Result_Panel_OJ = Make_Panel(kGamePlayPrefab, "Result_Panel");
+        Result_Panel_OJ = Make_Panel(kGamePlayPrefab, GameplayNames::Result_Panel);
     }
     if (Result_Panel_OJ && !Result_Panel_Script) {
         Result_Panel_Script = Result_Panel_OJ->GetComponent<::RESULT_Panel_Script>();

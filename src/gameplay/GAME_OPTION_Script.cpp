@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 
 GAME_OPTION_Script::GAME_OPTION_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
@@ -14,7 +15,7 @@ GAME_OPTION_Script::GAME_OPTION_Script() {
 
 void GAME_OPTION_Script::Awake() {
     if (!GamePlay_Script) {
-        if (engine::GameObject* owner = engine::GameObject::Find("GamePlay_Script_OJ")) {
+        if (engine::GameObject* owner = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
             GamePlay_Script = owner->GetComponent<GAMEPLAY_Script>();
         }
     }

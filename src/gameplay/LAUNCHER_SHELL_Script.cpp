@@ -8,12 +8,12 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/THROW_ITEM_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
 
 namespace {
 
-constexpr const char* kControllerObject = "GamePlay_Script_OJ";
 constexpr float kKillOutright = ZOMBIE_Script::Kill_Damage;
 constexpr int kHelmetHit = 0;
 constexpr int kShieldHit = 1;
@@ -25,7 +25,7 @@ engine::GameObject& Root_Of(const engine::Collider& part) {
 }  // namespace
 
 void LAUNCHER_SHELL_Script::Awake() {
-    if (engine::GameObject* holder = engine::GameObject::Find(kControllerObject)) {
+    if (engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
         GamePlay_Script = holder->GetComponent<::GAMEPLAY_Script>();
     }
     Rigid_Body = GetComponent<engine::Rigidbody>();

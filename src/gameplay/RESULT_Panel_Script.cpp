@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/HudElements.h"
 #include "gameplay/RewardAdService.h"
 
@@ -42,7 +43,7 @@ void RESULT_Panel_Script::Awake() {
 
 void RESULT_Panel_Script::Take_Controller() {
     if (!GamePlay_Script) {
-        if (engine::GameObject* owner = engine::GameObject::Find("GamePlay_Script_OJ")) {
+        if (engine::GameObject* owner = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
             GamePlay_Script = owner->GetComponent<GAMEPLAY_Script>();
         }
     }
@@ -59,7 +60,7 @@ void RESULT_Panel_Script::Update() {
         (controller->Ad_On_Screen() ||
          (controller->Reward_Ad_Service && controller->Reward_Ad_Service->Ad_Watch_Panel_Open()));
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape) && !adFirst) {
-        Button_Up_Event("TouchToExit_Button");
+        Button_Up_Event(GameplayNames::TouchToExit_Button);
     }
 }
 
@@ -280,7 +281,7 @@ void RESULT_Panel_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
         link.Stage_Mode_End_Path = path;
         controller->GamePlay_State = STATE::MAINMENU_MOVE_INIT;
     };
-    if (Button_OJ_Name == "TouchToExit_Button") {
+    if (Button_OJ_Name == GameplayNames::TouchToExit_Button) {
         if (!Skip_Check) {
             Touch_Ok_Time = Touch_Ok_Skip_Time;
             return;
@@ -289,15 +290,15 @@ void RESULT_Panel_Script::Button_Up_Event(const std::string& Button_OJ_Name) {
             link.Stage_Mode_End_Path = 4;
         }
         controller->GamePlay_State = STATE::MAINMENU_MOVE_INIT;
-    } else if (Button_OJ_Name == "Mainmenu") {
+    } else if (Button_OJ_Name == GameplayNames::Mainmenu) {
         leave(0);
-    } else if (Button_OJ_Name == "Stageselect") {
+    } else if (Button_OJ_Name == GameplayNames::Stageselect) {
         leave(1);
-    } else if (Button_OJ_Name == "Nextstage") {
+    } else if (Button_OJ_Name == GameplayNames::Nextstage) {
         leave(2);
-    } else if (Button_OJ_Name == "Again") {
+    } else if (Button_OJ_Name == GameplayNames::Again) {
         leave(3);
-    } else if (Button_OJ_Name == "AD_Reward_Button") {
+    } else if (Button_OJ_Name == GameplayNames::AD_Reward_Button) {
         if (link.Network_Connect_Check()) {
             Level_UP_Ad_Start();
         } else {

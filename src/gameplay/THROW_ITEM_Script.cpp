@@ -5,10 +5,10 @@
 #include "engine/physics/Collider.h"
 #include "gameplay/DAMAGE_EFFECT_STATE.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 
 namespace {
 
-constexpr const char* kControllerObject = "GamePlay_Script_OJ";
 constexpr const char* kPlayerTag = "Player";
 
 }  // namespace
@@ -18,7 +18,7 @@ std::string THROW_ITEM_Script::Template_Path(int Index) {
 }
 
 void THROW_ITEM_Script::Awake() {
-    if (engine::GameObject* holder = engine::GameObject::Find(kControllerObject)) {
+    if (engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
         GamePlay_Script = holder->GetComponent<::GAMEPLAY_Script>();
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "sound/SoundIndex.h"
 #include "sound/SoundManager.h"
 
@@ -102,7 +103,7 @@ engine::ClipPlayer* WEAPON_Script::Clips() {
 
 GAMECAMERA_Script* WEAPON_Script::Camera_Rig() {
     if (!GameCamera_Script) {
-        if (engine::GameObject* rig = engine::GameObject::Find("Camera_SET")) {
+        if (engine::GameObject* rig = engine::GameObject::Find(GameplayNames::Camera_SET)) {
             GameCamera_Script = rig->GetComponent<GAMECAMERA_Script>();
         }
     }

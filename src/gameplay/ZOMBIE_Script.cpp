@@ -16,6 +16,7 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/THROW_ITEM_Script.h"
 
 #include <cmath>
@@ -67,9 +68,9 @@ void ZOMBIE_Script::Awake() {
         Ragdoll_Dic[object->name()] = record;
     }
 
-    GamePlay_Script = FindComponentOn<::GAMEPLAY_Script>("GamePlay_Script_OJ");
-    GameCamera_Script = FindComponentOn<::GAMECAMERA_Script>("Camera_SET");
-    Control_Panel_Script = FindComponentOn<::CONTROL_Panel_Script>("Control_Panel");
+    GamePlay_Script = FindComponentOn<::GAMEPLAY_Script>(GameplayNames::GamePlay_Script_OJ);
+    GameCamera_Script = FindComponentOn<::GAMECAMERA_Script>(GameplayNames::Camera_SET);
+    Control_Panel_Script = FindComponentOn<::CONTROL_Panel_Script>(GameplayNames::Control_Panel);
     Zombie_Animator = GetComponent<engine::Animator>();
     Animator_Script.clear();
     if (Zombie_Animator) {

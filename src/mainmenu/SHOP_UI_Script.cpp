@@ -12,6 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/HudElements.h"
 #include "mainmenu/FreeGold_Reward.h"
 #include "mainmenu/MAINMENU_Script.h"
@@ -59,7 +60,7 @@ void SHOP_UI_Script::Awake() {
     if (MainMenu_Scene_Check) {
         MainMenu_Script = MAINMENU_Script::Find();
         Reward_Ad_Service = std::make_shared<AD_Reward_Ad_Service>();
-    } else if (engine::GameObject* owner = engine::GameObject::Find("GamePlay_Script_OJ")) {
+    } else if (engine::GameObject* owner = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
         GamePlay_Script = owner->GetComponent<GAMEPLAY_Script>();
         if (GamePlay_Script) {
             Reward_Ad_Service = GamePlay_Script->Reward_Ad_Service;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "mainmenu/MAINMENU_Script.h"
 
 #include <string>
@@ -68,7 +69,7 @@ void TUTORIAL_UI_Script::Awake() {
                           [this](const std::string& name) { Button_Up_Event(name); });
     if (In_MainMenu()) {
         MainMenu_Script = engine::GameObject::Find("MainMenu_Script_OJ");
-    } else if (engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ")) {
+    } else if (engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
         GamePlay_Script = holder->GetComponent<::GAMEPLAY_Script>();
     }
 }

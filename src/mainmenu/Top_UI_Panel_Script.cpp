@@ -5,6 +5,7 @@
 #include "common/Link_Script.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/HudElements.h"
 #include "mainmenu/MAINMENU_Script.h"
 
@@ -17,7 +18,7 @@ void Top_UI_Panel_Script::Awake() {
     _isMainMenuScene = engine::SceneManager::GetActiveScene().name() == MAINMENU_Script::Scene_Name;
     if (_isMainMenuScene) {
         _mainMenuScript = MAINMENU_Script::Find();
-    } else if (engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ")) {
+    } else if (engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
         _gamePlayScript = holder->GetComponent<GAMEPLAY_Script>();
     }
 }

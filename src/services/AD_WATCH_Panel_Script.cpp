@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 
 #include <string>
 
@@ -71,7 +72,7 @@ void AD_WATCH_Panel_Script::Ad_Watch_Panel_Init(AD_WATCH_TYPE value) {
         text->text = note;
     }
     if (value == AD_WATCH_TYPE::RESULT_PANEL || value == AD_WATCH_TYPE::GRENADE) {
-        engine::GameObject* owner = engine::GameObject::Find("GamePlay_Script_OJ");
+        engine::GameObject* owner = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
         GamePlay_Script = owner != nullptr ? owner->GetComponent<GAMEPLAY_Script>() : nullptr;
     } else {
         MainMenu_Script = engine::GameObject::Find("MainMenu_Script_OJ");

@@ -5,6 +5,7 @@
 #include "automation/game/Bot.h"
 #include "common/GameEnums.h"
 #include "engine/core/Ref.h"
+#include "gameplay/GameplayNames.h"
 
 #include <ostream>
 #include <string>
@@ -63,10 +64,9 @@ TEST_P(ResultRoute, TheResultButtonLeadsWhereItSays) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, ResultRoute,
-                         ::testing::Values(Route{"Mainmenu", true},
-                                           Route{"Stageselect", true, MAINMENU_STATE::STAGE_SELECT},
-                                           Route{"Nextstage", false}),
-                         [](const ::testing::TestParamInfo<Route>& info) {
-                             return std::string(info.param.button);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, ResultRoute,
+    ::testing::Values(Route{GameplayNames::Mainmenu, true},
+                      Route{GameplayNames::Stageselect, true, MAINMENU_STATE::STAGE_SELECT},
+                      Route{GameplayNames::Nextstage, false}),
+    [](const ::testing::TestParamInfo<Route>& info) { return std::string(info.param.button); });

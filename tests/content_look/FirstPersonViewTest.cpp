@@ -12,6 +12,7 @@
 #include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 
 namespace {
 
@@ -128,12 +129,12 @@ class ZoomViewTest : public LookFixture {};
 
 TEST_F(ZoomViewTest, TheZoomNarrowsBothRenderCamerasFrameByFrame) {
     LoadGameScene("1_1");
-    engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+    engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
     ASSERT_NE(holder, nullptr);
     auto* game = holder->GetComponent<GAMEPLAY_Script>();
-    auto* rig = engine::GameObject::Find("Camera_SET")->GetComponent<GAMECAMERA_Script>();
-    auto* play = engine::GameObject::Find("Play_Camera")->GetComponent<engine::Camera>();
-    auto* weapon = engine::GameObject::Find("Weapon_Camera")->GetComponent<engine::Camera>();
+    auto* rig = engine::GameObject::Find(GameplayNames::Camera_SET)->GetComponent<GAMECAMERA_Script>();
+    auto* play = engine::GameObject::Find(GameplayNames::Play_Camera)->GetComponent<engine::Camera>();
+    auto* weapon = engine::GameObject::Find(GameplayNames::Weapon_Camera)->GetComponent<engine::Camera>();
     ASSERT_TRUE(game != nullptr && rig != nullptr && play != nullptr && weapon != nullptr);
     const float normal = play->fieldOfView;
 

@@ -14,6 +14,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ShadowCaster.h"
+#include "gameplay/GameplayNames.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ class StageSceneLookTest : public LookFixture, public ::testing::WithParamInterf
 
 TEST_P(StageSceneLookTest, DrawsThroughThePlayCameraAndTheWeaponCameraOverIt) {
     LoadGameScene(GetParam());
-    engine::GameObject* play = engine::GameObject::Find("Play_Camera");
-    engine::GameObject* weapon = engine::GameObject::Find("Weapon_Camera");
+    engine::GameObject* play = engine::GameObject::Find(GameplayNames::Play_Camera);
+    engine::GameObject* weapon = engine::GameObject::Find(GameplayNames::Weapon_Camera);
     ASSERT_NE(play, nullptr);
     ASSERT_NE(weapon, nullptr);
     auto* playCamera = play->GetComponent<engine::Camera>();

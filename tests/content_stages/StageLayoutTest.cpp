@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "gameplay/GameplayNames.h"
 
 namespace {
 
@@ -108,7 +109,8 @@ const Breakage kBreakages[] = {
      [](JsonValue& l) { Element(l, "points", 5).Set("name", "Zombie_Navi_Start_Pos_0"); },
      "layout.json: points[5] \"Zombie_Navi_Start_Pos_0\": \"name\" \"Zombie_Navi_Start_Pos_0\" is used "
      "twice"},
-    {"a name the builder makes", [](JsonValue& l) { Element(l, "boxes", 0).Set("name", "Camera_SET"); },
+    {"a name the builder makes",
+     [](JsonValue& l) { Element(l, "boxes", 0).Set("name", GameplayNames::Camera_SET); },
      "layout.json: boxes[0] \"Camera_SET\": \"name\" \"Camera_SET\" is made by the stage builder itself"},
     {"a name that reads as a path", [](JsonValue& l) { Element(l, "boxes", 0).Set("name", "Yard/Crate"); },
      "layout.json: boxes[0] \"Yard/Crate\": \"name\" must be a non-empty name without '/'"},

@@ -16,6 +16,7 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
@@ -64,9 +65,9 @@ protected:
         Game().Select_Stage_Index = stage;
         Game().Select_Area_Index = (stage - 1) / 20 + 1;
         engine::GameObject::Create("Canvas");
-        engine::GameObject* camera = engine::GameObject::Create("Camera_SET");
+        engine::GameObject* camera = engine::GameObject::Create(GameplayNames::Camera_SET);
         rig = camera->AddComponent<GAMECAMERA_Script>();
-        engine::GameObject* panel = engine::GameObject::Create("Control_Panel");
+        engine::GameObject* panel = engine::GameObject::Create(GameplayNames::Control_Panel);
         hud = panel->AddComponent<CONTROL_Panel_Script>();
         clearBanner = engine::GameObject::Create("Clear_UI", &panel->transform());
         clearBanner->SetActive(false);
@@ -74,9 +75,9 @@ protected:
         timeUpBanner = engine::GameObject::Create("Timeup_UI", &panel->transform());
         timeUpBanner->SetActive(false);
         hud->Timeup_UI_OJ = timeUpBanner;
-        engine::GameObject* ground = engine::GameObject::Create("Ground_Pos_OJ");
+        engine::GameObject* ground = engine::GameObject::Create(GameplayNames::Ground_Pos_OJ);
         ground->transform().SetPosition({0, 0.25f, 0});
-        engine::GameObject* holder = engine::GameObject::Create("GamePlay_Script_OJ");
+        engine::GameObject* holder = engine::GameObject::Create(GameplayNames::GamePlay_Script_OJ);
         controller = holder->AddComponent<GAMEPLAY_Script>();
     }
 

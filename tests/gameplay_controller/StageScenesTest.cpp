@@ -7,6 +7,7 @@
 #include "content/stage_scenes/StageScenes.h"
 #include "content/zombies/ZombieTemplates.h"
 #include "engine/navigation/NavigationSystem.h"
+#include "gameplay/GameplayNames.h"
 
 TEST_F(ControllerFixture, EveryGameSceneReachesPlayWithItsRigAndHud) {
     content::RegisterHudTemplates();
@@ -25,7 +26,7 @@ TEST_F(ControllerFixture, EveryGameSceneReachesPlayWithItsRigAndHud) {
         Game().Weapon_Trial_Index = 11000;
         engine::SceneManager::LoadScene(name);
         Frames(6);
-        engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+        engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
         ASSERT_NE(holder, nullptr);
         GAMEPLAY_Script* game = holder->GetComponent<GAMEPLAY_Script>();
         ASSERT_NE(game, nullptr);
@@ -38,9 +39,10 @@ TEST_F(ControllerFixture, EveryGameSceneReachesPlayWithItsRigAndHud) {
         EXPECT_NE(engine::GameObject::Find("Zombie_Navi_End_Pos_0"), nullptr);
         EXPECT_GE(game->Barrel_OJ.size(), 4u);
         const auto& objects = engine::SceneManager::GetActiveScene().objects();
-        EXPECT_EQ(std::count_if(objects.begin(), objects.end(),
-                                [](const auto& object) { return object->name() == "Camera_SET"; }),
-                  1);
+        EXPECT_EQ(
+            std::count_if(objects.begin(), objects.end(),
+                          [](const auto& object) { return object->name() == GameplayNames::Camera_SET; }),
+            1);
         EXPECT_TRUE(engine::Context::Current().System<engine::NavigationSystem>().hasNavMesh());
     }
     for (std::string_view name : content::kStageSceneNames) {

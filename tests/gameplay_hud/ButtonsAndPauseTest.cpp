@@ -3,6 +3,7 @@
 
 #include "HudFixture.h"
 #include "engine/input/Input.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
 #include "gameplay/WEAPON_Script.h"
 
@@ -15,11 +16,11 @@ class HudButtonsTest : public HudFixture {};
 TEST_F(HudButtonsTest, FireButtonIsHeldFromPressToRelease) {
     StartGame(GAMEPLAY_MODE::STAGE);
     Frame();
-    driver->Press("Shot_Button");
+    driver->Press(GameplayNames::Shot_Button);
     EXPECT_TRUE(controller->Shot_Button_Down_Check);
     driver->WaitFrames(3);
     EXPECT_TRUE(controller->Shot_Button_Down_Check);
-    driver->Release("Shot_Button");
+    driver->Release(GameplayNames::Shot_Button);
     EXPECT_FALSE(controller->Shot_Button_Down_Check);
 }
 
@@ -50,7 +51,7 @@ TEST_F(HudButtonsTest, BackKeyAndPauseShortcutPauseAndResumeEveryTime) {
         driver->Back();
         Frame();
         ASSERT_EQ(controller->GamePlay_State, State::GAME_PAUSE);
-        ASSERT_TRUE(Shown("GameOption_Panel"));
+        ASSERT_TRUE(Shown(GameplayNames::GameOption_Panel));
         driver->Back();
         Frame();
         ASSERT_EQ(controller->GamePlay_State, State::GAME_PLAY);
@@ -79,10 +80,10 @@ TEST_F(HudButtonsTest, MagazineTextFollowsTheWeaponInHand) {
     controller->Player_Gun_Index = 13000;
     StartGame(GAMEPLAY_MODE::STAGE);
     Frame();
-    EXPECT_EQ(TextOf("Player_Magazine_Info_Text"), "12/90");
+    EXPECT_EQ(TextOf(GameplayNames::Player_Magazine_Info_Text), "12/90");
     weapon->Magazine_NOW = 11;
     Frame();
-    EXPECT_EQ(TextOf("Player_Magazine_Info_Text"), "11/90");
+    EXPECT_EQ(TextOf(GameplayNames::Player_Magazine_Info_Text), "11/90");
 }
 
 TEST_F(HudButtonsTest, WeaponChangeSwapsSlotsOrOpensTheSurvivalChooser) {
@@ -91,10 +92,10 @@ TEST_F(HudButtonsTest, WeaponChangeSwapsSlotsOrOpensTheSurvivalChooser) {
     controller->Player_Gun_Index = 13000;
     StartGame(GAMEPLAY_MODE::STAGE);
     Frame();
-    driver->Tap("Weapon_Change_Button");
+    driver->Tap(GameplayNames::Weapon_Change_Button);
     EXPECT_EQ(controller->Player_Gun_Index, 10000);
-    EXPECT_EQ(TextOf("Player_Weapon_Name_Text"), ALLDATA::WEAPON_DATA.at(10000).Weapon_Name);
-    driver->Tap("Weapon_Change_Button");
+    EXPECT_EQ(TextOf(GameplayNames::Player_Weapon_Name_Text), ALLDATA::WEAPON_DATA.at(10000).Weapon_Name);
+    driver->Tap(GameplayNames::Weapon_Change_Button);
     EXPECT_EQ(controller->Player_Gun_Index, 13000);
 
     // In survival the button opens the chooser, and an entry takes its weapon.
@@ -106,12 +107,12 @@ TEST_F(HudButtonsTest, WeaponChangeSwapsSlotsOrOpensTheSurvivalChooser) {
     weapon->Totoal_Bullet = 40;
     controller->Weapon_Script[entry->Index] = weapon;
     StartGame(GAMEPLAY_MODE::SURVIVAL);
-    driver->Tap("Weapon_Change_Button");
-    EXPECT_TRUE(Shown("Survival_Weapon_UI_OJ"));
+    driver->Tap(GameplayNames::Weapon_Change_Button);
+    EXPECT_TRUE(Shown(GameplayNames::Survival_Weapon_UI_OJ));
     // The press alone takes it, and the chooser closes under the finger.
     driver->Press(entry->gameObject().name());
     EXPECT_EQ(controller->Player_Gun_Index, entry->Index);
-    EXPECT_FALSE(Shown("Survival_Weapon_UI_OJ"));
+    EXPECT_FALSE(Shown(GameplayNames::Survival_Weapon_UI_OJ));
 }
 
 TEST_F(HudButtonsTest, AnEntryOfTheSurvivalChooserClosesIt) {
@@ -120,12 +121,12 @@ TEST_F(HudButtonsTest, AnEntryOfTheSurvivalChooserClosesIt) {
     panel->Survival_Weapon_UI_View(true);
     Frame();
     driver->Press(panel->Survival_Weapon_UI_Script[0]->gameObject().name());
-    EXPECT_FALSE(Shown("Survival_Weapon_UI_OJ"));
+    EXPECT_FALSE(Shown(GameplayNames::Survival_Weapon_UI_OJ));
     // Names that are not weapon indices are not entries.
     panel->Survival_Weapon_UI_View(true);
     panel->Button_Down_Event("Survival_Weapon_Title");
     panel->Button_Down_Event("13000x");
-    EXPECT_TRUE(Shown("Survival_Weapon_UI_OJ"));
+    EXPECT_TRUE(Shown(GameplayNames::Survival_Weapon_UI_OJ));
 }
 
 class PausePanelTest : public HudFixture {
@@ -167,7 +168,7 @@ TEST_F(PausePanelTest, ReturnSavesTheSlidersHidesThePanelAndResumes) {
     options->Control_Slider->SetValue(0.75f);
     options->Zoom_Control_Slider->SetValue(0.1f);
     driver->Tap("btn_return");
-    EXPECT_FALSE(Shown("GameOption_Panel"));
+    EXPECT_FALSE(Shown(GameplayNames::GameOption_Panel));
     EXPECT_EQ(controller->GamePlay_State, State::GAME_PLAY);
     EXPECT_FLOAT_EQ(Game().Option_Sound, 0.25f);
     EXPECT_FLOAT_EQ(Game().Option_Control, 0.75f);
@@ -181,7 +182,7 @@ TEST_F(PausePanelTest, ReturnSavesTheSlidersHidesThePanelAndResumes) {
 TEST_F(PausePanelTest, BackKeyResumesLikeReturn) {
     Pause();
     driver->Back();
-    EXPECT_FALSE(Shown("GameOption_Panel"));
+    EXPECT_FALSE(Shown(GameplayNames::GameOption_Panel));
     EXPECT_EQ(controller->GamePlay_State, State::GAME_PLAY);
 }
 
@@ -197,7 +198,7 @@ TEST_F(PausePanelTest, ExitLeavesForTheMenuOrTheWeaponPanelInTrial) {
         driver->Tap("btn_exit");
         EXPECT_EQ(Game().Stage_Mode_End_Path, c.path);
         EXPECT_EQ(controller->GamePlay_State, State::MAINMENU_MOVE_INIT);
-        EXPECT_FALSE(Shown("GameOption_Panel"));
+        EXPECT_FALSE(Shown(GameplayNames::GameOption_Panel));
     }
 }
 
@@ -240,7 +241,7 @@ TEST_F(PausePanelTest, PauseAndResumeWithTheRunningController) {
     Frame();
     driver->Tap("Exit_Button");
     driver->WaitState("game", "GAME_PAUSE", 5);
-    driver->WaitShown("GameOption_Panel", 5);
+    driver->WaitShown(GameplayNames::GameOption_Panel, 5);
     // The view turned just before the pause is held until play goes on.
     rig->Play_Camera_Rotation_OJ_Quaternion(engine::Quaternion::Euler(0, 20, 0));
     Frames(5);
@@ -249,7 +250,7 @@ TEST_F(PausePanelTest, PauseAndResumeWithTheRunningController) {
               19.9f);
     driver->Tap("btn_return");
     EXPECT_EQ(driver->State("game"), "GAME_PLAY");
-    EXPECT_FALSE(Shown("GameOption_Panel"));
+    EXPECT_FALSE(Shown(GameplayNames::GameOption_Panel));
     Frames(20);
     EXPECT_NEAR(engine::Quaternion::Angle(rig->Play_Camera_OJ->transform().rotation(),
                                           rig->Play_Camera_Rotation_OJ->transform().rotation()),
@@ -259,7 +260,7 @@ TEST_F(PausePanelTest, PauseAndResumeWithTheRunningController) {
 TEST_F(PausePanelTest, PanelCoversTheHudSoItsButtonsCannotBePressed) {
     Pause();
     // The fire button lies under the dimmer.
-    engine::GameObject* shot = automation::Driver::Find("Shot_Button");
+    engine::GameObject* shot = automation::Driver::Find(GameplayNames::Shot_Button);
     const auto* rect = static_cast<engine::RectTransform*>(&shot->transform());
     const engine::Rect area = rect->canvasRect();
     engine::Input::InjectMouseDown({area.x + area.width / 2, area.y + area.height / 2});

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "gameplay/BULLET_BUY_NUM_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/HUD_FADE_Script.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
 #include "gameplay/WEAPON_Script.h"
@@ -67,7 +68,7 @@ TEST_F(ControlPanelTest, InitResetsMarkersTextsAndStageTitle) {
     EXPECT_EQ(TextOf("Score_Num_Text"), "0");
     EXPECT_EQ(TextOf("Rank_Class_Text"), "D");
     EXPECT_EQ(TextOf("Rank_Exp_Text"), "0%");
-    EXPECT_EQ(TextOf("Player_Magazine_Info_Text"), "0/0");
+    EXPECT_EQ(TextOf(GameplayNames::Player_Magazine_Info_Text), "0/0");
     EXPECT_EQ(TextOf("Head_Shot_Count_Text"), "0");
     EXPECT_EQ(TextOf("Now_Stage_Text"), "STAGE 7");
     EXPECT_FLOAT_EQ(panel->Player_HP_Img->fillAmount(), 1);
@@ -82,17 +83,18 @@ TEST_F(ControlPanelTest, BeforeTheInGameTutorialTheStageHidesWeaponControls) {
     StartGame(GAMEPLAY_MODE::STAGE);
     EXPECT_FALSE(panel->Player_Weapon_Name_Text->enabled());
     EXPECT_FALSE(panel->Player_Magazine_Info_Text->enabled());
-    for (const char* name : {"Weapon_Change_Button", "Grenade_Button", "Reload_Button"}) {
+    for (const char* name :
+         {GameplayNames::Weapon_Change_Button, GameplayNames::Grenade_Button, GameplayNames::Reload_Button}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
     // The buy button waits for the tutorial too.
     panel->Bullet_Buy_Button_Init(true);
-    EXPECT_FALSE(Shown("Bullet_Buy_Button"));
+    EXPECT_FALSE(Shown(GameplayNames::Bullet_Buy_Button));
 
     Game().Tutorial_Check[2] = 1;
     StartGame(GAMEPLAY_MODE::STAGE);
     EXPECT_TRUE(panel->Player_Weapon_Name_Text->enabled());
-    EXPECT_TRUE(Shown("Reload_Button"));
+    EXPECT_TRUE(Shown(GameplayNames::Reload_Button));
 }
 
 TEST_F(ControlPanelTest, ScoreAndRankProgressEaseToTheirTargetsWithoutOvershoot) {
@@ -228,7 +230,7 @@ TEST_F(ControlPanelTest, HealthWaveAndItemTexts) {
     panel->Item_Count_View(3);
     EXPECT_EQ(TextOf("Quick_Reload_UI_Text"), "x100");
     EXPECT_EQ(TextOf("Shield_UI_Text"), "x2");
-    EXPECT_EQ(TextOf("Item_Grenade_Text"), "x3");
+    EXPECT_EQ(TextOf(GameplayNames::Item_Grenade_Text), "x3");
 
     StartGame(GAMEPLAY_MODE::STAGE);
     panel->Wave_Set_Text->text = "1";
@@ -250,12 +252,12 @@ TEST_F(ControlPanelTest, BossPanelReplacesTheZombieCount) {
 TEST_F(ControlPanelTest, AdvertisementGrenadeOnlyWithoutGrenadesAndWhileAdsAreLeft) {
     StartGame(GAMEPLAY_MODE::STAGE);
     panel->Item_Count_View(1);
-    EXPECT_FALSE(Shown("Grenade_Ad_Button"));
+    EXPECT_FALSE(Shown(GameplayNames::Grenade_Ad_Button));
     panel->Item_Count_View(0);
-    EXPECT_TRUE(Shown("Grenade_Ad_Button"));
+    EXPECT_TRUE(Shown(GameplayNames::Grenade_Ad_Button));
     controller->_grenadeAdCount = GAMEPLAY_Script::GRENADE_AD_MAX_COUNT;
     panel->Item_Count_View(0);
-    EXPECT_FALSE(Shown("Grenade_Ad_Button"));
+    EXPECT_FALSE(Shown(GameplayNames::Grenade_Ad_Button));
 }
 
 TEST_F(ControlPanelTest, BulletPurchaseButtonOnlyInStageMode) {
@@ -273,7 +275,7 @@ TEST_F(ControlPanelTest, BulletPurchaseButtonOnlyInStageMode) {
     for (const Case& c : cases) {
         StartGame(c.mode);
         panel->Bullet_Buy_Button_Init(c.buyOk);
-        EXPECT_EQ(Shown("Bullet_Buy_Button"), c.button) << static_cast<int>(c.mode) << c.buyOk;
+        EXPECT_EQ(Shown(GameplayNames::Bullet_Buy_Button), c.button) << static_cast<int>(c.mode) << c.buyOk;
         EXPECT_EQ(Shown("No_Money_Img_OJ"), c.noMoney) << static_cast<int>(c.mode) << c.buyOk;
     }
 }
@@ -474,7 +476,7 @@ TEST_F(ControlPanelTest, SurvivalChooserDimsWeaponsThatCannotBeTaken) {
     }
     StartGame(GAMEPLAY_MODE::SURVIVAL);
     panel->Survival_Weapon_UI_View(true);
-    EXPECT_TRUE(Shown("Survival_Weapon_UI_OJ"));
+    EXPECT_TRUE(Shown(GameplayNames::Survival_Weapon_UI_OJ));
     for (int i = 0; i < 4; ++i) {
         EXPECT_FLOAT_EQ(entries[i]->Weapon_Img->color.a, cases[i].usable ? 1.0f : 0.2f) << i;
     }
@@ -483,7 +485,7 @@ TEST_F(ControlPanelTest, SurvivalChooserDimsWeaponsThatCannotBeTaken) {
     panel->Survival_Weapon_UI_View(true);
     EXPECT_FLOAT_EQ(entries[0]->Weapon_Img->color.a, 0.2f);
     panel->Survival_Weapon_UI_View(false);
-    EXPECT_FALSE(Shown("Survival_Weapon_UI_OJ"));
+    EXPECT_FALSE(Shown(GameplayNames::Survival_Weapon_UI_OJ));
 }
 
 }  // namespace

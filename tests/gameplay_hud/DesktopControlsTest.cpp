@@ -4,6 +4,7 @@
 #include "HudFixture.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "gameplay/GameplayNames.h"
 
 #include <functional>
 #include <optional>
@@ -100,7 +101,7 @@ TEST_F(DesktopControlsTest, AKeyDoesNotPressAHiddenOrCoveredButton) {
     Game().Tutorial_Check[2] = 0;
     StartGame(GAMEPLAY_MODE::STAGE);
     Frame();
-    ASSERT_FALSE(Shown("Reload_Button"));
+    ASSERT_FALSE(Shown(GameplayNames::Reload_Button));
     for (KeyCode key : {KeyCode::R, KeyCode::G, KeyCode::Q, KeyCode::Z}) {
         Input::InjectKeyDown(key);
         Frames(2);
@@ -114,16 +115,16 @@ TEST_F(DesktopControlsTest, AKeyDoesNotPressAHiddenOrCoveredButton) {
     Game().Tutorial_Check[2] = 1;
     StartGame(GAMEPLAY_MODE::STAGE);
     Frames(2);
-    EXPECT_FALSE(Pressed("Reload_Button"));
+    EXPECT_FALSE(Pressed(GameplayNames::Reload_Button));
     Input::InjectKeyUp(KeyCode::R);
     Frame();
 
     // The free-grenade offer lies over the grenade button: G presses neither.
-    automation::Driver::Find("Grenade_Ad_Button")->SetActive(true);
+    automation::Driver::Find(GameplayNames::Grenade_Ad_Button)->SetActive(true);
     Input::InjectKeyDown(KeyCode::G);
     Frames(2);
-    EXPECT_FALSE(Pressed("Grenade_Button"));
-    EXPECT_FALSE(Pressed("Grenade_Ad_Button"));
+    EXPECT_FALSE(Pressed(GameplayNames::Grenade_Button));
+    EXPECT_FALSE(Pressed(GameplayNames::Grenade_Ad_Button));
     EXPECT_EQ(Input::touchCount(), 0);
     Input::InjectKeyUp(KeyCode::G);
     Frame();

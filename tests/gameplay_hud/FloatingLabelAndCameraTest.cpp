@@ -4,6 +4,7 @@
 #include "HudFixture.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Quaternion.h"
+#include "gameplay/GameplayNames.h"
 
 #include <cmath>
 
@@ -166,8 +167,10 @@ TEST_F(CameraRigTest, TheStagePostPointIsEquippedInPlace) {
 TEST_F(CameraRigTest, FieldsOfViewLiveOnTheTwoCamerasAndBlurIsSwitchedOff) {
     rig->Play_Camera_FOV(42);
     rig->Weapon_Camera_FOV(35);
-    EXPECT_EQ(automation::Driver::Find("Play_Camera")->GetComponent<CameraLens>()->fieldOfView, 42);
-    EXPECT_EQ(automation::Driver::Find("Weapon_Camera")->GetComponent<CameraLens>()->fieldOfView, 35);
+    EXPECT_EQ(automation::Driver::Find(GameplayNames::Play_Camera)->GetComponent<CameraLens>()->fieldOfView,
+              42);
+    EXPECT_EQ(automation::Driver::Find(GameplayNames::Weapon_Camera)->GetComponent<CameraLens>()->fieldOfView,
+              35);
     EXPECT_EQ(rig->Play_Camera_FOV(), 42);
     EXPECT_EQ(rig->Weapon_Camera_FOV(), 35);
     EXPECT_FALSE(rig->Play_Camera->motionBlur);

@@ -15,6 +15,7 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
@@ -57,12 +58,12 @@ protected:
         content::RegisterHudTemplates();
 
         rig = content::BuildCameraSet()->GetComponent<GAMECAMERA_Script>();
-        engine::GameObject* owner = engine::GameObject::Create("GamePlay_Script_OJ");
+        engine::GameObject* owner = engine::GameObject::Create(GameplayNames::GamePlay_Script_OJ);
         controller = owner->AddComponent<GAMEPLAY_Script>();
         // The tests set the controller's state themselves; its own machine stays still.
         controller->SetEnabled(false);
         content::BuildStageHud();
-        panel = engine::GameObject::Find("Control_Panel")->GetComponent<CONTROL_Panel_Script>();
+        panel = engine::GameObject::Find(GameplayNames::Control_Panel)->GetComponent<CONTROL_Panel_Script>();
         driver = std::make_unique<automation::Driver>([this] { Frame(); }, &store);
         driver->AddStateProbe("game", [this] {
             return std::string(

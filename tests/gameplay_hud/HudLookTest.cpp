@@ -8,6 +8,7 @@
 #include "engine/ui/Shadow.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/uirender/UiRenderer.h"
+#include "gameplay/GameplayNames.h"
 
 #include <iterator>
 #include <string>
@@ -29,7 +30,7 @@ protected:
         engine::Destroy(engine::GameObject::Find("Canvas"));
         Frame();
         content::BuildStageHud();
-        panel = engine::GameObject::Find("Control_Panel")->GetComponent<CONTROL_Panel_Script>();
+        panel = engine::GameObject::Find(GameplayNames::Control_Panel)->GetComponent<CONTROL_Panel_Script>();
         StartGame(GAMEPLAY_MODE::STAGE);
         Frame();
     }
@@ -84,9 +85,9 @@ TEST_F(HudLookTest, WithTheSheetBoxesAreSkinnedIconsDrawnAndTheFireButtonLightsW
         {"Player_HP_Back", BarBack, engine::Image::Type::Sliced},
         {"Player_HP_Img", HealthFill, engine::Image::Type::Filled},
         {"Player_HP_Frame", BarFrame, engine::Image::Type::Sliced},
-        {"Reload_Button", Panel, engine::Image::Type::Sliced},
-        {"Grenade_Ad_Button", Accent, engine::Image::Type::Sliced},
-        {"Shot_Button", Fire, engine::Image::Type::Simple},
+        {GameplayNames::Reload_Button, Panel, engine::Image::Type::Sliced},
+        {GameplayNames::Grenade_Ad_Button, Accent, engine::Image::Type::Sliced},
+        {GameplayNames::Shot_Button, Fire, engine::Image::Type::Simple},
         {"Aim_Spot", AimMark, engine::Image::Type::Sliced},
         {"Exit_Button_Icon", Pause, engine::Image::Type::Simple},
         {"Wave_Zombie_Set_OJ_Icon", Skull, engine::Image::Type::Simple},
@@ -103,18 +104,18 @@ TEST_F(HudLookTest, WithTheSheetBoxesAreSkinnedIconsDrawnAndTheFireButtonLightsW
     panel->Player_HP_Init(50, 100);
     EXPECT_FLOAT_EQ(panel->Player_HP_Img->fillAmount(), 0.5f);
 
-    driver->Press("Shot_Button");
-    EXPECT_EQ(ImageOf("Shot_Button").spriteName(), FirePressed);
-    driver->Release("Shot_Button");
-    EXPECT_EQ(ImageOf("Shot_Button").spriteName(), Fire);
+    driver->Press(GameplayNames::Shot_Button);
+    EXPECT_EQ(ImageOf(GameplayNames::Shot_Button).spriteName(), FirePressed);
+    driver->Release(GameplayNames::Shot_Button);
+    EXPECT_EQ(ImageOf(GameplayNames::Shot_Button).spriteName(), Fire);
 
     // Other buttons darken while held and come back to exactly their colour.
-    const engine::Color before = ImageOf("Reload_Button").color;
-    driver->Press("Reload_Button");
-    EXPECT_LT(ImageOf("Reload_Button").color.r, before.r);
-    EXPECT_EQ(ImageOf("Reload_Button").color.a, before.a);
-    driver->Release("Reload_Button");
-    EXPECT_NEAR(ImageOf("Reload_Button").color.r, before.r, 1e-5f);
+    const engine::Color before = ImageOf(GameplayNames::Reload_Button).color;
+    driver->Press(GameplayNames::Reload_Button);
+    EXPECT_LT(ImageOf(GameplayNames::Reload_Button).color.r, before.r);
+    EXPECT_EQ(ImageOf(GameplayNames::Reload_Button).color.a, before.a);
+    driver->Release(GameplayNames::Reload_Button);
+    EXPECT_NEAR(ImageOf(GameplayNames::Reload_Button).color.r, before.r, 1e-5f);
 }
 
 TEST_F(HudLookTest, WithoutTheSheetTheHudIsFlatBoxesAndNoImageNamesAMissingSprite) {
@@ -123,7 +124,7 @@ TEST_F(HudLookTest, WithoutTheSheetTheHudIsFlatBoxesAndNoImageNamesAMissingSprit
     EXPECT_TRUE(ImageOf("Player_HP_Set").spriteName().empty());
     EXPECT_FALSE(ImageOf("Player_HP_Icon").enabled());
     EXPECT_EQ(TextOf("Exit_Button_Icon"), "II");
-    EXPECT_TRUE(ImageOf("Shot_Button").spriteName().empty());
+    EXPECT_TRUE(ImageOf(GameplayNames::Shot_Button).spriteName().empty());
     // Labels carry their shadow either way.
     EXPECT_NE(panel->Player_HP_Text->gameObject().GetComponent<engine::Shadow>(), nullptr);
 }

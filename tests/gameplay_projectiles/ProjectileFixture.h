@@ -25,6 +25,7 @@
 #include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/WEAPON_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
 #include "platform/clock/FixedClock.h"
@@ -95,19 +96,20 @@ protected:
 
         engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();
-        engine::GameObject* camera = engine::GameObject::Create("Camera_SET");
+        engine::GameObject* camera = engine::GameObject::Create(GameplayNames::Camera_SET);
         camera->transform().SetPosition({0, 1.6f, -20});
         auto* rig = camera->AddComponent<GAMECAMERA_Script>();
-        engine::GameObject* playCamera = engine::GameObject::Create("Play_Camera", &camera->transform());
+        engine::GameObject* playCamera =
+            engine::GameObject::Create(GameplayNames::Play_Camera, &camera->transform());
         rig->Play_Camera_OJ = playCamera;
         rig->Play_Camera = playCamera->AddComponent<CameraLens>();
-        engine::GameObject::Create("Control_Panel")->AddComponent<CONTROL_Panel_Script>();
+        engine::GameObject::Create(GameplayNames::Control_Panel)->AddComponent<CONTROL_Panel_Script>();
         for (int i = 0; i < 8; ++i) {
             Point("Zombie_Navi_Start_Pos_" + std::to_string(i), {-7.0f + 2 * i, 0, 14});
             Point("Zombie_Navi_End_Pos_" + std::to_string(i), {-3.5f + i, 0, 0});
         }
 
-        engine::GameObject* holder = engine::GameObject::Create("GamePlay_Script_OJ");
+        engine::GameObject* holder = engine::GameObject::Create(GameplayNames::GamePlay_Script_OJ);
         controller = holder->AddComponent<GAMEPLAY_Script>();
         controller->SetEnabled(false);
         weapon = engine::GameObject::Create("Launcher_In_Hand")->AddComponent<WEAPON_Script>();

@@ -2,6 +2,7 @@
 #include "ResultsFixture.h"
 
 #include "engine/ui/RectTransform.h"
+#include "gameplay/GameplayNames.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ TEST_F(GameOverTest, EachContinueChargesThePriceShownAndRevivesWithFullHealth) {
             break;
         }
         engine::LogCapture log;
-        driver->Tap("Continue_Button");
+        driver->Tap(GameplayNames::Continue_Button);
         EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PLAY);
         EXPECT_FALSE(GameOverPanel()->gameObject().activeSelf());
         EXPECT_EQ(controller->Player_HP, controller->Player_HP_MAX);
@@ -69,7 +70,7 @@ TEST_F(GameOverTest, TooLittleGoldSaysSoOrOpensTheShop) {
     EXPECT_EQ(driver->Find("Continue_Price_Text")->GetComponent<engine::Text>()->color,
               GAMEOVER_Panel_Script::Short_Price_Colour);
     EXPECT_FALSE(Shown("No_Gold_Note_OJ"));
-    driver->Tap("Continue_Button");
+    driver->Tap(GameplayNames::Continue_Button);
     EXPECT_EQ(controller->GamePlay_State, STATE::GAME_OVER);
     EXPECT_EQ(Game().User_Gold, 199);
     EXPECT_EQ(controller->Continue_Count, 0);
@@ -83,7 +84,7 @@ TEST_F(GameOverTest, TooLittleGoldSaysSoOrOpensTheShop) {
         [](engine::Transform* parent) { return engine::GameObject::Create("Shop_UI_Panel", parent); });
     StartGame(GAMEPLAY_MODE::STAGE);
     Die();
-    driver->Tap("Continue_Button");
+    driver->Tap(GameplayNames::Continue_Button);
     EXPECT_TRUE(controller->Shop_UI_Panel_View_Check());
     EXPECT_FALSE(Shown("No_Gold_Note_OJ"));
     EXPECT_EQ(controller->GamePlay_State, STATE::GAME_OVER);
@@ -104,21 +105,21 @@ TEST_F(GameOverTest, ThePanelShowsTheFiguresAndCentresALoneOffer) {
     EXPECT_EQ(TextOf("Survival_Score_Text"), "420");
     EXPECT_EQ(driver->Find("Continue_Price_Text")->GetComponent<engine::Text>()->color,
               GAMEOVER_Panel_Script::Price_Colour);
-    EXPECT_LT(offsetX("Continue_Button"), 0);
-    EXPECT_GT(offsetX("Ad_Revive_Button"), 0);
-    driver->Tap("Ad_Revive_Button");
+    EXPECT_LT(offsetX(GameplayNames::Continue_Button), 0);
+    EXPECT_GT(offsetX(GameplayNames::Ad_Revive_Button), 0);
+    driver->Tap(GameplayNames::Ad_Revive_Button);
     ASSERT_TRUE(ads->Watch_To_End());
     Die();
-    EXPECT_FALSE(Shown("Ad_Revive_Button"));
-    EXPECT_EQ(offsetX("Continue_Button"), 0);
+    EXPECT_FALSE(Shown(GameplayNames::Ad_Revive_Button));
+    EXPECT_EQ(offsetX(GameplayNames::Continue_Button), 0);
 }
 
 TEST_F(GameOverTest, APressAfterTheReviveDoesNotPayAgain) {
     StartGame(GAMEPLAY_MODE::STAGE);
     Game().User_Gold = 1000;
     Die();
-    GameOverPanel()->Button_Up_Event("Continue_Button");
-    GameOverPanel()->Button_Up_Event("Continue_Button");
+    GameOverPanel()->Button_Up_Event(GameplayNames::Continue_Button);
+    GameOverPanel()->Button_Up_Event(GameplayNames::Continue_Button);
     EXPECT_EQ(Game().User_Gold, 800);
     EXPECT_EQ(controller->Continue_Count, 1);
 }
@@ -181,10 +182,10 @@ TEST_F(GameOverTest, AClearWhilePlayIsHeldSettlesOncePlayResumes) {
                 controller->Grenade_Ad_Resume();
                 break;
             case Back::Continue:
-                driver->Tap("Continue_Button");
+                driver->Tap(GameplayNames::Continue_Button);
                 break;
             case Back::AdRevive:
-                driver->Tap("Ad_Revive_Button");
+                driver->Tap(GameplayNames::Ad_Revive_Button);
                 ASSERT_TRUE(ads->Watch_To_End());
                 break;
         }
@@ -203,7 +204,7 @@ TEST_F(GameOverTest, AClearWhilePlayIsHeldSettlesOncePlayResumes) {
 TEST_F(GameOverTest, TheBackKeyDuringTheReviveAdvertisementLeavesNothing) {
     StartGame(GAMEPLAY_MODE::STAGE);
     Die();
-    driver->Tap("Ad_Revive_Button");
+    driver->Tap(GameplayNames::Ad_Revive_Button);
     ASSERT_EQ(ads->shows, 1);
     driver->Back();
     Frames(5);
@@ -217,8 +218,8 @@ TEST_F(GameOverTest, TrialGamesOfferNoContinue) {
     StartGame(GAMEPLAY_MODE::TRIAL);
     Die();
     EXPECT_TRUE(Shown("GameOver_Text_OJ"));
-    EXPECT_FALSE(Shown("Continue_Button"));
-    EXPECT_FALSE(Shown("Ad_Revive_Button"));
+    EXPECT_FALSE(Shown(GameplayNames::Continue_Button));
+    EXPECT_FALSE(Shown(GameplayNames::Ad_Revive_Button));
 }
 
 TEST_F(GameOverTest, ExitLeavesAStageAndSettlesASurvivalRun) {
@@ -242,8 +243,8 @@ TEST_F(GameOverTest, TheAdvertisementReviveIsFreeAndOncePerLocalDay) {
     StartGame(GAMEPLAY_MODE::STAGE);
     Game().User_Gold = 50;
     Die();
-    ASSERT_TRUE(Shown("Ad_Revive_Button"));
-    driver->Tap("Ad_Revive_Button");
+    ASSERT_TRUE(Shown(GameplayNames::Ad_Revive_Button));
+    driver->Tap(GameplayNames::Ad_Revive_Button);
     ASSERT_EQ(ads->shows, 1);
     engine::LogCapture log;
     ASSERT_TRUE(ads->Watch_To_End());
@@ -259,34 +260,34 @@ TEST_F(GameOverTest, TheAdvertisementReviveIsFreeAndOncePerLocalDay) {
 
     // The same day, in this game and in the next, the revive is gone.
     Die();
-    EXPECT_FALSE(Shown("Ad_Revive_Button"));
-    GameOverPanel()->Button_Up_Event("Ad_Revive_Button");
+    EXPECT_FALSE(Shown(GameplayNames::Ad_Revive_Button));
+    GameOverPanel()->Button_Up_Event(GameplayNames::Ad_Revive_Button);
     EXPECT_EQ(ads->shows, 1);
     LeaveGame();
     StartGame(GAMEPLAY_MODE::STAGE);
     Die();
-    EXPECT_FALSE(Shown("Ad_Revive_Button"));
+    EXPECT_FALSE(Shown(GameplayNames::Ad_Revive_Button));
 
     // The same day of another month is another day.
     LeaveGame();
     clock.SetLocal({.year = 2026, .month = 4, .day = 14, .hour = 10});
     StartGame(GAMEPLAY_MODE::STAGE);
     Die();
-    EXPECT_TRUE(Shown("Ad_Revive_Button"));
+    EXPECT_TRUE(Shown(GameplayNames::Ad_Revive_Button));
 }
 
 TEST_F(GameOverTest, TheReviveNeedsANetworkALoadedAdvertisementAndTheReward) {
     StartGame(GAMEPLAY_MODE::STAGE);
     Die();
     device.SetInternetReachability(platform::NetworkReachability::NotReachable);
-    driver->Tap("Ad_Revive_Button");
+    driver->Tap(GameplayNames::Ad_Revive_Button);
     device.SetInternetReachability(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     ads->loaded = false;
-    driver->Tap("Ad_Revive_Button");
+    driver->Tap(GameplayNames::Ad_Revive_Button);
     EXPECT_EQ(ads->shows, 0);
 
     ads->loaded = true;
-    driver->Tap("Ad_Revive_Button");
+    driver->Tap(GameplayNames::Ad_Revive_Button);
     ASSERT_EQ(ads->shows, 1);
     // Closed early or failed: no revive, and the day is not used up.
     ads->Report(AD_CALL_BACK_STATE::AD_FAIL);
@@ -294,7 +295,7 @@ TEST_F(GameOverTest, TheReviveNeedsANetworkALoadedAdvertisementAndTheReward) {
     EXPECT_EQ(controller->GamePlay_State, STATE::GAME_OVER);
     EXPECT_FALSE(GameOverPanel()->_adReviveUsed);
     EXPECT_FALSE(SAVE_Script::i().Has_Key("AdRevive_Used_Day"));
-    EXPECT_TRUE(Shown("Ad_Revive_Button"));
+    EXPECT_TRUE(Shown(GameplayNames::Ad_Revive_Button));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "ResultsFixture.h"
 
 #include "engine/core/SceneManager.h"
+#include "gameplay/GameplayNames.h"
 
 namespace {
 
@@ -68,12 +69,12 @@ TEST_F(InterstitialTest, SkippedByTheRulesOfTheGame) {
         switch (c.before) {
             case Before::AdRevive:
                 Die();
-                driver->Tap("Ad_Revive_Button");
+                driver->Tap(GameplayNames::Ad_Revive_Button);
                 ASSERT_TRUE(ads->Watch_To_End());
                 break;
             case Before::TripleReward:
                 Win();
-                driver->Tap("AD_Reward_Button");
+                driver->Tap(GameplayNames::AD_Reward_Button);
                 ASSERT_TRUE(ads->Watch_To_End());
                 break;
             case Before::GrenadeAd:
@@ -86,7 +87,7 @@ TEST_F(InterstitialTest, SkippedByTheRulesOfTheGame) {
                 break;
         }
         if (controller->GamePlay_State == STATE::GAME_RESULT) {
-            driver->Tap("Mainmenu");
+            driver->Tap(GameplayNames::Mainmenu);
             Frames(3);
         } else {
             ASSERT_EQ(controller->GamePlay_State, STATE::GAME_PLAY);

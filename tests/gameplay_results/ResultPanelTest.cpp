@@ -2,6 +2,8 @@
 // and the triple reward.
 #include "ResultsFixture.h"
 
+#include "gameplay/GameplayNames.h"
+
 namespace {
 
 using STATE = GAMEPLAY_Script::GAMEPLAY_STATE;
@@ -36,7 +38,8 @@ TEST_F(ResultPanelTest, AStageResultShowsItsFiguresRankAndClearCounters) {
     EXPECT_EQ(TextOf("Bonus_Clear_Count_Text"), "3/5");
     EXPECT_TRUE(Shown("Survival_Mode_Ok_Icon"));
     EXPECT_FALSE(Shown("Bonus_Mode_Ok_Icon"));
-    for (const char* button : {"Mainmenu", "Stageselect", "Nextstage", "Again"}) {
+    for (const char* button : {GameplayNames::Mainmenu, GameplayNames::Stageselect, GameplayNames::Nextstage,
+                               GameplayNames::Again}) {
         EXPECT_TRUE(Shown(button)) << button;
     }
 }
@@ -59,8 +62,8 @@ TEST_F(ResultPanelTest, OtherModesShowOnlyTheirPanelWithoutStageButtons) {
         Frames(1);
         EXPECT_TRUE(Shown(m.panel));
         EXPECT_FALSE(Shown("Stage_Mode"));
-        EXPECT_FALSE(Shown("Mainmenu"));
-        EXPECT_FALSE(Shown("Nextstage"));
+        EXPECT_FALSE(Shown(GameplayNames::Mainmenu));
+        EXPECT_FALSE(Shown(GameplayNames::Nextstage));
         EXPECT_EQ(TextOf("Now_Clear_Stage_Text"), "");
         const int coins = m.mode == GAMEPLAY_MODE::SURVIVAL ? 3000
                           : m.mode == GAMEPLAY_MODE::BONUS  ? 2500
@@ -77,10 +80,10 @@ TEST_F(ResultPanelTest, RoutingButtonsWriteTheEndPathAndLeaveOnce) {
         int stageAfter;
         std::string scene;
     } routes[] = {
-        {"Mainmenu", 0, 5, "0_MainMenu"},
-        {"Stageselect", 1, 5, "0_MainMenu"},
-        {"Nextstage", 0, 6, GAMEPLAY_Script::Stage_Scene_Name(6)},
-        {"Again", 0, 5, GAMEPLAY_Script::Stage_Scene_Name(5)},
+        {GameplayNames::Mainmenu, 0, 5, "0_MainMenu"},
+        {GameplayNames::Stageselect, 1, 5, "0_MainMenu"},
+        {GameplayNames::Nextstage, 0, 6, GAMEPLAY_Script::Stage_Scene_Name(6)},
+        {GameplayNames::Again, 0, 5, GAMEPLAY_Script::Stage_Scene_Name(5)},
     };
     for (const auto& route : routes) {
         SCOPED_TRACE(route.button);
@@ -112,7 +115,7 @@ TEST_F(ResultPanelTest, TouchToExitLeavesTrialsForTheWeaponScreen) {
     StartGame(GAMEPLAY_MODE::TRIAL);
     Game().Stage_Mode_End_Path = 0;
     Win();
-    driver->Tap("TouchToExit_Button");
+    driver->Tap(GameplayNames::TouchToExit_Button);
     EXPECT_EQ(Game().Stage_Mode_End_Path, 4);
     EXPECT_NE(controller->GamePlay_State, STATE::GAME_RESULT);
     LeaveGame();
@@ -131,7 +134,7 @@ TEST_F(ResultPanelTest, TheRewardAdvertisementTriplesTheCoinsOnce) {
     Win();
     ASSERT_EQ(Game().User_Coin, 500);
     EXPECT_FALSE(Shown("AD_Reward_Disable_OJ"));
-    driver->Tap("AD_Reward_Button");
+    driver->Tap(GameplayNames::AD_Reward_Button);
     ASSERT_EQ(ads->shows, 1);
     ASSERT_TRUE(ads->Watch_To_End());
     EXPECT_EQ(Game().User_Coin, 1500);
@@ -139,10 +142,10 @@ TEST_F(ResultPanelTest, TheRewardAdvertisementTriplesTheCoinsOnce) {
     EXPECT_FALSE(controller->Interstitial_Show_Check);
     Frames(1);
     EXPECT_EQ(TextOf("Stage_Count_Text_5"), "1,500");
-    EXPECT_FALSE(Shown("AD_Reward_Button"));
+    EXPECT_FALSE(Shown(GameplayNames::AD_Reward_Button));
     // A repeated reward report, or a press that still reaches the panel, pays nothing more.
     ads->Report(AD_CALL_BACK_STATE::REWORD_OK);
-    ResultPanel()->Button_Up_Event("AD_Reward_Button");
+    ResultPanel()->Button_Up_Event(GameplayNames::AD_Reward_Button);
     EXPECT_EQ(ads->shows, 1);
     EXPECT_EQ(Game().User_Coin, 1500);
     EXPECT_EQ(controller->Result_Reward_Coin, 1500);
@@ -153,7 +156,7 @@ TEST_F(ResultPanelTest, TheRewardAdvertisementTriplesTheCoinsOnce) {
 TEST_F(ResultPanelTest, TheBackKeyDuringTheRewardAdvertisementLeavesNothing) {
     StartGame(GAMEPLAY_MODE::STAGE, 1);
     Win();
-    driver->Tap("AD_Reward_Button");
+    driver->Tap(GameplayNames::AD_Reward_Button);
     ASSERT_EQ(ads->shows, 1);
     driver->Back();
     Frames(5);
@@ -179,13 +182,13 @@ TEST_F(ResultPanelTest, AFailedOrClosedAdvertisementPaysNothing) {
     StartGame(GAMEPLAY_MODE::BONUS);
     controller->Bonus_Coin = 100;
     Win();
-    driver->Tap("AD_Reward_Button");
+    driver->Tap(GameplayNames::AD_Reward_Button);
     ASSERT_EQ(ads->shows, 1);
     ads->Report(AD_CALL_BACK_STATE::AD_FAIL);
     EXPECT_EQ(ads->failPanels, 1);
     ads->Report(AD_CALL_BACK_STATE::AD_END);
     EXPECT_EQ(Game().User_Coin, 100);
-    EXPECT_TRUE(Shown("AD_Reward_Button"));
+    EXPECT_TRUE(Shown(GameplayNames::AD_Reward_Button));
     EXPECT_EQ(controller->Result_Reward_Coin, 100);
 }
 
@@ -199,7 +202,7 @@ TEST_F(ResultPanelTest, TheUnavailableOverlayFollowsTheAdvertisementEveryThreeSe
     EXPECT_TRUE(Shown("AD_Reward_Disable_OJ"));
     Frames(40);
     EXPECT_FALSE(Shown("AD_Reward_Disable_OJ"));
-    driver->Tap("AD_Reward_Button");
+    driver->Tap(GameplayNames::AD_Reward_Button);
     EXPECT_EQ(ads->shows, 1);
 }
 
@@ -208,7 +211,7 @@ TEST_F(ResultPanelTest, WithoutANetworkTheRewardButtonShowsItUnavailable) {
     Win();
     ASSERT_FALSE(Shown("AD_Reward_Disable_OJ"));
     device.SetInternetReachability(platform::NetworkReachability::NotReachable);
-    ResultPanel()->Button_Up_Event("AD_Reward_Button");
+    ResultPanel()->Button_Up_Event(GameplayNames::AD_Reward_Button);
     EXPECT_EQ(ads->shows, 0);
     EXPECT_TRUE(Shown("AD_Reward_Disable_OJ"));
     // The overlay takes the touch, so the button beneath it cannot start an advertisement.

@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/GAMEOVER_Panel_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/RESULT_Panel_Script.h"
 #include "gameplay/ScriptedRewardAdService.h"
 #include "platform/clock/FixedClock.h"
@@ -74,8 +75,9 @@ protected:
         Game().Select_Area_Index = (stage - 1) / 20 + 1;
         content::BuildCameraSet();
         content::BuildStageHud();
-        engine::GameObject::Create("Ground_Pos_OJ");
-        controller = engine::GameObject::Create("GamePlay_Script_OJ")->AddComponent<GAMEPLAY_Script>();
+        engine::GameObject::Create(GameplayNames::Ground_Pos_OJ);
+        controller =
+            engine::GameObject::Create(GameplayNames::GamePlay_Script_OJ)->AddComponent<GAMEPLAY_Script>();
         controller->Reward_Ad_Service = ads;
         Frames(3);
         ASSERT_EQ(controller->GamePlay_State, STATE::GAME_PLAY);

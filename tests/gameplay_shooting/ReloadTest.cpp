@@ -2,6 +2,8 @@
 // a reload, weapon changes and the survival chooser.
 #include "ShootingFixture.h"
 
+#include "gameplay/GameplayNames.h"
+
 class ReloadTest : public ShootingFixture {
 protected:
     void Own(int key, int reserve = 0) {
@@ -110,7 +112,7 @@ TEST_F(ReloadTest, TheBuyButtonAddsAMagazineAndShowsTheNoMoneySignWhenCoinsRunOu
     BuildScene();
     Own(13000, 0);
     Game().User_Coin = 20;
-    engine::GameObject* button = Mark("Bullet_Buy_Button", {});
+    engine::GameObject* button = Mark(GameplayNames::Bullet_Buy_Button, {});
     engine::GameObject* noMoney = Mark("No_Money_Img", {});
     hud->Bullet_Buy_Button_OJ = button;
     hud->No_Money_Img_OJ = noMoney;

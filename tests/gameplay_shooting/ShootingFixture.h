@@ -21,6 +21,7 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/ScriptedRewardAdService.h"
 #include "gameplay/WEAPON_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
@@ -84,7 +85,7 @@ protected:
         Game().Select_Area_Index = 1;
         engine::GameObject::Create("Canvas");
         rig = content::BuildCameraSet()->GetComponent<GAMECAMERA_Script>();
-        engine::GameObject* panel = engine::GameObject::Create("Control_Panel");
+        engine::GameObject* panel = engine::GameObject::Create(GameplayNames::Control_Panel);
         hud = panel->AddComponent<CONTROL_Panel_Script>();
         aimSpot = Mark("Aim_Spot", {kCentreX, kCentreY, 0});
         aimRadius = Mark("Aim_Radius", {kCentreX, kCentreY + spreadRadius, 0});
@@ -92,14 +93,14 @@ protected:
         hud->Aim_Spot = aimSpot;
         hud->Aim_Radius = aimRadius;
         hud->Aim_UP = aimUp;
-        touchToStart = Mark("Grenade_Ad_TouchToStart", {});
+        touchToStart = Mark(GameplayNames::Grenade_Ad_TouchToStart, {});
         touchToStart->SetActive(false);
         hud->Grenade_Ad_TouchToStart_OJ = touchToStart;
         chooser = Mark("Survival_Weapon_UI", {});
         chooser->SetActive(false);
         hud->Survival_Weapon_UI_OJ = chooser;
 
-        engine::GameObject* holder = engine::GameObject::Create("GamePlay_Script_OJ");
+        engine::GameObject* holder = engine::GameObject::Create(GameplayNames::GamePlay_Script_OJ);
         controller = holder->AddComponent<GAMEPLAY_Script>();
         // The state machine stays still; the tests run the weapon handling of the play state.
         controller->SetEnabled(false);

@@ -23,6 +23,7 @@
 #include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/ZOMBIE_Script.h"
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
@@ -79,13 +80,13 @@ protected:
 
         engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
         canvas->AddComponent<engine::Canvas>();
-        engine::GameObject* camera = engine::GameObject::Create("Camera_SET");
+        engine::GameObject* camera = engine::GameObject::Create(GameplayNames::Camera_SET);
         camera->transform().SetPosition(kRigPos);
         rig = camera->AddComponent<GAMECAMERA_Script>();
-        playCamera = engine::GameObject::Create("Play_Camera", &camera->transform());
+        playCamera = engine::GameObject::Create(GameplayNames::Play_Camera, &camera->transform());
         rig->Play_Camera_OJ = playCamera;
         rig->Play_Camera = playCamera->AddComponent<CameraLens>();
-        hud = engine::GameObject::Create("Control_Panel")->AddComponent<CONTROL_Panel_Script>();
+        hud = engine::GameObject::Create(GameplayNames::Control_Panel)->AddComponent<CONTROL_Panel_Script>();
         for (int i = 0; i < 8; ++i) {
             Point("Zombie_Navi_Start_Pos_" + std::to_string(i), {-7.0f + 2 * i, 0, 14});
             Point("Zombie_Navi_End_Pos_" + std::to_string(i), {-3.5f + i, 0, 0});
@@ -97,7 +98,7 @@ protected:
         Point("Zombie_Navi_Bossend_Pos_0", {0, 0, 10});
         Point("Zombie_Navi_Bossmelee_Pos_0", {0, 0, 2});
 
-        engine::GameObject* holder = engine::GameObject::Create("GamePlay_Script_OJ");
+        engine::GameObject* holder = engine::GameObject::Create(GameplayNames::GamePlay_Script_OJ);
         controller = holder->AddComponent<GAMEPLAY_Script>();
         // The controller's own state machine stays still; each test sets the state it needs.
         controller->SetEnabled(false);

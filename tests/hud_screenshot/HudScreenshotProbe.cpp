@@ -12,6 +12,8 @@
 
 #include "engine/render/PngImage.h"
 
+#include "gameplay/GameplayNames.h"
+
 namespace {
 
 int Fail(const std::string& why) {
@@ -112,7 +114,7 @@ int main(int argc, char** argv) {
     }
 
     // The fire button: a warm ring round its middle, at about five sixths of its half width.
-    const Box& fire = boxes["Shot_Button"];
+    const Box& fire = boxes[GameplayNames::Shot_Button];
     int warm = 0;
     constexpr int kRingSamples = 24;
     for (int i = 0; i < kRingSamples; ++i) {

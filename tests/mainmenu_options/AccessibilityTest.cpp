@@ -11,6 +11,7 @@
 #include "engine/ui/Screen.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/WEAPON_Script.h"
 
 #include <functional>
@@ -120,9 +121,9 @@ TEST_F(AccessibilityStageTest, ARemappedKeyPressesItsHudButtonAndTheOldKeyNoLong
 TEST_F(AccessibilityStageTest, TapToToggleFiresUntilTheNextTap) {
     Play([](ACCESSIBILITY_OPTION& options) { options.Fire_Toggle = true; });
     const int full = weapon->Magazine_NOW;
-    driver->Tap("Shot_Button");
+    driver->Tap(GameplayNames::Shot_Button);
     driver->WaitUntil([&] { return weapon->Magazine_NOW <= full - 2; }, "firing after the finger left", 240);
-    driver->Tap("Shot_Button");
+    driver->Tap(GameplayNames::Shot_Button);
     driver->WaitFrames(30);
     const int left = weapon->Magazine_NOW;
     driver->WaitFrames(60);
@@ -136,10 +137,11 @@ TEST_F(AccessibilityStageTest, TheLeftHandedHudIsMirroredAndEveryButtonStaysInTh
     Play([](ACCESSIBILITY_OPTION& options) { options.Left_Handed = true; });
     driver->WaitFrames(2);
     const engine::Rect safe = engine::Screen::safeArea();
-    const engine::Rect fire = driver->ScreenRectOf("Shot_Button");
+    const engine::Rect fire = driver->ScreenRectOf(GameplayNames::Shot_Button);
     EXPECT_LT(fire.x + fire.width, 2400 * 0.5f) << "fire sits on the left";
     int buttons = 0;
-    for (engine::Transform* each : engine::GameObject::Find("Control_Panel")->transform().GetChildren()) {
+    for (engine::Transform* each :
+         engine::GameObject::Find(GameplayNames::Control_Panel)->transform().GetChildren()) {
         std::function<void(engine::Transform&)> walk = [&](engine::Transform& at) {
             if (at.gameObject().activeInHierarchy() && at.gameObject().GetComponent<engine::Button>()) {
                 ++buttons;
@@ -170,7 +172,7 @@ TEST_F(AccessibilityStageTest, NoShakeAndTheColourBlindCues) {
     GAMECAMERA_Script* rig = Controller()->GameCamera_Script.Get();
     rig->Camera_Shake_Time(0.5f, 1);
     EXPECT_EQ(rig->Shake_Time, 0);
-    auto* hud = engine::GameObject::Find("Control_Panel")->GetComponent<CONTROL_Panel_Script>();
+    auto* hud = engine::GameObject::Find(GameplayNames::Control_Panel)->GetComponent<CONTROL_Panel_Script>();
     hud->Aim_Color_Change(AIM_COLOR_STATE::RED);
     EXPECT_EQ(hud->Aim_Spot_Color->color, CONTROL_Panel_Script::Color_Blind_Target);
     EXPECT_NEAR(hud->Aim_Spot->transform().localEulerAngles().z, 45, 0.01);

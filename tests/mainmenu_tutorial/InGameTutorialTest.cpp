@@ -5,6 +5,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Screen.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/WEAPON_Script.h"
 
 namespace {
@@ -79,14 +80,14 @@ TEST_F(InGameTutorialTest, TheHudUnderTheInGamePagesStillAimsAndFires) {
     WEAPON_Script* weapon = game->Player_Weapon();
     ASSERT_NE(weapon, nullptr);
     const int magazine = weapon->Magazine_NOW;
-    driver->Press("Shot_Button");
+    driver->Press(GameplayNames::Shot_Button);
     EXPECT_TRUE(game->Shot_Button_Down_Check);
     driver->WaitSeconds(0.5f);
     EXPECT_LT(weapon->Magazine_NOW, magazine) << "the held fire button shot";
     // The next page lets go of the fire button for the player, so the note is not shot through.
     FramesUntilPage(kNotePage, 4 * kFramesPerSecond);
     EXPECT_FALSE(game->Shot_Button_Down_Check);
-    driver->Release("Shot_Button");
+    driver->Release(GameplayNames::Shot_Button);
 }
 
 TEST_F(InGameTutorialTest, TheBackKeyInTheGameSceneLeavesTheTutorialAlone) {

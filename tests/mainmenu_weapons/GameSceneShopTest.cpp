@@ -2,6 +2,7 @@
 // page, free gold bought there pays the continue, and the game goes on from where it stopped.
 #include "support/WholeGameFixture.h"
 
+#include "gameplay/GameplayNames.h"
 #include "gameplay/ScriptedRewardAdService.h"
 #include "mainmenu/SHOP_UI_Script.h"
 
@@ -19,7 +20,7 @@ TEST_F(GameSceneShopTest, TooLittleGoldForTheContinueOpensTheGoldPageAndFreeGold
     driver->WaitUntil([] { return InState(STATE::GAME_OVER); }, "game over", 60);
     ASSERT_EQ(Game().User_Gold, 0);
 
-    driver->Tap("Continue_Button");
+    driver->Tap(GameplayNames::Continue_Button);
     ASSERT_TRUE(driver->IsShown("Shop_UI_Panel"));
     SHOP_UI_Script* shop = driver->Find("Shop_UI_Panel")->GetComponent<SHOP_UI_Script>();
     ASSERT_NE(shop, nullptr);
@@ -44,8 +45,8 @@ TEST_F(GameSceneShopTest, TooLittleGoldForTheContinueOpensTheGoldPageAndFreeGold
     driver->Back();
     EXPECT_FALSE(driver->IsShown("Shop_UI_Panel"));
     EXPECT_EQ(game->GamePlay_State, STATE::GAME_OVER);
-    ASSERT_TRUE(driver->IsShown("Continue_Button"));
-    driver->Tap("Continue_Button");
+    ASSERT_TRUE(driver->IsShown(GameplayNames::Continue_Button));
+    driver->Tap(GameplayNames::Continue_Button);
     EXPECT_EQ(game->GamePlay_State, STATE::GAME_PLAY);
     EXPECT_EQ(game->Player_HP, game->Player_HP_MAX);
     EXPECT_EQ(game->Wave_NOW, wave);

@@ -7,6 +7,7 @@
 #include "automation/RunRecorder.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Screen.h"
+#include "gameplay/GameplayNames.h"
 
 #include <gtest/gtest.h>
 
@@ -35,12 +36,12 @@ void PlayStage(automation::Driver& driver) {
     for (int burst = 0; burst < 14; ++burst) {
         const float phase = static_cast<float>(burst) * 0.9f;
         driver.Drag({320 + 90 * std::sin(phase), 360 + 50 * std::cos(phase)}, 30, aim);
-        driver.Press("Shot_Button");
+        driver.Press(GameplayNames::Shot_Button);
         driver.WaitFrames(45);
-        driver.Release("Shot_Button");
+        driver.Release(GameplayNames::Shot_Button);
     }
     driver.ReleaseTouch(aim);
-    driver.Tap("Reload_Button");
+    driver.Tap(GameplayNames::Reload_Button);
     driver.WaitFrames(120);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Screen.h"
 #include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/ZOMBIE_Script.h"
 
 #include <cmath>
@@ -102,7 +103,8 @@ TEST_F(ScenarioFixture, AScriptedDragAndTheHeldFireButtonKillZombiesCountedOnThe
         const engine::Vector2 error = *head - screen * 0.5f;
         const bool onTarget = error.magnitude() <= 6;
         if (onTarget != firing) {
-            onTarget ? driver->Press("Shot_Button") : driver->Release("Shot_Button");
+            onTarget ? driver->Press(GameplayNames::Shot_Button)
+                     : driver->Release(GameplayNames::Shot_Button);
             firing = onTarget;
             continue;
         }
@@ -122,7 +124,8 @@ TEST_F(ScenarioFixture, AScriptedDragAndTheHeldFireButtonKillZombiesCountedOnThe
         driver->Drag(finger, 1, 0);
     }
     ASSERT_GE(game->Result_Kill_Count, kWantedKills)
-        << "hp " << game->Player_HP << ", magazine " << driver->TextOf("Player_Magazine_Info_Text");
+        << "hp " << game->Player_HP << ", magazine "
+        << driver->TextOf(GameplayNames::Player_Magazine_Info_Text);
     // Still the first wave: every kill so far is one fewer of its zombies to go.
     ASSERT_EQ(game->Wave_NOW, 1);
     EXPECT_EQ(game->Wave_Zombie_Remain_Kill, waveMax - game->Result_Kill_Count);
@@ -150,7 +153,7 @@ TEST_F(ScenarioFixture, AWonStageShowsItsResultGoesOnToStageTwoAndSavesTheProgre
     const int zombies = GAMEPLAY_Script::Stage_Wave_MAX(1) * GAMEPLAY_Script::Stage_Wave_Zombie_MAX(1);
     EXPECT_EQ(game->Result_Kill_Count, zombies);
 
-    driver->WaitShown("Result_Panel", 600);
+    driver->WaitShown(GameplayNames::Result_Panel, 600);
     // The figures count up to the game's; the kills and the score as the panel writes numbers.
     const std::string kills =
         Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, game->Result_Kill_Count);
@@ -164,8 +167,8 @@ TEST_F(ScenarioFixture, AWonStageShowsItsResultGoesOnToStageTwoAndSavesTheProgre
     EXPECT_EQ(game->Result_Reward_Coin, 500);
     const int rank = game->Result_Rank;
 
-    driver->WaitShown("Nextstage", 600);
-    driver->Tap("Nextstage");
+    driver->WaitShown(GameplayNames::Nextstage, 600);
+    driver->Tap(GameplayNames::Nextstage);
     driver->WaitUntil(
         [&] {
             GAMEPLAY_Script* now = Controller();
@@ -200,7 +203,7 @@ TEST_F(ScenarioFixture, TheLastKillsByAGrenadeDuringThePauseClearTheStageOnResum
     game->Wave_Zombie_Remain_Kill = static_cast<int>(game->Zombie_Script.size());
     game->Grenade_Power = 1000000;
 
-    driver->Tap("Grenade_Button");
+    driver->Tap(GameplayNames::Grenade_Button);
     driver->Tap("Exit_Button");
     ASSERT_TRUE(InState(STATE::GAME_PAUSE));
     driver->WaitUntil([&] { return game->Wave_Zombie_Remain_Kill == 0; }, "the blast", 600);
@@ -209,7 +212,7 @@ TEST_F(ScenarioFixture, TheLastKillsByAGrenadeDuringThePauseClearTheStageOnResum
     EXPECT_EQ(driver->TextOf("Wave_Zombie_Count_Text"), HudCount(0, game->Wave_Zombie_MAX));
 
     driver->Tap("btn_return");
-    driver->WaitShown("Result_Panel", 600);
+    driver->WaitShown(GameplayNames::Result_Panel, 600);
     EXPECT_TRUE(InState(STATE::GAME_RESULT));
 }
 

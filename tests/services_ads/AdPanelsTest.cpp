@@ -6,6 +6,7 @@
 #include "content/ads/AdTemplates.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "services/AD_FAIL_Panel_Script.h"
 #include "services/AD_Reward_Ad_Service.h"
 #include "services/AD_WATCH_Panel_Script.h"
@@ -23,7 +24,7 @@ protected:
         AdsFixture::SetUp();
         content::RegisterAdTemplates();
         // The controller only answers the panel here; its own state machine stays still.
-        engine::GameObject* owner = engine::GameObject::Create("GamePlay_Script_OJ");
+        engine::GameObject* owner = engine::GameObject::Create(GameplayNames::GamePlay_Script_OJ);
         controller = owner->AddComponent<GAMEPLAY_Script>();
         controller->SetEnabled(false);
         controller->Reward_Ad_Service = std::make_shared<AD_Reward_Ad_Service>();

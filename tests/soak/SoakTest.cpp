@@ -18,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/LASERSHOT_Script.h"
 #include "gameplay/LAUNCHER_SHELL_Script.h"
 #include "gameplay/THROW_ITEM_Script.h"
@@ -56,7 +57,7 @@ int SoakMinutes() {
 }
 
 GAMEPLAY_Script* Controller() {
-    engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+    engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
     return holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
+#include "gameplay/GameplayNames.h"
 
 namespace soundtest {
 namespace {
@@ -28,8 +29,8 @@ protected:
 TEST_F(SoundManagerTest, MadeOnceFromItsTemplateAndKeptAcrossSceneLoads) {
     engine::SceneManager::Register("0_MainMenu",
                                    [](engine::Scene&) { GameObject::Create("MainMenu_Script_OJ"); });
-    engine::SceneManager::Register("1_GamePlay",
-                                   [](engine::Scene&) { GameObject::Create("GamePlay_Script_OJ"); });
+    engine::SceneManager::Register(
+        "1_GamePlay", [](engine::Scene&) { GameObject::Create(GameplayNames::GamePlay_Script_OJ); });
     LoadScene("0_MainMenu");
     EXPECT_FALSE(SoundManager::Exists());
 

@@ -7,6 +7,7 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/WEAPON_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
 #include "sound/SoundManager.h"
@@ -80,13 +81,13 @@ TEST_F(StageSoundTest, HeldFireAReloadTheZombiesAndAGrenadeAreHeardAtTheEffectVo
 
     // Fire held at whatever is ahead until the magazine runs dry and the weapon reloads.
     std::vector<Request> heard;
-    driver->Press("Shot_Button");
+    driver->Press(GameplayNames::Shot_Button);
     for (int frame = 0; frame < 60 * 8; ++frame) {
         driver->WaitFrames(1);
         std::vector<Request> more = TakeStarts();
         heard.insert(heard.end(), more.begin(), more.end());
     }
-    driver->Release("Shot_Button");
+    driver->Release(GameplayNames::Shot_Button);
 
     const auto shots = std::count_if(heard.begin(), heard.end(),
                                      [&](const Request& r) { return r.clipName == shot->second; });
@@ -114,7 +115,7 @@ TEST_F(StageSoundTest, HeldFireAReloadTheZombiesAndAGrenadeAreHeardAtTheEffectVo
     ASSERT_EQ(game->GamePlay_State, STATE::GAME_PLAY);
     ASSERT_GT(game->Item_Grenade_Count, 0);
     TakeStarts();
-    driver->Tap("Grenade_Button");
+    driver->Tap(GameplayNames::Grenade_Button);
     std::vector<Request> blast;
     for (int frame = 0; frame < 60 * 4 && !AnyStarted(blast, {"explosion"}); ++frame) {
         driver->WaitFrames(1);
@@ -180,8 +181,8 @@ TEST_F(StageSoundTest, BlowsHitsItemsTheDryTriggerAndTheMinigunAreHeard) {
     Game().User_Coin = 0;
     weapon->Magazine_NOW = 0;
     weapon->Totoal_Bullet = 0;
-    EXPECT_TRUE(heardAfter([&] { driver->Press("Shot_Button"); }, "dry_fire", 10));
-    driver->Release("Shot_Button");
+    EXPECT_TRUE(heardAfter([&] { driver->Press(GameplayNames::Shot_Button); }, "dry_fire", 10));
+    driver->Release(GameplayNames::Shot_Button);
 
     constexpr int kMinigun = 17000;
     ASSERT_TRUE(game->Weapon_Script.contains(kMinigun)) << "the stage carries every gun";
@@ -189,9 +190,9 @@ TEST_F(StageSoundTest, BlowsHitsItemsTheDryTriggerAndTheMinigunAreHeard) {
     game->Player_Weapon_Init();
     game->Player_Weapon()->Magazine_NOW = 100;
     driver->WaitFrames(60);
-    EXPECT_TRUE(heardAfter([&] { driver->Press("Shot_Button"); }, "minigun_spin_up", 10));
+    EXPECT_TRUE(heardAfter([&] { driver->Press(GameplayNames::Shot_Button); }, "minigun_spin_up", 10));
     EXPECT_TRUE(heardAfter([] {}, "minigun_spin_loop", 120));
-    driver->Release("Shot_Button");
+    driver->Release(GameplayNames::Shot_Button);
 }
 
 }  // namespace

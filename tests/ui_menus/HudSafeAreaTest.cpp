@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "gameplay/GameplayNames.h"
 
 namespace {
 
@@ -22,11 +23,12 @@ TEST_F(HudSafeAreaTest, ControlsKeepClearOfTheNotchAndTheFlashCoversTheScreen) {
     engine::Screen::SetResolution(2340, 1080);
     engine::Screen::SetSafeAreaInsets(132, 0, 132, 0);
     LoadStage(1);
-    driver->WaitUntil([] { return engine::GameObject::Find("Control_Panel") != nullptr; }, "the HUD", 30);
+    driver->WaitUntil([] { return engine::GameObject::Find(GameplayNames::Control_Panel) != nullptr; },
+                      "the HUD", 30);
     driver->WaitFrames(2);
 
     const engine::Rect safe = engine::Screen::safeArea();
-    engine::GameObject* panel = engine::GameObject::Find("Control_Panel");
+    engine::GameObject* panel = engine::GameObject::Find(GameplayNames::Control_Panel);
     int checked = 0;
     for (engine::Button* button : panel->GetComponentsInChildren<engine::Button>()) {
         const engine::Rect rect = OnScreen(*button->rectTransform());

@@ -28,6 +28,7 @@
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEOVER_Panel_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
 #include "gameplay/ScreenRay.h"
 #include "gameplay/THROW_ITEM_Script.h"
@@ -288,7 +289,7 @@ Bot::Bot(Settings settings) : config(settings) {}
 void Bot::Act() {
     ++counts.framesActed;
     Finish_Tap();
-    engine::GameObject* holder = Driver::Find("GamePlay_Script_OJ");
+    engine::GameObject* holder = Driver::Find(GameplayNames::GamePlay_Script_OJ);
     GAMEPLAY_Script* game = holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
     if (game == nullptr) {
         LiftAll();
@@ -329,9 +330,9 @@ void Bot::LiftAll() {
 
 void Bot::Play(GAMEPLAY_Script& game) {
     // Panels that stop play until they are answered.
-    if (Shown("Grenade_Ad_TouchToStart")) {
+    if (Shown(GameplayNames::Grenade_Ad_TouchToStart)) {
         Hold_Fire(false);
-        Tap("Grenade_Ad_TouchToStart");
+        Tap(GameplayNames::Grenade_Ad_TouchToStart);
         return;
     }
     if (const CONTROL_Panel_Script* hud = game.Control_Panel_Script.Get();
@@ -360,12 +361,12 @@ void Bot::Play(GAMEPLAY_Script& game) {
         return;
     }
 
-    const std::string weaponName = Text_Of("Player_Weapon_Name_Text");
+    const std::string weaponName = Text_Of(GameplayNames::Player_Weapon_Name_Text);
     if (weaponName != shownWeapon) {
         shownWeapon = weaponName;
         largestMagazine = 0;
     }
-    const std::vector<int> ammo = Numbers_In(Text_Of("Player_Magazine_Info_Text"));
+    const std::vector<int> ammo = Numbers_In(Text_Of(GameplayNames::Player_Magazine_Info_Text));
     const int magazine = !ammo.empty() ? ammo[0] : 0;
     const int reserve = ammo.size() > 1 ? ammo[1] : 0;
     largestMagazine = std::max(largestMagazine, magazine);
@@ -377,13 +378,13 @@ void Bot::Play(GAMEPLAY_Script& game) {
 
     // Overrun: one grenade hurts every zombie on the stage. Zombies beside the player, out of the
     // view's turn, can only be reached that way.
-    const std::vector<int> grenades = Numbers_In(Text_Of("Item_Grenade_Text"));
-    const bool haveGrenade = !grenades.empty() && grenades[0] > 0 && Shown("Grenade_Button");
+    const std::vector<int> grenades = Numbers_In(Text_Of(GameplayNames::Item_Grenade_Text));
+    const bool haveGrenade = !grenades.empty() && grenades[0] > 0 && Shown(GameplayNames::Grenade_Button);
     const float now = engine::Time::time();
     const int pressing = closeCount + (bossClose ? 1 : 0);
     const bool overrun = pressing >= config.overrunCount || (besideCount > 0 && !target);
     if (haveGrenade && overrun && now - lastGrenadeTime >= config.grenadeInterval && !tapDown) {
-        if (Tap("Grenade_Button")) {
+        if (Tap(GameplayNames::Grenade_Button)) {
             lastGrenadeTime = now;
             ++counts.grenades;
         }
@@ -427,19 +428,21 @@ void Bot::Manage_Ammo(GAMEPLAY_Script& game, int magazine, int reserve, bool hav
     if (magazine == 0) {
         Hold_Fire(false);
         if (reserve > 0) {
-            if (now - lastReloadTime >= kReloadRetry && Shown("Reload_Button") && Tap("Reload_Button")) {
+            if (now - lastReloadTime >= kReloadRetry && Shown(GameplayNames::Reload_Button) &&
+                Tap(GameplayNames::Reload_Button)) {
                 lastReloadTime = now;
             }
         } else if (emptyFrames < kEmptyFramesBeforeChange) {
             // The HUD shows "0/0" until its first refresh in play; a real empty weapon stays so.
-        } else if (Shown("Bullet_Buy_Button")) {
-            Tap("Bullet_Buy_Button");
-        } else if (Shown("Weapon_Change_Button") && Tap("Weapon_Change_Button")) {
+        } else if (Shown(GameplayNames::Bullet_Buy_Button)) {
+            Tap(GameplayNames::Bullet_Buy_Button);
+        } else if (Shown(GameplayNames::Weapon_Change_Button) && Tap(GameplayNames::Weapon_Change_Button)) {
             ++counts.weaponChanges;
         }
     } else if (!haveTarget && magazine * 3 < largestMagazine && reserve > 0 && !fireDown) {
         // A quiet moment: fill the magazine before the next zombie arrives.
-        if (now - lastReloadTime >= kReloadRetry && Shown("Reload_Button") && Tap("Reload_Button")) {
+        if (now - lastReloadTime >= kReloadRetry && Shown(GameplayNames::Reload_Button) &&
+            Tap(GameplayNames::Reload_Button)) {
             lastReloadTime = now;
         }
     }
@@ -661,7 +664,7 @@ void Bot::Hold_Fire(bool down) {
         return;
     }
     if (down) {
-        const std::optional<engine::Vector2> at = Screen_Centre_Of(Driver::Find("Shot_Button"));
+        const std::optional<engine::Vector2> at = Screen_Centre_Of(Driver::Find(GameplayNames::Shot_Button));
         if (!at) {
             return;
         }
@@ -711,19 +714,20 @@ void Bot::Result(GAMEPLAY_Script& game) {
     }
     const bool stage = Link_Script::i().GamePlay_Mode == GAMEPLAY_MODE::STAGE;
     if (stage) {
-        const std::string button = config.result == ResultChoice::NextStage ? "Nextstage" : "Mainmenu";
+        const std::string button =
+            config.result == ResultChoice::NextStage ? GameplayNames::Nextstage : GameplayNames::Mainmenu;
         if (Shown(button)) {
             counts.resultLeft = Tap(button) || counts.resultLeft;
             return;
         }
         // The figures still count up: one touch shows them whole, and the buttons come.
-        if (!resultSkipped && Tap("TouchToExit_Button")) {
+        if (!resultSkipped && Tap(GameplayNames::TouchToExit_Button)) {
             resultSkipped = true;
         }
         return;
     }
     // The other modes leave by touching the result: the first touch finishes the figures.
-    if (Tap("TouchToExit_Button")) {
+    if (Tap(GameplayNames::TouchToExit_Button)) {
         counts.resultLeft = resultSkipped || counts.resultLeft;
         resultSkipped = true;
     }
@@ -743,11 +747,11 @@ void Bot::GameOver(GAMEPLAY_Script& game) {
         return found != nullptr ? &found->gameObject() : nullptr;
     };
     if (config.continueOnGameOver) {
-        if (engine::GameObject* button = under("Continue_Button"); Shown(button)) {
+        if (engine::GameObject* button = under(GameplayNames::Continue_Button); Shown(button)) {
             if (const auto at = Screen_Centre_Of(button)) {
                 tapDown = true;
                 tapAt = *at;
-                tapName = "Continue_Button";
+                tapName = GameplayNames::Continue_Button;
                 engine::Input::InjectTouch(engine::PointerEvent::Kind::Down, kTapFinger, tapAt);
                 return;
             }

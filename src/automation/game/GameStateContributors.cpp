@@ -8,6 +8,7 @@
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/ZOMBIE_Script.h"
 
 namespace automation {
@@ -42,7 +43,7 @@ void HashZombies(StateHash& hash) {
 }
 
 void HashPlayer(StateHash& hash) {
-    engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+    engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
     GAMEPLAY_Script* game = holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
     if (game == nullptr) {
         hash.AddText("no controller");

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 
 #include <array>
 #include <cmath>
@@ -40,7 +41,7 @@ JsonValue Rounded(double value) {
 }
 
 void AddGameFigures(JsonValue::Object& line) {
-    engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+    engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
     const GAMEPLAY_Script* game = holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
     if (game == nullptr) {
         return;

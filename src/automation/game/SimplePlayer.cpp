@@ -18,20 +18,13 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
 #include "gameplay/WEAPON_Script.h"
 #include "gameplay/ZOMBIE_Script.h"
 
 namespace automation {
 namespace {
-
-constexpr std::string_view kShotButton = "Shot_Button";
-constexpr std::string_view kReloadButton = "Reload_Button";
-constexpr std::string_view kGrenadeButton = "Grenade_Button";
-constexpr std::string_view kBulletBuyButton = "Bullet_Buy_Button";
-constexpr std::string_view kContinueButton = "Continue_Button";
-constexpr std::string_view kWeaponChangeButton = "Weapon_Change_Button";
-constexpr std::string_view kChooser = "Survival_Weapon_UI_OJ";
 
 bool Shown(std::string_view name) {
     const engine::GameObject* object = Driver::Find(name);
@@ -126,7 +119,7 @@ bool WithinTurn(GAMEPLAY_Script& game, engine::Vector3 point) {
 SimplePlayer::SimplePlayer(Driver& driver, Settings settings) : driver(driver), settings(settings) {}
 
 GAMEPLAY_Script* SimplePlayer::Controller() {
-    engine::GameObject* holder = engine::GameObject::Find("GamePlay_Script_OJ");
+    engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
     return holder != nullptr ? holder->GetComponent<GAMEPLAY_Script>() : nullptr;
 }
 
@@ -171,8 +164,8 @@ void SimplePlayer::Step() {
         if (firing || aiming) {
             LetGo();
         } else if (game != nullptr && game->GamePlay_State == STATE::GAME_OVER &&
-                   settings.continueOnGameOver && Shown(kContinueButton)) {
-            driver.Tap(kContinueButton);
+                   settings.continueOnGameOver && Shown(GameplayNames::Continue_Button)) {
+            driver.Tap(GameplayNames::Continue_Button);
             ++continueCount;
         } else {
             driver.WaitFrames(1);
@@ -185,7 +178,7 @@ void SimplePlayer::Step() {
     const std::optional<engine::Vector3> head = NearestHead(*game);
     if (!head) {
         if (firing) {
-            driver.Release(kShotButton);
+            driver.Release(GameplayNames::Shot_Button);
             firing = false;
         } else if (!ThrowGrenade(*game)) {
             driver.WaitFrames(1);
@@ -201,16 +194,16 @@ bool SimplePlayer::Reload(GAMEPLAY_Script& game) {
         return false;
     }
     if (firing) {
-        driver.Release(kShotButton);
+        driver.Release(GameplayNames::Shot_Button);
         firing = false;
         return true;
     }
     const bool idle = game.Shooting_State == GAMEPLAY_Script::SHOOTING_STATE::IDLE;
-    if (idle && game.Player_Totoal_Bullet() > 0 && Shown(kReloadButton)) {
-        driver.Tap(kReloadButton);
+    if (idle && game.Player_Totoal_Bullet() > 0 && Shown(GameplayNames::Reload_Button)) {
+        driver.Tap(GameplayNames::Reload_Button);
         ++reloadCount;
-    } else if (idle && game.Player_Totoal_Bullet() <= 0 && Shown(kBulletBuyButton)) {
-        driver.Tap(kBulletBuyButton);
+    } else if (idle && game.Player_Totoal_Bullet() <= 0 && Shown(GameplayNames::Bullet_Buy_Button)) {
+        driver.Tap(GameplayNames::Bullet_Buy_Button);
         ++bulletBuyCount;
     } else if (idle && game.Player_Totoal_Bullet() <= 0 && ChangeWeapon(game)) {
         return true;
@@ -225,11 +218,11 @@ bool SimplePlayer::ChangeWeapon(GAMEPLAY_Script& game) {
     if (entry == nullptr) {
         return false;
     }
-    if (!Shown(kChooser)) {
-        if (!Shown(kWeaponChangeButton)) {
+    if (!Shown(GameplayNames::Survival_Weapon_UI_OJ)) {
+        if (!Shown(GameplayNames::Weapon_Change_Button)) {
             return false;
         }
-        driver.Tap(kWeaponChangeButton);
+        driver.Tap(GameplayNames::Weapon_Change_Button);
         return true;
     }
     // By its place on the screen: the entries are named with weapon indices, as the weapon
@@ -251,10 +244,10 @@ bool SimplePlayer::ThrowGrenade(GAMEPLAY_Script& game) {
     }
     ++unreachableFrames;
     if (unreachableFrames < settings.grenadeAfterFrames || game.Item_Grenade_Count <= 0 ||
-        game.Grenade_Ani_Check || !Shown(kGrenadeButton)) {
+        game.Grenade_Ani_Check || !Shown(GameplayNames::Grenade_Button)) {
         return false;
     }
-    driver.Tap(kGrenadeButton);
+    driver.Tap(GameplayNames::Grenade_Button);
     ++grenadeCount;
     unreachableFrames = 0;
     return true;
@@ -270,13 +263,13 @@ void SimplePlayer::Aim(GAMEPLAY_Script& game, engine::Vector3 head) {
     const engine::Vector2 error = game.Play_Camera_Screen_Point(head) - AimCentre(game);
     const bool onTarget = error.magnitude() <= settings.fireRadius;
     if (onTarget && !firing) {
-        driver.Press(kShotButton);
+        driver.Press(GameplayNames::Shot_Button);
         firing = true;
         ++firingFrames;
         return;
     }
     if (!onTarget && firing && error.magnitude() > 4 * settings.fireRadius) {
-        driver.Release(kShotButton);
+        driver.Release(GameplayNames::Shot_Button);
         firing = false;
         return;
     }
@@ -300,7 +293,7 @@ void SimplePlayer::Aim(GAMEPLAY_Script& game, engine::Vector3 head) {
 
 void SimplePlayer::LetGo() {
     if (firing) {
-        driver.Release(kShotButton);
+        driver.Release(GameplayNames::Shot_Button);
         firing = false;
     }
     if (aiming) {

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
+#include "gameplay/GameplayNames.h"
 
 namespace content {
 namespace {
@@ -56,8 +57,8 @@ GAMECAMERA_Script* BuildCameraRig(engine::GameObject& cameraSet) {
     // Aiming turns this object; the camera object is its sibling so it can lag behind smoothly.
     engine::GameObject* aimed = engine::GameObject::Create("Play_Camera_Rotation_OJ", &set->transform());
     engine::GameObject* view = engine::GameObject::Create("Play_Camera_OJ", &set->transform());
-    engine::GameObject* play = engine::GameObject::Create("Play_Camera", &view->transform());
-    engine::GameObject* weapon = engine::GameObject::Create("Weapon_Camera", &view->transform());
+    engine::GameObject* play = engine::GameObject::Create(GameplayNames::Play_Camera, &view->transform());
+    engine::GameObject* weapon = engine::GameObject::Create(GameplayNames::Weapon_Camera, &view->transform());
     auto* playLens = play->AddComponent<CameraLens>();
     playLens->fieldOfView = kPlayFov;
     auto* weaponLens = weapon->AddComponent<CameraLens>();
@@ -90,7 +91,7 @@ GAMECAMERA_Script* BuildCameraRig(engine::GameObject& cameraSet) {
 engine::GameObject* BuildCameraSet(engine::Transform* parent, engine::Vector3 position,
                                    engine::Quaternion rotation) {
     const engine::ConstructionScope building;
-    engine::GameObject* set = engine::GameObject::Create("Camera_SET", parent);
+    engine::GameObject* set = engine::GameObject::Create(GameplayNames::Camera_SET, parent);
     set->transform().SetLocalPosition(position);
     set->transform().SetLocalRotation(rotation);
     BuildCameraRig(*set);

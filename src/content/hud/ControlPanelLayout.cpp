@@ -13,6 +13,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "gameplay/CONTROL_Panel_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/HUD_FADE_Script.h"
 #include "gameplay/SERVIVAL_WEAPON_UI_Script.h"
 #include "sound/SoundIndex.h"
@@ -53,7 +54,7 @@ void Fades(engine::GameObject* object, float pop, float hold, float fade) {
 class ControlPanelBuilder {
 public:
     ControlPanelBuilder(engine::Transform* canvas, std::vector<int> weapons) : weapons(std::move(weapons)) {
-        root = hud::MakeStretch("Control_Panel", canvas);
+        root = hud::MakeStretch(GameplayNames::Control_Panel, canvas);
         panel = root->AddComponent<CONTROL_Panel_Script>();
         area = &root->transform();
     }
@@ -300,8 +301,8 @@ private:
 
     void Weapon_Controls() {
         // The shot makes its own sound, so the fire button clicks silently.
-        engine::GameObject* shot =
-            Button("Shot_Button", {kBottomRight, {1, 0}, {-40, 40}, {190, 190}}, hud::kAccentDim);
+        engine::GameObject* shot = Button(GameplayNames::Shot_Button,
+                                          {kBottomRight, {1, 0}, {-40, 40}, {190, 190}}, hud::kAccentDim);
         shot->GetComponent<Button_Script>()->Sound_Button_Type = SOUND_BUTTON_TYPE::NO_SOUND;
         // A round target rather than a box, lit while held.
         if (auto* look = shot->GetComponent<hud::HudPressLook>()) {
@@ -315,36 +316,36 @@ private:
                            text::Fire, 36);
 
         panel->Reload_Button_OJ =
-            Button("Reload_Button", {kBottomRight, {1, 0}, {-250, 30}, {120, 120}}, hud::kPanel);
+            Button(GameplayNames::Reload_Button, {kBottomRight, {1, 0}, {-250, 30}, {120, 120}}, hud::kPanel);
         // Icon above the wording; the bottom edge stays free for a key hint on desktop.
         Icon(panel->Reload_Button_OJ.Get(), sprite::Reload, {0, 26}, 44);
         hud::MakeTextLabel("Reload_Label", &panel->Reload_Button_OJ->transform(),
                            {kCentre, kCentre, {0, -10}, {116, 30}}, text::Reload, 22);
 
-        panel->Grenade_Button_OJ =
-            Button("Grenade_Button", {kBottomRight, {1, 0}, {-250, 170}, {120, 120}}, hud::kPanel);
+        panel->Grenade_Button_OJ = Button(GameplayNames::Grenade_Button,
+                                          {kBottomRight, {1, 0}, {-250, 170}, {120, 120}}, hud::kPanel);
         engine::Transform* grenade = &panel->Grenade_Button_OJ->transform();
         hud::MakeTextLabel("Grenade_Label", grenade, {kCentre, kCentre, {0, 16}, {116, 30}}, text::Grenade,
                            20);
         Icon(panel->Grenade_Button_OJ.Get(), sprite::Grenade, {-30, -16}, 36);
-        panel->Item_Grenade_Text =
-            hud::MakeLabel("Item_Grenade_Text", grenade, {kCentre, kCentre, {14, -18}, {88, 36}}, "x0", 28);
+        panel->Item_Grenade_Text = hud::MakeLabel(GameplayNames::Item_Grenade_Text, grenade,
+                                                  {kCentre, kCentre, {14, -18}, {88, 36}}, "x0", 28);
 
         // Over the grenade button while no grenade is left.
-        panel->Grenade_Ad_Button_OJ =
-            Button("Grenade_Ad_Button", {kBottomRight, {1, 0}, {-250, 170}, {120, 120}}, hud::kAccent);
+        panel->Grenade_Ad_Button_OJ = Button(GameplayNames::Grenade_Ad_Button,
+                                             {kBottomRight, {1, 0}, {-250, 170}, {120, 120}}, hud::kAccent);
         hud::MakeTextLabel("Grenade_Ad_Label", &panel->Grenade_Ad_Button_OJ->transform(),
                            {kCentre, kCentre, {0, 0}, {116, 60}}, text::Free_Grenade, 20);
         panel->Grenade_Ad_Button_OJ->SetActive(false);
 
-        panel->Weapon_Change_Button_OJ =
-            Button("Weapon_Change_Button", {kBottomRight, {1, 0}, {-75, 250}, {120, 100}}, hud::kPanel);
+        panel->Weapon_Change_Button_OJ = Button(GameplayNames::Weapon_Change_Button,
+                                                {kBottomRight, {1, 0}, {-75, 250}, {120, 100}}, hud::kPanel);
         Icon(panel->Weapon_Change_Button_OJ.Get(), sprite::WeaponChange, {0, 24}, 38);
         hud::MakeTextLabel("Weapon_Change_Label", &panel->Weapon_Change_Button_OJ->transform(),
                            {kCentre, kCentre, {0, -8}, {116, 28}}, text::Change, 20);
 
         panel->ZoomIn_Button_OJ =
-            Button("Zoom_Button", {kBottomRight, {1, 0}, {-390, 30}, {110, 110}}, hud::kPanel);
+            Button(GameplayNames::Zoom_Button, {kBottomRight, {1, 0}, {-390, 30}, {110, 110}}, hud::kPanel);
         if (engine::SpriteAtlas::Current().Find(sprite::Zoom) != nullptr) {
             hud::MakeIcon("Zoom_Icon", &panel->ZoomIn_Button_OJ->transform(),
                           {kCentre, kCentre, {0, 0}, {70, 70}}, sprite::Zoom);
@@ -354,8 +355,8 @@ private:
         }
         panel->ZoomIn_Button_OJ->SetActive(false);
 
-        panel->Bullet_Buy_Button_OJ =
-            Button("Bullet_Buy_Button", {kBottomRight, {1, 0}, {-390, 170}, {130, 90}}, hud::kAccentDim);
+        panel->Bullet_Buy_Button_OJ = Button(GameplayNames::Bullet_Buy_Button,
+                                             {kBottomRight, {1, 0}, {-390, 170}, {130, 90}}, hud::kAccentDim);
         hud::MakeTextLabel("Bullet_Buy_Label", &panel->Bullet_Buy_Button_OJ->transform(),
                            {kCentre, kCentre, {0, 0}, {126, 60}}, text::Buy_Ammo, 20);
         panel->Bullet_Buy_Button_OJ->SetActive(false);
@@ -367,11 +368,11 @@ private:
         noMoney->SetActive(false);
 
         panel->Player_Weapon_Name_Text =
-            hud::MakeLabel("Player_Weapon_Name_Text", area, {kBottomRight, {1, 0}, {-40, 396}, {360, 34}}, "",
-                           26, TextAnchor::MiddleRight);
+            hud::MakeLabel(GameplayNames::Player_Weapon_Name_Text, area,
+                           {kBottomRight, {1, 0}, {-40, 396}, {360, 34}}, "", 26, TextAnchor::MiddleRight);
         panel->Player_Magazine_Info_Text =
-            hud::MakeLabel("Player_Magazine_Info_Text", area, {kBottomRight, {1, 0}, {-40, 356}, {360, 40}},
-                           "0/0", 34, TextAnchor::MiddleRight);
+            hud::MakeLabel(GameplayNames::Player_Magazine_Info_Text, area,
+                           {kBottomRight, {1, 0}, {-40, 356}, {360, 40}}, "0/0", 34, TextAnchor::MiddleRight);
         panel->Player_Magazine_Info_Text->color = hud::kAccent;
         // In the margin to the right of the right-aligned count, so it never meets the figures.
         hud::MakeIcon("Player_Magazine_Icon", area, {kBottomRight, {1, 0}, {-4, 358}, {34, 36}},
@@ -438,7 +439,7 @@ private:
         const int rows = (static_cast<int>(weapons.size()) + kColumns - 1) / kColumns;
         const float height = 90 + static_cast<float>(std::max(rows, 1)) * (kEntry.y + 12);
         engine::GameObject* chooser =
-            Panel_Box("Survival_Weapon_UI_OJ", area,
+            Panel_Box(GameplayNames::Survival_Weapon_UI_OJ, area,
                       {kCentre, kCentre, {0, 0}, {kColumns * (kEntry.x + 12) + 28, height}});
         // The box takes touches so a tap between entries does not reach the buttons beneath.
         chooser->GetComponent<engine::Image>()->raycastTarget = true;
@@ -469,8 +470,8 @@ private:
 
     void Touch_To_Start() {
         // Last, so it lies over everything while the advertisement grenade waits for a tap.
-        engine::GameObject* touch =
-            hud::MakeButton("Grenade_Ad_TouchToStart", area, {}, root, hud::kDimmer, kClickSound);
+        engine::GameObject* touch = hud::MakeButton(GameplayNames::Grenade_Ad_TouchToStart, area, {}, root,
+                                                    hud::kDimmer, kClickSound);
         engine::RectTransform& rect = hud::RectOf(*touch);
         rect.SetAnchors({0, 0}, {1, 1});
         rect.SetSizeDelta({0, 0});

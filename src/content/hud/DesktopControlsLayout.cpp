@@ -4,6 +4,7 @@
 #include "content/hud/HudLook.h"
 #include "engine/core/Transform.h"
 #include "gameplay/DesktopControls.h"
+#include "gameplay/GameplayNames.h"
 
 #include <string>
 #include <string_view>
@@ -19,10 +20,10 @@ struct Hint {
 };
 
 const Hint Hints[] = {
-    {"Shot_Button", "SPACE", 20, 24},
-    {"Reload_Button", "R", 18, 6},
-    {"Grenade_Button", "G", 18, 6},
-    {"Weapon_Change_Button", "Q", 18, 6},
+    {GameplayNames::Shot_Button, "SPACE", 20, 24},
+    {GameplayNames::Reload_Button, "R", 18, 6},
+    {GameplayNames::Grenade_Button, "G", 18, 6},
+    {GameplayNames::Weapon_Change_Button, "Q", 18, 6},
 };
 
 engine::GameObject* Find_Under(const engine::Transform& under, std::string_view name) {

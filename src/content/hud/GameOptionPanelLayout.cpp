@@ -4,6 +4,7 @@
 #include "content/hud/HudSprites.h"
 #include "engine/core/ConstructionScope.h"
 #include "gameplay/GAME_OPTION_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "sound/SoundIndex.h"
 
 #include <string>
@@ -33,7 +34,7 @@ engine::Slider* Slider_Row(engine::Transform* box, const std::string& name, int 
 engine::GameObject* BuildGameOptionPanel(engine::Transform* parent) {
     // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
     const engine::ConstructionScope building;
-    engine::GameObject* root = hud::MakeStretch("GameOption_Panel", parent);
+    engine::GameObject* root = hud::MakeStretch(GameplayNames::GameOption_Panel, parent);
     // The dimmer takes every touch, so nothing of the HUD beneath can be pressed while paused.
     auto* dimmer = root->AddComponent<engine::Image>();
     dimmer->color = hud::kDimmer;

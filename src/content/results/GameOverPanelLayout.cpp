@@ -4,6 +4,7 @@
 #include "content/results/ResultContent.h"
 #include "engine/core/ConstructionScope.h"
 #include "gameplay/GAMEOVER_Panel_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "sound/SoundIndex.h"
 
 #include <string>
@@ -40,7 +41,7 @@ engine::GameObject* Captioned_Button(const std::string& name, engine::Transform*
 
 engine::GameObject* BuildGameOverPanel(engine::Transform* parent) {
     const engine::ConstructionScope building;
-    engine::GameObject* root = hud::MakeStretch("GameOver_Panel", parent);
+    engine::GameObject* root = hud::MakeStretch(GameplayNames::GameOver_Panel, parent);
     // The dimmer takes every touch, so the HUD beneath cannot be pressed while the game is over.
     auto* dimmer = root->AddComponent<engine::Image>();
     dimmer->color = hud::kDimmer;
@@ -79,9 +80,10 @@ engine::GameObject* BuildGameOverPanel(engine::Transform* parent) {
                        engine::TextAnchor::MiddleLeft);
     script->Figures_OJ = figures;
 
-    engine::GameObject* continueButton = Captioned_Button(
-        "Continue_Button", box, {kCentre, kCentre, {-GAMEOVER_Panel_Script::Offer_Offset_X, -20}, {340, 130}},
-        root, hud::kAccent, text::Continue, 26);
+    engine::GameObject* continueButton =
+        Captioned_Button(GameplayNames::Continue_Button, box,
+                         {kCentre, kCentre, {-GAMEOVER_Panel_Script::Offer_Offset_X, -20}, {340, 130}}, root,
+                         hud::kAccent, text::Continue, 26);
     engine::Transform* price = &continueButton->transform();
     // The caption ends short of the middle and the price starts past it, so the two never touch
     // whatever the caption's length in a language.
@@ -107,9 +109,10 @@ engine::GameObject* BuildGameOverPanel(engine::Transform* parent) {
     script->No_Gold_Note_OJ = &noGold->gameObject();
     noGold->gameObject().SetActive(false);
 
-    engine::GameObject* revive = Captioned_Button(
-        "Ad_Revive_Button", box, {kCentre, kCentre, {GAMEOVER_Panel_Script::Offer_Offset_X, -20}, {340, 130}},
-        root, hud::kPanelLight, text::Free_Revive);
+    engine::GameObject* revive =
+        Captioned_Button(GameplayNames::Ad_Revive_Button, box,
+                         {kCentre, kCentre, {GAMEOVER_Panel_Script::Offer_Offset_X, -20}, {340, 130}}, root,
+                         hud::kPanelLight, text::Free_Revive);
     hud::MakeTextLabel("Ad_Revive_Note", &revive->transform(), {kCentre, kTop, {0, -75}, {340, 70}},
                        text::Free_Revive_Note, 20);
     script->Ad_Revive_Button_OJ = revive;

@@ -4,6 +4,7 @@
 #include "content/hud/HudSprites.h"
 #include "content/results/ResultContent.h"
 #include "engine/core/ConstructionScope.h"
+#include "gameplay/GameplayNames.h"
 #include "gameplay/RESULT_Panel_Script.h"
 #include "sound/SoundIndex.h"
 
@@ -75,8 +76,8 @@ ModePanel Make_Mode_Panel(engine::Transform* box, engine::GameObject* root, cons
     hud::MakeImage(name + "_Rule", &panel->transform(), {kTop, {0.5f, 1}, {0, -92}, {840, 3}},
                    hud::kAccentDim);
     const Place rewardPlace{{1, 0}, {1, 0}, {-30, 130}, {300, 96}};
-    engine::GameObject* reward = Captioned_Button("AD_Reward_Button", &panel->transform(), rewardPlace, root,
-                                                  hud::kAccent, text::Watch_Ad, 24);
+    engine::GameObject* reward = Captioned_Button(GameplayNames::AD_Reward_Button, &panel->transform(),
+                                                  rewardPlace, root, hud::kAccent, text::Watch_Ad, 24);
     engine::Image* disable =
         hud::MakeImage("AD_Reward_Disable_OJ", &panel->transform(), rewardPlace, hud::kDimmer, true);
     // Rounded like the button it covers, so no square corner shows past it.
@@ -99,15 +100,16 @@ void Figure_Rows(engine::Transform* panel, const std::string& mode, const std::a
 
 engine::GameObject* BuildResultPanel(engine::Transform* parent) {
     const engine::ConstructionScope building;
-    engine::GameObject* root = hud::MakeStretch("Result_Panel", parent);
+    engine::GameObject* root = hud::MakeStretch(GameplayNames::Result_Panel, parent);
     auto* dimmer = root->AddComponent<engine::Image>();
     dimmer->color = hud::kDimmer;
     auto* script = root->AddComponent<RESULT_Panel_Script>();
 
     // The strip under the box ends the result in every mode; it is drawn first so the box's buttons
     // stay on top of it.
-    Captioned_Button("TouchToExit_Button", &root->transform(), {kBottom, kBottom, {0, 14}, {1240, 56}}, root,
-                     hud::kPanelLight, text::Touch_To_Exit, 26);
+    Captioned_Button(GameplayNames::TouchToExit_Button, &root->transform(),
+                     {kBottom, kBottom, {0, 14}, {1240, 56}}, root, hud::kPanelLight, text::Touch_To_Exit,
+                     26);
 
     engine::Image* boxImage = hud::MakeImage("Result_Box", &root->transform(),
                                              {kCentre, kCentre, {0, 30}, {980, 600}}, hud::kPanel, true);
@@ -158,8 +160,8 @@ engine::GameObject* BuildResultPanel(engine::Transform* parent) {
         ok->color = hud::kAccent;
         script->*counter.icon = &ok->gameObject();
     }
-    Captioned_Button("Again", stagePanel, {kBottom, kBottom, {345, 24}, {210, 80}}, root, hud::kPanelLight,
-                     text::Again, 24);
+    Captioned_Button(GameplayNames::Again, stagePanel, {kBottom, kBottom, {345, 24}, {210, 80}}, root,
+                     hud::kPanelLight, text::Again, 24);
     script->Stage_Mode = stage.panel;
     script->AD_Stage_Reward_Button_OJ = stage.rewardButton;
     script->AD_Stage_Reward_Disable_OJ = stage.rewardDisable;
@@ -203,9 +205,11 @@ engine::GameObject* BuildResultPanel(engine::Transform* parent) {
         float x;
         engine::Ref<engine::GameObject> RESULT_Panel_Script::*field;
     } routes[] = {
-        {"Mainmenu", text::Main_Menu, -345, &RESULT_Panel_Script::Stage_Mode_MainMenu_Button_OJ},
-        {"Stageselect", text::Stages, -115, &RESULT_Panel_Script::Stage_Mode_Select_Stage_Button_OJ},
-        {"Nextstage", text::Next_Stage, 115, &RESULT_Panel_Script::Stage_Mode_Next_Stage_Button_OJ},
+        {GameplayNames::Mainmenu, text::Main_Menu, -345, &RESULT_Panel_Script::Stage_Mode_MainMenu_Button_OJ},
+        {GameplayNames::Stageselect, text::Stages, -115,
+         &RESULT_Panel_Script::Stage_Mode_Select_Stage_Button_OJ},
+        {GameplayNames::Nextstage, text::Next_Stage, 115,
+         &RESULT_Panel_Script::Stage_Mode_Next_Stage_Button_OJ},
     };
     for (const auto& route : routes) {
         script->*route.field =

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/stage/StageLayout.h"
+#include "gameplay/GameplayNames.h"
 
 namespace content {
 
@@ -20,8 +21,8 @@ public:
     static constexpr std::string_view BossStart = "Zombie_Navi_Bossstart_Pos_0";
     static constexpr std::string_view BossEnd = "Zombie_Navi_Bossend_Pos_0";
     static constexpr std::string_view BossMelee = "Zombie_Navi_Bossmelee_Pos_0";
-    static constexpr std::string_view GroundPos = "Ground_Pos_OJ";
-    static constexpr std::string_view CameraSet = "Camera_SET";
+    static constexpr std::string_view GroundPos = GameplayNames::Ground_Pos_OJ;
+    static constexpr std::string_view CameraSet = GameplayNames::Camera_SET;
     static constexpr std::string_view BarrelTag = "Barrel";
     // Start points of this number and above are high in the air.
     static constexpr int FirstSkyPoint = 100;

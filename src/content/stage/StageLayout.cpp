@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/core/Resources.h"
+#include "gameplay/GameplayNames.h"
 #include "platform/json/JsonValue.h"
 
 namespace content {
@@ -25,8 +26,12 @@ constexpr std::size_t kMaxElements = 2000;
 
 // Objects the builder makes itself; a layout element of the same name would make lookups by name
 // ambiguous.
-constexpr std::array<std::string_view, 6> kReservedNames = {"Stage_World", "Stage_Ground",  "Stage_Points",
-                                                            "Stage_Sun",   "Ground_Pos_OJ", "Camera_SET"};
+constexpr std::array<std::string_view, 6> kReservedNames = {"Stage_World",
+                                                            "Stage_Ground",
+                                                            "Stage_Points",
+                                                            "Stage_Sun",
+                                                            GameplayNames::Ground_Pos_OJ,
+                                                            GameplayNames::Camera_SET};
 
 constexpr std::array<std::pair<std::string_view, StageLayout::Kind>, 4> kKinds = {{
     {"stage", StageLayout::Kind::Stage},

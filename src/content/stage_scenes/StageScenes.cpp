@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "gameplay/GAMEPLAY_Script.h"
+#include "gameplay/GameplayNames.h"
 #include "services/AD_Reward_Ad_Service.h"
 
 #include <memory>
@@ -28,7 +29,7 @@ void BuildGameScene(engine::Scene& scene, std::string_view sceneName) {
         BuildCameraRig(*cameraSet);
     } else {
         // The error is in the log; the scene still has what the controller needs to run.
-        engine::GameObject::Create("Ground_Pos_OJ");
+        engine::GameObject::Create(GameplayNames::Ground_Pos_OJ);
         cameraSet = BuildCameraSet();
     }
     // One first-person model per weapon row under the weapon camera; the controller shows the one
@@ -36,7 +37,8 @@ void BuildGameScene(engine::Scene& scene, std::string_view sceneName) {
     const WeaponSet weapons = BuildWeaponSet(cameraSet);
     BuildStageHud();
     // Made last, so that it finds the rig and the HUD when it wakes.
-    auto* game = engine::GameObject::Create("GamePlay_Script_OJ")->AddComponent<GAMEPLAY_Script>();
+    auto* game =
+        engine::GameObject::Create(GameplayNames::GamePlay_Script_OJ)->AddComponent<GAMEPLAY_Script>();
     game->Weapon_OJ.assign(weapons.weapons.begin(), weapons.weapons.end());
     game->Reward_Ad_Service = std::make_shared<AD_Reward_Ad_Service>();
     if (world) {
