@@ -6,6 +6,7 @@
 #include "ReplayStart.h"
 #include "automation/game/GameStateContributors.h"
 #include "common/ALLDATA.h"
+#include "common/CloudSaveClient.h"
 #include "common/GAME_SERVICE_IDS.h"
 #include "common/GameServices.h"
 #include "common/Link_Script.h"
@@ -31,6 +32,7 @@
 #include "services/AD_Script.h"
 #include "services/ServiceHooks.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -43,6 +45,21 @@ namespace {
 
 // The step of a run that does not ask for one, and of every recording made without --fixed-dt.
 constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+// The save service's token opens the player's account, and a record file is made to be shared: the
+// file never holds it, and the store's hash leaves it out, so a run replays alike with or without it.
+std::vector<std::string> LeftOutOfRecordings() {
+    return {std::string(CloudSaveClient::Token_Key)};
+}
+
+std::vector<platform::PreferenceEntry> RecordedEntries(const platform::PreferenceStore& store) {
+    std::vector<platform::PreferenceEntry> entries = store.Entries();
+    const std::vector<std::string> leftOut = LeftOutOfRecordings();
+    std::erase_if(entries, [&](const platform::PreferenceEntry& entry) {
+        return std::find(leftOut.begin(), leftOut.end(), entry.key) != leftOut.end();
+    });
+    return entries;
+}
 
 uint64_t SeedFor(const RunOptions& options) {
     if (options.seeded) {
@@ -181,7 +198,7 @@ void GameRun::SetUpClock() {
         header.clockUtcTicks = systemClock.UtcTicksNow();
         header.clockUtcOffsetMinutes = systemClock.LocalNow().utcOffsetMinutes;
         // Before the start-up loads, which write into the store and are replayed too.
-        header.prefs = prefs->Entries();
+        header.prefs = RecordedEntries(*prefs);
     }
     runClock.SetUtcTicks(header.clockUtcTicks);
     runClock.SetUtcOffsetMinutes(header.clockUtcOffsetMinutes);
@@ -223,7 +240,7 @@ void GameRun::MakeFrame() {
         }
     };
     automation::AddGameStateContributors(stateHasher);
-    stateHasher.Add("store", automation::StateHasher::StoreContributor(*prefs));
+    stateHasher.Add("store", automation::StateHasher::StoreContributor(*prefs, LeftOutOfRecordings()));
     if (recording()) {
         recorder = std::make_unique<automation::RunRecorder>(header, stateHasher);
         fixedFrame = [this] { recorder->RunFrame(stepFrame); };

@@ -40,9 +40,13 @@ StateDigest StateHasher::Digest() const {
     return digest;
 }
 
-StateHasher::Contributor StateHasher::StoreContributor(const platform::PreferenceStore& store) {
-    return [&store](StateHash& hash) {
+StateHasher::Contributor StateHasher::StoreContributor(const platform::PreferenceStore& store,
+                                                       std::vector<std::string> leftOut) {
+    return [&store, leftOut = std::move(leftOut)](StateHash& hash) {
         auto entries = store.Entries();
+        std::erase_if(entries, [&](const auto& entry) {
+            return std::find(leftOut.begin(), leftOut.end(), entry.key) != leftOut.end();
+        });
         std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
         hash.AddInt(static_cast<std::int64_t>(entries.size()));
         for (const auto& entry : entries) {

@@ -27,8 +27,10 @@ public:
     void Add(std::string name, Contributor contributor);
     StateDigest Digest() const;
 
-    // Every entry of the store, sorted by key: key, kind and the value's exact text form.
-    static Contributor StoreContributor(const platform::PreferenceStore& store);
+    // Every entry of the store but the left-out keys, sorted by key: key, kind and the value's exact
+    // text form.
+    static Contributor StoreContributor(const platform::PreferenceStore& store,
+                                        std::vector<std::string> leftOut = {});
 
 private:
     std::vector<std::pair<std::string, Contributor>> contributors;

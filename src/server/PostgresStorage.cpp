@@ -118,6 +118,11 @@ int PostgresStorage::SchemaVersion() {
     return static_cast<int>(Int(db("SELECT COALESCE(MAX(version), 0) FROM schema_migrations"), 0, 0));
 }
 
+void PostgresStorage::Check() {
+    Lease db(*this);
+    db("SELECT MAX(version) FROM schema_migrations");
+}
+
 int PostgresStorage::Migrate() {
     Lease db(*this);
     db("CREATE TABLE IF NOT EXISTS schema_migrations (version INTEGER PRIMARY KEY, applied_at BIGINT NOT "

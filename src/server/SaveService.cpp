@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
-#include <iostream>
 #include <regex>
 
 namespace server {
@@ -62,11 +61,13 @@ std::string Route(const std::string& tail) {
 
 }  // namespace
 
-SaveService::SaveService(Storage& storage, ServiceSettings settings, AccessLog* log, UnixClock now)
+SaveService::SaveService(Storage& storage, ServiceSettings settings, AccessLog* log, UnixClock now,
+                         std::ostream& errors)
     : storage(storage),
       settings(std::move(settings)),
       log(log),
       now(std::move(now)),
+      errors(errors),
       perToken(this->settings.requestsPerMinute, this->settings.requestBurst),
       perAddress(this->settings.anonymousPerMinute, this->settings.anonymousBurst) {}
 
@@ -108,7 +109,7 @@ void SaveService::Install(httplib::Server& http) {
         log->Write(entry, now());
     });
     http.set_exception_handler(
-        [](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
+        [this](const httplib::Request& request, httplib::Response& response, std::exception_ptr failure) {
             std::string what = "unknown error";
             try {
                 std::rethrow_exception(failure);
@@ -116,8 +117,9 @@ void SaveService::Install(httplib::Server& http) {
                 what = error.what();
             } catch (...) {
             }
-            std::cerr << "hollowrush-server: " << request.method << " " << request.path << " failed: " << what
-                      << "\n";
+            std::lock_guard lock(errorsMutex);
+            errors << "hollowrush-server: " << request.method << " " << request.path << " failed: " << what
+                   << std::endl;
             Refuse(response, 500, "the service could not complete the request");
         });
 
@@ -127,9 +129,7 @@ void SaveService::Install(httplib::Server& http) {
             (this->*handler)(request, response);
         };
     };
-    http.Get("/health", [](const httplib::Request&, httplib::Response& response) {
-        Reply(response, 200, {{"status", "ok"}});
-    });
+    http.Get("/health", bind(&SaveService::Health));
     http.Post("/v1/accounts", bind(&SaveService::Register));
     http.Post("/v1/transfer", bind(&SaveService::Transfer));
     http.Post(Route("/save"), bind(&SaveService::PutSave));
@@ -332,6 +332,23 @@ void SaveService::ClaimGifts(const httplib::Request& request, httplib::Response&
     }
     const std::int64_t gold = storage.ClaimGifts(userId, settings.currencyCap, now());
     response.set_content(std::to_string(gold), "text/plain");
+}
+
+// A balancer takes a server out of rotation on 503, so the answer says whether the database behind
+// it answers, not only whether the process does.
+void SaveService::Health(const httplib::Request&, httplib::Response& response) {
+    try {
+        storage.Check();
+    } catch (const StorageError& failure) {
+        const json line = {{"time", now()}, {"event", "health"}, {"status", 503}, {"error", failure.what()}};
+        {
+            std::lock_guard lock(errorsMutex);
+            errors << line.dump(-1, ' ', false, json::error_handler_t::replace) << std::endl;
+        }
+        Reply(response, 503, {{"status", "unavailable"}});
+        return;
+    }
+    Reply(response, 200, {{"status", "ok"}});
 }
 
 }  // namespace server

@@ -7,6 +7,8 @@
 #include "server/Storage.h"
 
 #include <functional>
+#include <iostream>
+#include <mutex>
 #include <optional>
 
 namespace httplib {
@@ -25,7 +27,9 @@ class SaveService {
 public:
     using UnixClock = std::function<std::int64_t()>;
 
-    SaveService(Storage& storage, ServiceSettings settings, AccessLog* log, UnixClock now);
+    // errors takes the failures of the database, one line each.
+    SaveService(Storage& storage, ServiceSettings settings, AccessLog* log, UnixClock now,
+                std::ostream& errors = std::cerr);
 
     // Adds the routes, the body cap, the access log and the error handler to the server.
     void Install(httplib::Server& http);
@@ -42,6 +46,7 @@ private:
     void PutScores(const httplib::Request& request, httplib::Response& response);
     void GetLeaderboard(const httplib::Request& request, httplib::Response& response);
     void ClaimGifts(const httplib::Request& request, httplib::Response& response);
+    void Health(const httplib::Request& request, httplib::Response& response);
 
     // True when the request carries the token of userId and is within its rate; otherwise the
     // refusal is already in the response.
@@ -52,6 +57,8 @@ private:
     ServiceSettings settings;
     AccessLog* log;
     UnixClock now;
+    std::ostream& errors;
+    std::mutex errorsMutex;
     RateLimiter perToken;
     RateLimiter perAddress;
 };

@@ -117,6 +117,12 @@ int SqliteStorage::SchemaVersion() {
     return SchemaVersionLocked();
 }
 
+void SqliteStorage::Check() {
+    std::lock_guard lock(mutex);
+    Statement query(db, "SELECT MAX(version) FROM schema_migrations", {});
+    query.Step();
+}
+
 int SqliteStorage::Migrate() {
     std::lock_guard lock(mutex);
     int version = SchemaVersionLocked();

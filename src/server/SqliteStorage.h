@@ -19,6 +19,7 @@ public:
 
     int Migrate() override;
     int SchemaVersion() override;
+    void Check() override;
     bool CreateAccount(const std::string& userId, const std::string& tokenHash, std::int64_t now) override;
     std::optional<std::string> AccountOfToken(const std::string& tokenHash) override;
     void PutTransferCode(const std::string& userId, const std::string& codeHash,

@@ -40,6 +40,9 @@ public:
     // Applies the migrations the database has not had yet; gives the schema version reached.
     virtual int Migrate() = 0;
     virtual int SchemaVersion() = 0;
+    // A cheap read of the service's own tables, for the health endpoint; throws StorageError when
+    // the database cannot answer it.
+    virtual void Check() = 0;
 
     // False when the user id has an account already.
     virtual bool CreateAccount(const std::string& userId, const std::string& tokenHash, std::int64_t now) = 0;

@@ -63,6 +63,7 @@ void Reward::Claim() {
     // token, so a user id alone claims nobody's gift.
     platform::HttpRequest request = CloudSaveClient(Link_Script::i()).Gift_Request(uuid, gameid);
     request.timeoutSeconds = Time_Out_Seconds;
+    request.maxBodyBytes = Answer_Max_Bytes;
     const engine::Ref<Reward> self(this);
     Link_Script::i().Services().http->Send(std::move(request), [self](platform::HttpResult result) {
         if (Reward* live = self.Get()) {
@@ -72,26 +73,18 @@ void Reward::Claim() {
 }
 
 void Reward::Answered(const platform::HttpResult& result) {
-    platform::HttpResult checked = result;
-    if (checked.Succeeded() && checked.body.size() > Answer_Max_Bytes) {
-        checked.transportOk = false;
-        checked.error =
-            "the answer is " + std::to_string(checked.body.size()) + " bytes long, more than a gift answer";
-        checked.body.clear();
-    }
-    if (checked.Succeeded()) {
+    if (result.Succeeded()) {
         Callback report = std::move(callback);
         callback = nullptr;
         Remove();
         if (report) {
-            report(checked.body);
+            report(result.body);
         }
         return;
     }
-    const std::string error =
-        checked.transportOk ? "HTTP/1.1 " + std::to_string(checked.status) : checked.error;
+    const std::string error = result.transportOk ? "HTTP/1.1 " + std::to_string(result.status) : result.error;
     engine::Log::Error("connection error : " + error);
-    engine::Log::Error(std::string("connection result error: ") + Result_Kind(checked));
+    engine::Log::Error(std::string("connection result error: ") + Result_Kind(result));
     if (!callback) {
         Remove();
         return;

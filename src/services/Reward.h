@@ -23,7 +23,7 @@ public:
 
     static constexpr double Time_Out_Seconds = 5.0;
     static constexpr float Failure_Report_Delay = 1.0f;
-    // A gift answer is a number; anything longer is refused unread rather than handed on.
+    // A gift answer is a number; the client refuses anything longer unread rather than hand it on.
     static constexpr std::size_t Answer_Max_Bytes = 1024;
 
     std::string uuid;

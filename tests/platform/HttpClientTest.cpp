@@ -124,6 +124,50 @@ TEST(HttpClientTest, NoAnswerIsAFailureWithItsReason) {
     }
 }
 
+TEST(HttpClientTest, AnAnswerPastTheCapIsRefusedAndNotReadToItsEnd) {
+    constexpr std::size_t kCap = 4096;
+    constexpr std::size_t kEndless = std::size_t{1} << 30;
+    std::atomic<std::size_t> sent = 0;
+    LoopbackServer server([&](const httplib::Request& request, httplib::Response& response) {
+        const std::size_t length = std::stoul(request.get_param_value("length"));
+        if (length <= kCap) {
+            response.set_content(std::string(length, '7'), "text/plain");
+            return;
+        }
+        // A gigabyte in chunks: only a client that stops reading ends it early.
+        response.set_chunked_content_provider("text/plain",
+                                              [&, length](std::size_t, httplib::DataSink& sink) {
+                                                  const std::string chunk(64 * 1024, '7');
+                                                  if (!sink.write(chunk.data(), chunk.size())) {
+                                                      return false;
+                                                  }
+                                                  if ((sent += chunk.size()) >= length) {
+                                                      sink.done();
+                                                  }
+                                                  return true;
+                                              });
+    });
+    engine::MainThreadQueue queue;
+    HttpClient client(queue);
+    const auto ask = [&](std::size_t length) {
+        HttpRequest request = HttpRequest::Form(server.Url(), {{"length", std::to_string(length)}});
+        request.maxBodyBytes = kCap;
+        return AwaitResult(queue, client, request);
+    };
+    const auto atCap = ask(kCap);
+    ASSERT_TRUE(atCap);
+    EXPECT_TRUE(atCap->Succeeded());
+    EXPECT_EQ(atCap->body.size(), kCap);
+
+    const auto endless = ask(kEndless);
+    ASSERT_TRUE(endless);
+    EXPECT_FALSE(endless->transportOk);
+    EXPECT_TRUE(endless->body.empty());
+    EXPECT_NE(endless->error.find("longer than 4096 bytes"), std::string::npos) << endless->error;
+    // What the server got out before the client hung up is what the sockets' buffers hold.
+    EXPECT_LT(sent.load(), kEndless / 16);
+}
+
 TEST(HttpClientTest, NoCompletionRunsAfterTheClientIsGone) {
     LoopbackServer server([](const httplib::Request&, httplib::Response& response) {
         response.set_content("1", "text/plain");

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Records a scripted stage game through the game binary and replays it: the replay must match
 # every hash. Then the recording without its first shot must be reported diverged in one line, a
-# damaged file refused in one line, a bot's survival game chosen with --mode replays too, and
+# damaged file refused in one line, the save service's token kept out of the recording (which
+# still replays without it), a bot's survival game chosen with --mode replays too, and
 # --replay refuses a second source of the run's settings.
 set -u
 game=$1
@@ -20,6 +21,8 @@ problems() { grep -v '^\[[IDW]\] ' "$1"; }
 for step in 0 1 2 3 4; do
   "$tool" prefs set "Tutorial_Check$step" int 1 --prefs "$work/prefs.db" >/dev/null || fail "prefs set"
 done
+token=device-token-that-opens-the-account
+"$tool" prefs set Cloud_Token string "$token" --prefs "$work/prefs.db" >/dev/null || fail "prefs set token"
 
 "$game" --script "$script" --scene 1_1 --seed 5 --fixed-dt 0.0166666 --prefs "$work/prefs.db" \
   --record "$work/run.replay" >"$work/out" 2>"$work/err"
@@ -29,6 +32,7 @@ tail -n 1 "$work/run.replay" | grep -q '^{"end":[0-9]*}$' || fail "the recording
 hashes=$(grep -c '"hash":' "$work/run.replay")
 [ "$hashes" -ge 20 ] || fail "expected a hash every 60 frames of a 20 s run, found $hashes"
 cp "$work/prefs.db" "$work/prefs-before.db"
+grep -q -e "$token" -e Cloud_Token "$work/run.replay" && fail "the recording holds the save service's token"
 
 "$game" --replay "$work/run.replay" >"$work/out" 2>"$work/err"
 code=$?

@@ -15,9 +15,11 @@ namespace servertest {
 class LoopbackService {
 public:
     explicit LoopbackService(server::ServiceSettings settings = {}, std::string backend = "sqlite")
-        : storage(server::OpenStorage(FreshDatabase(backend, files))),
+        : databaseUrl(FreshDatabase(backend, files)),
+          storage(server::OpenStorage(databaseUrl)),
           log(logText),
-          service(*storage, settings, &log, [this] { return clock.load(); }) {
+          service(
+              *storage, settings, &log, [this] { return clock.load(); }, errorText) {
         storage->Migrate();
         service.Install(http);
         port = http.bind_to_any_port("127.0.0.1");
@@ -39,8 +41,10 @@ public:
     std::string Url() const { return "http://127.0.0.1:" + std::to_string(port); }
     httplib::Client Client() const { return httplib::Client("127.0.0.1", port); }
     server::Storage& Store() { return *storage; }
-    // Only after Stop: the workers write the log.
+    // Only after Stop: the workers write the log and the database's failures.
     std::string Log() const { return logText.str(); }
+    std::string Errors() const { return errorText.str(); }
+    const std::string& DatabaseUrl() const { return databaseUrl; }
 
     // Registers the user id; gives its token.
     std::string Register(const std::string& userId) {
@@ -57,8 +61,10 @@ public:
 
 private:
     TempFile files;
+    std::string databaseUrl;
     std::unique_ptr<server::Storage> storage;
     std::ostringstream logText;
+    std::ostringstream errorText;
     server::AccessLog log;
     server::SaveService service;
     httplib::Server http;

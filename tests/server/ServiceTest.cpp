@@ -1,8 +1,12 @@
 // The save service's API on the loopback: who may do what, what is refused, and what is logged.
 #include "LoopbackService.h"
 
+#include <sqlite3.h>
+
 #include <atomic>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -13,14 +17,72 @@ std::string SaveBody(std::int64_t base, const std::string& blob) {
     return json{{"base_version", base}, {"blob", blob}}.dump();
 }
 
-TEST(ServiceTest, HealthAnswersWithoutAToken) {
-    LoopbackService service;
+// Breaks the database under a running service the way each backend fails in the field, and mends
+// it: PostgreSQL goes away (its connections cut, new ones refused); SQLite's file loses the
+// service's tables.
+class HealthTest : public testing::TestWithParam<std::string> {
+protected:
+    void Break(const std::string& url) { Alter(url, true); }
+    void Mend(const std::string& url) { Alter(url, false); }
+
+private:
+    void Alter(const std::string& url, bool broken) {
+        if (GetParam() == "postgresql") {
+            const std::string name = url.substr(url.find("@/") + 2, url.find('?') - url.find("@/") - 2);
+            Cluster().Execute("ALTER DATABASE " + name + " ALLOW_CONNECTIONS " + (broken ? "false" : "true"));
+            if (broken) {
+                Cluster().Execute(
+                    "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity WHERE datname = '" + name +
+                    "'");
+            }
+            return;
+        }
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(url.substr(std::string("sqlite:").size()).c_str(), &db), SQLITE_OK);
+        const char* sql = broken ? "ALTER TABLE schema_migrations RENAME TO schema_migrations_gone"
+                                 : "ALTER TABLE schema_migrations_gone RENAME TO schema_migrations";
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+};
+
+TEST_P(HealthTest, AnswersOkWhileTheDatabaseAnswersAnd503WithOneLogLineWhenItCannot) {
+    LoopbackService service({}, GetParam());
     auto client = service.Client();
-    const auto result = client.Get("/health");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, 200);
-    EXPECT_EQ(json::parse(result->body).at("status"), "ok");
+    const auto status = [&] {
+        const auto result = client.Get("/health");
+        return result ? result->status : 0;
+    };
+    const auto healthy = client.Get("/health");
+    ASSERT_TRUE(healthy);
+    EXPECT_EQ(healthy->status, 200);
+    EXPECT_EQ(json::parse(healthy->body).at("status"), "ok");
+
+    Break(service.DatabaseUrl());
+    const auto sick = client.Get("/health");
+    ASSERT_TRUE(sick);
+    EXPECT_EQ(sick->status, 503);
+    EXPECT_EQ(json::parse(sick->body).at("status"), "unavailable");
+
+    // Back in rotation once the database answers again, on the same connections.
+    Mend(service.DatabaseUrl());
+    EXPECT_EQ(status(), 200);
+    service.Stop();
+
+    std::istringstream errors(service.Errors());
+    std::vector<json> lines;
+    for (std::string line; std::getline(errors, line);) {
+        lines.push_back(json::parse(line));
+    }
+    ASSERT_EQ(lines.size(), 1u) << service.Errors();
+    EXPECT_EQ(lines[0].at("event"), "health");
+    EXPECT_EQ(lines[0].at("status"), 503);
+    EXPECT_FALSE(lines[0].at("error").get<std::string>().empty());
+    EXPECT_EQ(service.Errors().find(service.DatabaseUrl()), std::string::npos) << "the database's address";
 }
+
+INSTANTIATE_TEST_SUITE_P(Backends, HealthTest, testing::Values("sqlite", "postgresql"),
+                         [](const auto& info) { return info.param; });
 
 TEST(ServiceTest, ASaveIsStoredAndReadBackByItsOwner) {
     LoopbackService service;

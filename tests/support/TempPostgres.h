@@ -72,6 +72,19 @@ public:
         return Url(name);
     }
 
+    // Runs sql on the cluster's "postgres" database, as its superuser.
+    void Execute(const std::string& sql) const {
+        PGconn* conn = PQconnectdb(Url().c_str());
+        PGresult* result = PQexec(conn, sql.c_str());
+        const ExecStatusType status = PQresultStatus(result);
+        const std::string reason = PQerrorMessage(conn);
+        PQclear(result);
+        PQfinish(conn);
+        if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) {
+            throw std::runtime_error("PostgreSQL refused \"" + sql + "\": " + reason);
+        }
+    }
+
 private:
     static std::string FindBinaries() {
         if (const char* named = std::getenv("HR_POSTGRES_BIN")) {

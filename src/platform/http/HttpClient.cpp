@@ -112,20 +112,40 @@ HttpResult HttpClient::Perform(const HttpRequest& request) {
     client.set_write_timeout(timeout);
     client.enable_server_certificate_verification(true);
     client.set_tcp_nodelay(true);
-    httplib::Headers headers;
+    httplib::Request asked;
+    asked.method = request.method == "GET" ? "GET" : "POST";
+    asked.path = parts.path;
     for (const auto& [name, value] : request.headers) {
-        headers.emplace(name, value);
+        asked.headers.emplace(name, value);
     }
-    httplib::Result answer =
-        request.method == "GET" ? client.Get(parts.path, headers)
-                                : client.Post(parts.path, headers, request.body, request.contentType.c_str());
+    if (asked.method == "POST") {
+        asked.body = request.body;
+        asked.headers.emplace("Content-Type", request.contentType);
+    }
+    // The body is taken as it arrives, so an endless or oversized answer costs at most the cap:
+    // past it the receiver says stop and the connection is dropped unread.
+    std::string body;
+    bool oversized = false;
+    asked.content_receiver = [&](const char* data, std::size_t length, std::uint64_t, std::uint64_t) {
+        if (body.size() + length > request.maxBodyBytes) {
+            oversized = true;
+            return false;
+        }
+        body.append(data, length);
+        return true;
+    };
+    httplib::Result answer = client.send(asked);
+    if (oversized) {
+        result.error = "the answer is longer than " + std::to_string(request.maxBodyBytes) + " bytes";
+        return result;
+    }
     if (!answer) {
         result.error = httplib::to_string(answer.error());
         return result;
     }
     result.transportOk = true;
     result.status = answer->status;
-    result.body = answer->body;
+    result.body = std::move(body);
     return result;
 }
 

@@ -1,6 +1,7 @@
 // One HTTP request as the game's services send it, and what came back.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,9 @@ struct HttpRequest {
     std::string contentType = "application/x-www-form-urlencoded";
     // For connecting, and again for each read and write.
     double timeoutSeconds = 5.0;
+    // The longest answer body taken; a longer one is refused and the rest of it is never read. The
+    // save service's answers (a blob of at most 64 KiB, escaped) fit the default.
+    std::size_t maxBodyBytes = 256 * 1024;
 
     // A form POST with the fields url-encoded in order.
     static HttpRequest Form(std::string url, const HttpFields& fields, double timeoutSeconds = 5.0);
