@@ -217,7 +217,7 @@ public:
     void Make_Enemy_Operation();
     // False when nothing could be made (broken content: a kind without a record or template).
     bool Make_Zombie();
-    void Make_Boss();
+    bool Make_Boss();
     engine::GameObject* Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index);
     // The numbers of a zombie of kind Kind at Level from its record (health and power grow with
     // the level; Early_Reduction softens the first stages), as every spawn gives them.

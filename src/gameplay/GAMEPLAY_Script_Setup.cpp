@@ -162,7 +162,13 @@ void GAMEPLAY_Script::GamePlay_Init() {
                     hud->Boss_Panel_Init();
                 }
                 Wave_NOW = 1;
-                Make_Boss();
+                if (!Make_Boss()) {
+                    // Only the boss's death ends a boss stage, so without it the stage could never
+                    // end. Like a wave zombie that cannot be made, the boss is counted out: the
+                    // stage settles as cleared on its first frame of play.
+                    engine::Log::Error("the boss could not be made; the stage ends as cleared");
+                    Result_Pending_Check = true;
+                }
             } else {
                 Wave_Setup();
             }

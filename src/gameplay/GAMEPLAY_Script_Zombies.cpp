@@ -82,19 +82,19 @@ bool GAMEPLAY_Script::Make_Zombie() {
     return true;
 }
 
-void GAMEPLAY_Script::Make_Boss() {
+bool GAMEPLAY_Script::Make_Boss() {
     const Link_Script& link = Link_Script::i();
     const int id = Zombie_ID_Count;
     const int kind = kFirstBoss + ((link.Select_Area_Index - 1) % kBossKinds + kBossKinds) % kBossKinds;
     if (!ALLDATA::ZOMBIE_DATA.contains(kind)) {
         engine::Log::Error("boss kind " + std::to_string(kind) + " is not in the zombie table");
-        return;
+        return false;
     }
     engine::GameObject* made = Instantiate_Zombie_OJ(std::to_string(id), kind);
     ZOMBIE_Script* boss = made != nullptr ? made->GetComponent<ZOMBIE_Script>() : nullptr;
     if (boss == nullptr) {
         engine::Log::Error("the template of boss kind " + std::to_string(kind) + " has no ZOMBIE_Script");
-        return;
+        return false;
     }
     Zombie_Script[id] = boss;
     Give_Zombie_Values(*boss, id, kind, link.Select_Stage_Index, false);
@@ -111,6 +111,7 @@ void GAMEPLAY_Script::Make_Boss() {
     boss->Animator_Speed_Init(1);
     boss->Navi_Mesh_Speed_Init(ZOMBIE_Script::ZOMBIE_MOVE_SPEED_STATE::NORMAL);
     Zombie_ID_Count += 1;
+    return true;
 }
 
 void GAMEPLAY_Script::Zombie_Stop_All(bool Stop_Check) {

@@ -288,3 +288,21 @@ TEST_F(ControllerFixture, ZombiesThatCannotBeMadeAreCountedOutOfTheirWave) {
         ClearScene();
     }
 }
+
+// A boss stage ends only with its boss; a boss that cannot be made (no template here) is counted
+// out like a wave zombie, so the stage settles as cleared once play begins instead of never ending.
+TEST_F(ControllerFixture, ABossThatCannotBeMadeLetsItsStageClear) {
+    engine::LogCapture log;
+    StartGame(GAMEPLAY_MODE::STAGE, 20);
+    ASSERT_TRUE(controller->Boss_Mode_Check);
+    EXPECT_TRUE(controller->Zombie_Script.empty());
+    for (int frame = 0; frame < 10 && controller->GamePlay_State != STATE::GAME_RESULT_INIT; ++frame) {
+        Frames(1);
+    }
+    EXPECT_EQ(controller->GamePlay_State, STATE::GAME_RESULT_INIT);
+    const std::string& text = log.Text();
+    const std::string line = "the boss could not be made";
+    const size_t first = text.find(line);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(text.find(line, first + 1), std::string::npos) << "reported once";
+}
