@@ -21,6 +21,8 @@ constexpr std::string_view kMainMenuScene = "0_MainMenu";
 constexpr int kAimPage = 2;
 constexpr int kFirePage = 3;
 constexpr int kNotePage = 4;
+// The main menu's gear page, the first page after stage 1.
+constexpr int kGearPage = 6;
 
 }  // namespace
 
@@ -274,6 +276,13 @@ void GAMEPLAY_Script::AD_Receive_Delegate(int CallBack_State) {
 void GAMEPLAY_Script::AD_View_End_Operation() {
     Link_Script& link = Link_Script::i();
     link.Loading_Panel_View(1);
+    // Until the tutorial has shown its gear page, a game hands back to the plain main menu, where
+    // the tutorial goes on, whatever the result screen asked for: the next stage and a replay of
+    // this one wait until the tutorial is past.
+    const bool nextOrAgain = link.Stage_Mode_End_Path == 2 || link.Stage_Mode_End_Path == 3;
+    if (nextOrAgain && link.Tutorial_Check[kGearPage] == 0) {
+        link.Stage_Mode_End_Path = 0;
+    }
     switch (link.Stage_Mode_End_Path) {
         case 2:
             link.Stage_Mode_End_Path = 0;

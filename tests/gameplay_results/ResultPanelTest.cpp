@@ -111,6 +111,27 @@ TEST_F(ResultPanelTest, RoutingButtonsWriteTheEndPathAndLeaveOnce) {
     }
 }
 
+// A player still in the tutorial (stage 1 cleared, the gear page not yet seen) goes back to the
+// main menu, where the tutorial goes on, even from the buttons that would play a stage.
+TEST_F(ResultPanelTest, BeforeTheGearPageEveryButtonLeavesForTheMainMenu) {
+    for (int step = 5; step < 10; ++step) {
+        Game().Tutorial_Check[step] = 0;
+    }
+    for (const char* button : {"Nextstage", "Again"}) {
+        SCOPED_TRACE(button);
+        StartGame(GAMEPLAY_MODE::STAGE, 1);
+        Win();
+        engine::LogCapture log;
+        driver->Tap(button);
+        Frames(3);
+        ASSERT_EQ(controller->GamePlay_State, STATE::MAINMENU_MOVE);
+        EXPECT_EQ(Game().Stage_Mode_End_Path, 0);
+        EXPECT_EQ(Game().Select_Stage_Index, 1);
+        EXPECT_NE(log.Text().find("Scene_Name : 0_MainMenu"), std::string::npos) << log.Text();
+        LeaveGame();
+    }
+}
+
 TEST_F(ResultPanelTest, TouchToExitLeavesTrialsForTheWeaponScreen) {
     StartGame(GAMEPLAY_MODE::TRIAL);
     Game().Stage_Mode_End_Path = 0;

@@ -64,12 +64,11 @@ protected:
         return {Game().Tutorial_Check.begin(), Game().Tutorial_Check.begin() + 10};
     }
 
-    // The bot plays until the game scene has handed back to the main menu: it leaves the result
-    // by its MAIN MENU button, where the tutorial goes on.
-    // Returns whether a tutorial page showed meanwhile.
-    bool BotPlaysUntilTheMainMenu() {
+    // The bot plays until the game scene has handed back to the main menu, leaving the result by
+    // the button given. Returns whether a tutorial page showed meanwhile.
+    bool BotPlaysUntilTheMainMenu(automation::Bot::ResultChoice leaveBy) {
         automation::Bot::Settings settings;
-        settings.result = automation::Bot::ResultChoice::MainMenu;
+        settings.result = leaveBy;
         bot = std::make_unique<automation::Bot>(settings);
         bool page = false;
         for (int frame = 0; frame < kStageFrames && ActiveScene() != MAINMENU_Script::Scene_Name; ++frame) {
@@ -109,7 +108,9 @@ TEST_F(TutorialPathTest, AFreshProfileFollowsEveryPageToTheWeaponPanel) {
     driver->Tap("Tuto_Note_OK_Button");
     EXPECT_EQ(Flags(), (std::vector<int>{1, 1, 1, 1, 1, 0, 0, 0, 0, 0}));
 
-    EXPECT_FALSE(BotPlaysUntilTheMainMenu()) << "the note's OK button closed the in-game pages";
+    // NEXT STAGE too leads back to the main menu while the tutorial has pages left there.
+    EXPECT_FALSE(BotPlaysUntilTheMainMenu(automation::Bot::ResultChoice::NextStage))
+        << "the note's OK button closed the in-game pages";
     EXPECT_GE(CommittedInt("Stage_1_1").value_or(0), 1) << "stage 1 is cleared";
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 60);
 
@@ -119,11 +120,12 @@ TEST_F(TutorialPathTest, AFreshProfileFollowsEveryPageToTheWeaponPanel) {
     const int gear = Game().User_Gear_Level[0];
     const int coins = Game().User_Coin;
     driver->Tap("Tuto_Upgradebuy_Button");
-    // The step gives 500 coins, the price of gear slot 0 at level 0, with the upgrade press: they
-    // are spent on the upgrade, or kept while the gear list takes no upgrade.
-    const int upgrades = Game().User_Gear_Level[0] - gear;
-    EXPECT_EQ(Game().User_Coin - coins, 500 - 500 * upgrades);
+    // The step gives 500 coins, the price of gear slot 0 at level 0, and the upgrade press spends
+    // them on that gear: one level up, the coins as they were, both saved.
+    EXPECT_EQ(Game().User_Gear_Level[0], gear + 1);
+    EXPECT_EQ(Game().User_Coin, coins);
     EXPECT_EQ(CommittedInt("User_Coin"), Game().User_Coin);
+    EXPECT_EQ(CommittedInt("User_Gear_Level0"), gear + 1);
     WaitForPage(TUTORIAL_INDEX::INDEX_9, 10);
     ExpectOver("Tuto_Change_Button_0", "Change_Button_0");
     ExpectOver("Tuto_Change_Button_1", "Change_Button_1");
@@ -147,7 +149,7 @@ TEST_F(TutorialPathTest, AFreshProfileFollowsEveryPageToTheWeaponPanel) {
     WaitForMenuState(MAINMENU_STATE::STAGE_SELECT, 10);
     driver->Tap("Stage_Card_Img (0)");
     WaitForScene("1_1");
-    EXPECT_FALSE(BotPlaysUntilTheMainMenu());
+    EXPECT_FALSE(BotPlaysUntilTheMainMenu(automation::Bot::ResultChoice::MainMenu));
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 60);
     EXPECT_EQ(ShownPage(), -1);
 }
