@@ -14,6 +14,9 @@ std::vector<std::pair<std::string, std::string>> StartOptionsOf(const RunOptions
     if (options.stage > 0) {
         start.emplace_back("stage", std::to_string(options.stage));
     }
+    if (options.weapon > 0) {
+        start.emplace_back("weapon", std::to_string(options.weapon));
+    }
     if (options.bot) {
         start.emplace_back("bot", "true");
     }
@@ -30,6 +33,8 @@ RunOptions StartOptionsFrom(const automation::ReplayHeader& header) {
             options.mode = value;
         } else if (name == "stage") {
             options.stage = std::atoi(value.c_str());
+        } else if (name == "weapon") {
+            options.weapon = std::atoi(value.c_str());
         } else if (name == "bot") {
             options.bot = value == "true";
         } else if (name == "safe_area") {

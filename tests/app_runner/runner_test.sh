@@ -105,6 +105,15 @@ head -1 "$work/notch.replay" | grep -q '"safe_area":"80,0,80,24"' ||
   fail "the recording does not keep the safe area: $(head -1 "$work/notch.replay")"
 "$game" --replay "$work/notch.replay" >"$work/out" 2>"$work/err" ||
   fail "the replay of a run with --safe-area exited $?: $(cat "$work/err")"
+# A trial's weapon goes into its recording too; the replay plays that gun, not the fallback a start
+# without --weapon would choose (which would diverge at the first hash: the gun is hashed).
+"$game" --headless --frames 70 --fixed-dt 0.016666 --seed 1 --mode trial --weapon 15100 \
+  --prefs "$work/trial.db" --record "$work/trial.replay" >"$work/out" 2>"$work/err" ||
+  fail "a trial run with --weapon exited $?: $(cat "$work/err")"
+head -1 "$work/trial.replay" | grep -q '"weapon":"15100"' ||
+  fail "the recording does not keep the trial weapon: $(head -1 "$work/trial.replay")"
+"$game" --replay "$work/trial.replay" >"$work/out" 2>"$work/err" ||
+  fail "the replay of a trial run with --weapon exited $?: $(cat "$work/err")"
 expect_error "no frames" "\-\-frames needs a count of frames from 1" "$game" --headless --frames 0
 expect_error "script that is a directory" "is a directory" "$game" --script "$work" --prefs "$work/prefs.db"
 printf '{"do":"wait_frames","frames":-5}\n' >"$work/negative.jsonl"
