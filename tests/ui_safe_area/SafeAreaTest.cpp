@@ -126,6 +126,16 @@ const ScreenCase kScreens[] = {
      {120, 27, 120, 27},
      {1738.2857f, 720},
      {89.142857f, 18}},
+    // Uneven insets: the shift is still half the shortfall, but each side of the panel moves in
+    // by its own inset, so the corner buttons stay clear of a notch on one side only (120 pixels,
+    // 84 units, on the left) or of a side notch with a home bar below it.
+    {"19.5:9 with a notch on the left only", 2340, 1080, {120, 0, 0, 0}, {1644.3243f, 720}, {42.162162f, 0}},
+    {"19.5:9 with a notch on the right and a home bar",
+     2340,
+     1080,
+     {0, 0, 132, 63},
+     {1656.6372f, 720},
+     {46.725664f, 21}},
     {"4:3", 1024, 768, {0, 0, 0, 0}, {1280, 960}, {0, 0}},
     // A screen of the reference's shape a little narrower than safe: height/width 0.45 is below
     // 9/16, so the width grows by 0.5625 / 0.45 = 1.25.

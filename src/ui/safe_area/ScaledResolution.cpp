@@ -25,4 +25,17 @@ engine::Vector2 ShiftValue(engine::Vector2 scale, engine::Vector2 scaledResoluti
     return {(1 - scale.x) * scaledResolution.x * 0.5f, (1 - scale.y) * scaledResolution.y * 0.5f};
 }
 
+EdgeShift EdgeShiftValue(engine::Rect safeArea, engine::Vector2 screen, engine::Vector2 scaledResolution) {
+    EdgeShift shift{{0, 0}, {0, 0}};
+    if (screen.x > 0 && safeArea.width > 0) {
+        shift.min.x = safeArea.xMin() / screen.x * scaledResolution.x;
+        shift.max.x = (screen.x - safeArea.xMax()) / screen.x * scaledResolution.x;
+    }
+    if (screen.y > 0 && safeArea.height > 0) {
+        shift.min.y = safeArea.yMin() / screen.y * scaledResolution.y;
+        shift.max.y = (screen.y - safeArea.yMax()) / screen.y * scaledResolution.y;
+    }
+    return shift;
+}
+
 }  // namespace safe_area

@@ -1,6 +1,7 @@
 // The reference resolution a canvas scaler needs on a screen of another shape and safe area.
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 
 namespace safe_area {
@@ -11,5 +12,14 @@ namespace safe_area {
 engine::Vector2 ScaledResolution(engine::Vector2 reference, engine::Vector2 screen, engine::Vector2 scale);
 // How far a panel moves in on each side so that it fits the safe area: half the missing share.
 engine::Vector2 ShiftValue(engine::Vector2 scale, engine::Vector2 scaledResolution);
+
+// How far a panel moves in from each edge: that edge's own inset as a share of the screen, in the
+// same units as ShiftValue. Even insets give ShiftValue on both sides; a notch on one side only
+// moves the panel off centre, away from the notch. A screen or safe area of no size moves nothing.
+struct EdgeShift {
+    engine::Vector2 min;  // left and bottom
+    engine::Vector2 max;  // right and top
+};
+EdgeShift EdgeShiftValue(engine::Rect safeArea, engine::Vector2 screen, engine::Vector2 scaledResolution);
 
 }  // namespace safe_area

@@ -149,18 +149,20 @@ void UISafeareaLocal::SetScaleCanvas() {
     if (scaled != scaler->referenceResolution && scaled != Vector2{0, 0}) {
         scaler->referenceResolution = scaled;
     }
-    const Vector2 shift = GetShiftValue();
-    if (shift == kNotComputed) {
+    if (GetShiftValue() == kNotComputed) {
         return;
     }
+    // Each side moves by its own inset, so a notch on one side only does not push the far side in.
+    const safe_area::EdgeShift shift =
+        safe_area::EdgeShiftValue(engine::Screen::safeArea(), ScreenSize(), GetScaledResolution());
     if (_panel) {
-        _panel->SetOffsetMin(_orgPanelOffsetMin + shift);
-        _panel->SetOffsetMax(_orgPanelOffsetMax - shift);
+        _panel->SetOffsetMin(_orgPanelOffsetMin + shift.min);
+        _panel->SetOffsetMax(_orgPanelOffsetMax - shift.max);
     }
     for (size_t i = 0; i < _bg.size() && i < _orgBgOffsetMin.size(); ++i) {
         if (_bg[i]) {
-            _bg[i]->SetOffsetMin(_orgBgOffsetMin[i] - shift);
-            _bg[i]->SetOffsetMax(_orgBgOffsetMax[i] + shift);
+            _bg[i]->SetOffsetMin(_orgBgOffsetMin[i] - shift.min);
+            _bg[i]->SetOffsetMax(_orgBgOffsetMax[i] + shift.max);
         }
     }
     // Each edge piece moves outward on its own edge only.
@@ -173,8 +175,8 @@ void UISafeareaLocal::SetScaleCanvas() {
             }
         }
     };
-    move(_top, _orgTopOffset, {0, shift.y}, true);
-    move(_bottom, _orgBottomOffset, {0, -shift.y}, false);
-    move(_left, _orgLeftOffset, {-shift.x, 0}, false);
-    move(_right, _orgRightOffset, {shift.x, 0}, true);
+    move(_top, _orgTopOffset, {0, shift.max.y}, true);
+    move(_bottom, _orgBottomOffset, {0, -shift.min.y}, false);
+    move(_left, _orgLeftOffset, {-shift.min.x, 0}, false);
+    move(_right, _orgRightOffset, {shift.max.x, 0}, true);
 }

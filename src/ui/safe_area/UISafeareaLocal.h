@@ -12,8 +12,8 @@
 
 // The layout is made for one reference resolution. On a screen of another shape the scaler's
 // reference grows along the longer side, so everything still fits; where the safe area is smaller
-// than the screen (a notch, rounded corners) the panel shrinks by the missing share on every side
-// while backgrounds and edge pieces grow outward by the same amount, so they still reach the
+// than the screen (a notch, rounded corners) the panel moves in from each edge by that edge's
+// inset while backgrounds and edge pieces grow outward by the same amount, so they still reach the
 // screen's edges. Every adaptation starts again from the offsets first seen, so resizes and
 // rotations never add up.
 class UISafeareaLocal : public engine::Behaviour {
@@ -33,7 +33,8 @@ public:
     // The safe area's share of the screen on each axis; (1, 1) for a screen of no size.
     static engine::Vector2 GetScreenScale();
     engine::Vector2 GetScaledResolution();
-    // How far the panel moves in on each side, in canvas units.
+    // How far the panel moves in on each side when the insets are even (half the safe area's
+    // shortfall), in canvas units; uneven insets move each side by its own inset.
     engine::Vector2 GetShiftValue();
 
 protected:
