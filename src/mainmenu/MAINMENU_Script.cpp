@@ -197,18 +197,10 @@ void MAINMENU_Script::State_Step() {
             WEAPON_Step();
             break;
         case MAINMENU_STATE::QUEST_INIT:
-            if (MAINMENU_UI_Script* main = MainMenu_UI_Script.Get()) {
-                main->Panel_View(0);
-            }
-            Quest_UI_View(1);
-            MainMenu_State = MAINMENU_STATE::QUEST;
+            Panel_Open_Step(&MAINMENU_Script::Quest_UI_View, MAINMENU_STATE::QUEST);
             break;
         case MAINMENU_STATE::OPTION_INIT:
-            if (MAINMENU_UI_Script* main = MainMenu_UI_Script.Get()) {
-                main->Panel_View(0);
-            }
-            Option_UI_View(1);
-            MainMenu_State = MAINMENU_STATE::OPTION;
+            Panel_Open_Step(&MAINMENU_Script::Option_UI_View, MAINMENU_STATE::OPTION);
             break;
         case MAINMENU_STATE::SHOP_INIT:
             MainMenu_State = MAINMENU_STATE::SHOP;
@@ -231,6 +223,14 @@ void MAINMENU_Script::State_Step() {
 }
 
 // Asks the consent manager once per scene; its answer moves the menu on to the title.
+void MAINMENU_Script::Panel_Open_Step(void (MAINMENU_Script::*Panel_View)(int), MAINMENU_STATE Next_State) {
+    if (MAINMENU_UI_Script* main = MainMenu_UI_Script.Get()) {
+        main->Panel_View(0);
+    }
+    (this->*Panel_View)(1);
+    MainMenu_State = Next_State;
+}
+
 void MAINMENU_Script::IDLE_Step() {
     if (!GdprCheck) {
         return;

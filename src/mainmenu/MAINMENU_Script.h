@@ -127,6 +127,8 @@ private:
     void STAGE_SELECT_INIT_Step();
     void PLAY_GAME_INIT_Step();
     void More_Game_Wait_Step();
+    // A panel that takes the main panel's place (quests, options): hide that, show this, wait in Next_State.
+    void Panel_Open_Step(void (MAINMENU_Script::*Panel_View)(int), MAINMENU_STATE Next_State);
     void MoreGame_PreInit();
     void MoreGame_View(bool& shown);
 

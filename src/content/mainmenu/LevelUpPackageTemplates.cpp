@@ -17,7 +17,7 @@ using engine::Vector2;
 using hud::Place;
 using menu_parts::LabelledButton;
 
-constexpr Vector2 kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+constexpr Vector2 kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kRight{1, 0.5f};
 constexpr Vector2 kCardSize{1080, 100};
 
 namespace text {
@@ -39,17 +39,12 @@ engine::GameObject* BuildPackageCard(engine::Transform* parent) {
     select->SetActive(false);
     script->Card_Select_Img = select;
 
-    script->Levelup_Package_Note_Text =
-        hud::MakeLabel("Levelup_Package_Note_Text", at, {kLeft, {0, 0.5f}, {24, 18}, {560, 44}}, "", 30,
-                       engine::TextAnchor::MiddleLeft);
-    script->Progress_Gauge_Now_Img =
-        menu_parts::MakeGauge("Progress_Gauge_Now_Img", at, {kLeft, {0, 0.5f}, {24, -24}, {420, 22}});
-    script->Progress_Count_Text =
-        hud::MakeLabel("Progress_Count_Text", at, {kLeft, {0, 0.5f}, {456, -24}, {160, 32}}, "", 26,
-                       engine::TextAnchor::MiddleLeft);
-    hud::MakeIcon("Reward_Type_Img", at, {kLeft, kCentre, {700, 0}, {80, 80}}, "reward_2");
-    script->Reward_Note_Text = hud::MakeLabel("Reward_Note_Text", at, {kLeft, {0, 0.5f}, {748, 0}, {140, 44}},
-                                              "", 32, engine::TextAnchor::MiddleLeft);
+    const menu_parts::RewardCardRow row =
+        menu_parts::MakeRewardCardRow(at, "Levelup_Package_Note_Text", 18, "reward_2", 80, 140);
+    script->Levelup_Package_Note_Text = row.note;
+    script->Progress_Gauge_Now_Img = row.gauge;
+    script->Progress_Count_Text = row.count;
+    script->Reward_Note_Text = row.reward;
 
     const Place button{kRight, {1, 0.5f}, {-20, 0}, {180, 72}};
     engine::GameObject* claim =

@@ -107,4 +107,23 @@ engine::Image* MakeGauge(const std::string& name, engine::Transform* parent, con
     return image;
 }
 
+RewardCardRow MakeRewardCardRow(engine::Transform* card, const std::string& noteName, float rowOffset,
+                                const char* iconSprite, float iconSize, float rewardWidth) {
+    constexpr engine::Vector2 kLeft{0, 0.5f};
+    constexpr float kIconX = 700;
+    constexpr float kRewardGap = 8;
+    RewardCardRow row;
+    row.note = hud::MakeLabel(noteName, card, {kLeft, kLeft, {24, rowOffset}, {560, 44}}, "", 30,
+                              engine::TextAnchor::MiddleLeft);
+    row.gauge = MakeGauge("Progress_Gauge_Now_Img", card, {kLeft, kLeft, {24, -rowOffset - 6}, {420, 22}});
+    row.count = hud::MakeLabel("Progress_Count_Text", card, {kLeft, kLeft, {456, -rowOffset - 6}, {160, 32}},
+                               "", 26, engine::TextAnchor::MiddleLeft);
+    row.icon = hud::MakeIcon("Reward_Type_Img", card, {kLeft, kCentre, {kIconX, 0}, {iconSize, iconSize}},
+                             iconSprite);
+    row.reward = hud::MakeLabel("Reward_Note_Text", card,
+                                {kLeft, kLeft, {kIconX + iconSize / 2 + kRewardGap, 0}, {rewardWidth, 44}},
+                                "", 32, engine::TextAnchor::MiddleLeft);
+    return row;
+}
+
 }  // namespace content::menu_parts

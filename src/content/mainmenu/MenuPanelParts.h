@@ -43,4 +43,18 @@ void Frame(engine::GameObject* object);
 // A progress bar: a dark track and its accent fill (returned), filled from the left.
 engine::Image* MakeGauge(const std::string& name, engine::Transform* parent, const Place& place);
 
+// What a reward card (a quest, a package step) shows left of its buttons: a note over a progress
+// gauge with its count, then the reward's icon and amount.
+struct RewardCardRow {
+    engine::Text* note = nullptr;
+    engine::Image* gauge = nullptr;
+    engine::Text* count = nullptr;
+    engine::Image* icon = nullptr;
+    engine::Text* reward = nullptr;
+};
+// rowOffset: how far the note sits above the card's middle and the gauge below it; the amount
+// starts just right of the icon.
+RewardCardRow MakeRewardCardRow(engine::Transform* card, const std::string& noteName, float rowOffset,
+                                const char* iconSprite, float iconSize, float rewardWidth);
+
 }  // namespace content::menu_parts

@@ -18,7 +18,7 @@ using engine::Vector2;
 using hud::Place;
 using menu_parts::LabelledButton;
 
-constexpr Vector2 kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kLeft{0, 0.5f}, kRight{1, 0.5f};
+constexpr Vector2 kCentre{0.5f, 0.5f}, kTopLeft{0, 1}, kTopRight{1, 1}, kRight{1, 0.5f};
 constexpr Vector2 kCardSize{1080, 110};
 constexpr Vector2 kWindowSize{1160, 680};
 
@@ -44,17 +44,13 @@ engine::GameObject* BuildQuestCard(engine::Transform* parent) {
     select->SetActive(false);
     script->Card_Select_Img = select;
 
-    script->Quest_Note_Text = hud::MakeLabel("Quest_Note_Text", at, {kLeft, {0, 0.5f}, {24, 20}, {560, 44}},
-                                             "", 30, engine::TextAnchor::MiddleLeft);
-    script->Progress_Gauge_Now_Img =
-        menu_parts::MakeGauge("Progress_Gauge_Now_Img", at, {kLeft, {0, 0.5f}, {24, -26}, {420, 22}});
-    script->Progress_Count_Text =
-        hud::MakeLabel("Progress_Count_Text", at, {kLeft, {0, 0.5f}, {456, -26}, {160, 32}}, "", 26,
-                       engine::TextAnchor::MiddleLeft);
-    script->Reward_Type_Img =
-        hud::MakeIcon("Reward_Type_Img", at, {kLeft, kCentre, {700, 0}, {96, 96}}, "reward_1");
-    script->Reward_Note_Text = hud::MakeLabel("Reward_Note_Text", at, {kLeft, {0, 0.5f}, {756, 0}, {120, 44}},
-                                              "", 32, engine::TextAnchor::MiddleLeft);
+    const menu_parts::RewardCardRow row =
+        menu_parts::MakeRewardCardRow(at, "Quest_Note_Text", 20, "reward_1", 96, 120);
+    script->Quest_Note_Text = row.note;
+    script->Progress_Gauge_Now_Img = row.gauge;
+    script->Progress_Count_Text = row.count;
+    script->Reward_Type_Img = row.icon;
+    script->Reward_Note_Text = row.reward;
 
     const Place button{kRight, {1, 0.5f}, {-20, 0}, {180, 76}};
     engine::GameObject* claim = LabelledButton(std::string(QUEST_LIST_ITEM_Script::Reward_Button_Name), at,
