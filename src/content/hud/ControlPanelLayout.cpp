@@ -1,6 +1,7 @@
 // The "Control_Panel" layout: every object CONTROL_Panel_Script refers to, placed for a phone held sideways.
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
+#include "common/LANGUAGE_Script.h"
 #include "common/Link_Script.h"
 #include "content/common/SafeAreaLayout.h"
 #include "content/hud/DesktopControlsLayout.h"
@@ -10,6 +11,7 @@
 #include "content/hud/HudSprites.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRegistry.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "gameplay/CONTROL_Panel_Script.h"
@@ -74,11 +76,27 @@ public:
         panel->FPS_View_Text = hud::MakeLabel("FPS_View_Text", area, {kBottomLeft, {0, 0}, {8, 4}, {160, 28}},
                                               "", 18, TextAnchor::LowerLeft);
         panel->FPS_View_Text->gameObject().SetActive(false);
+        Fit_Wording_To_Text_Size();
         AddDesktopControls(root);
         return root;
     }
 
 private:
+    // The HUD's wording is laid out for text at 100 %; larger text would break its words across
+    // lines in the small boxes of the buttons and item boxes ("RELOA" over "D", a caption running
+    // into its count). Each wording's box grows with the text size about its pivot, so the
+    // lines break where they do at 100 % and the larger print spills evenly past the box instead.
+    void Fit_Wording_To_Text_Size() {
+        const float scale = engine::CanvasRegistry::Current().TextScale();
+        if (scale <= 1) {
+            return;
+        }
+        for (LANGUAGE_Script* wording : root->GetComponentsInChildren<LANGUAGE_Script>(true)) {
+            auto& rect = hud::RectOf(wording->gameObject());
+            rect.SetSizeDelta({rect.sizeDelta().x * scale, rect.sizeDelta().y});
+        }
+    }
+
     // A dark rounded box; Caption puts a small label along its top.
     engine::GameObject* Panel_Box(const std::string& name, engine::Transform* parent, const Place& place) {
         return &hud::MakePanel(name, parent, place)->gameObject();
