@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "support/PhaseTimes.h"
 #include "support/WholeGameSession.h"
 
 #include "common/INVENTORY_Script.h"
@@ -126,6 +127,7 @@ struct Game {
 // counter, since a shotgun's shot frames are few among the frames between shots.
 void Measure(benchmark::State& state, Game& game) {
     using Clock = std::chrono::steady_clock;
+    const testsupport::PhaseTimes phases(*game.context, state.name());
     const Clock::time_point start = Clock::now();
     Clock::duration slowest{};
     Clock::time_point before = start;

@@ -14,6 +14,7 @@
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "support/PhaseTimes.h"
 #include "support/WholeGameSession.h"
 
 namespace {
@@ -56,6 +57,7 @@ struct Game {
 // Simulated frames per second of play, reported with the ratio to real time at 60 frames a second.
 void Play(benchmark::State& state, Game& game, automation::Bot& bot) {
     int64_t frames = 0;
+    const testsupport::PhaseTimes phases(*game.context, state.name());
     for (auto _ : state) {
         game.context->RunFrame(kStep);
         bot.Act();

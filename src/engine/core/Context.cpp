@@ -55,31 +55,45 @@ bool Context::HasCurrent() {
 
 // The frame order. Game code relies on it; docs/frame.md lists the same phases.
 void Context::RunFrame(float realSeconds) {
+    if (phaseTimer != nullptr) {
+        phaseTimer->BeginFrame();
+    }
     time.BeginFrame(realSeconds);
     // 1. Input, then the platform callbacks queued since the last frame.
-    ForEachSystem([](FrameSystem& system) { system.PollInput(); });
+    ForEachSystem(FramePhase::Input, [](FrameSystem& system) { system.PollInput(); });
     callbacks.RunPending();
+    EndPhase(FramePhase::Callbacks);
     // 2. Scene loading: advance the background load, activate it when allowed.
     if (Scene* activated = scenes.Advance()) {
-        ForEachSystem([&](FrameSystem& system) { system.OnSceneActivated(*activated); });
+        ForEachSystem(FramePhase::SceneLoad,
+                      [&](FrameSystem& system) { system.OnSceneActivated(*activated); });
     }
+    EndPhase(FramePhase::SceneLoad);
     // 3. Awake/OnEnable for objects still asleep, Start for behaviours that have not started.
     Lifecycle::WakePending();
     StartBehaviours();
+    EndPhase(FramePhase::WakeAndStart);
     // 4. Physics in fixed substeps of scaled time, then trigger and collision callbacks.
-    ForEachSystem([&](FrameSystem& system) { system.Simulate(time.deltaTime); });
+    ForEachSystem(FramePhase::Simulate, [&](FrameSystem& system) { system.Simulate(time.deltaTime); });
     // 5. Update, in creation order.
     UpdateBehaviours();
+    EndPhase(FramePhase::Update);
     // 6. Coroutines whose wait is over.
     coroutines.ResumeDue(objects, time.frameCount, time.time, time.unscaledTime);
+    EndPhase(FramePhase::Coroutines);
     // 7. Animation state machines and their state behaviours.
-    ForEachSystem([&](FrameSystem& system) { system.Animate(time.deltaTime); });
+    ForEachSystem(FramePhase::Animate, [&](FrameSystem& system) { system.Animate(time.deltaTime); });
     // 8. LateUpdate: camera follow, hit-point bars, ragdoll forces.
     LateUpdateBehaviours();
+    EndPhase(FramePhase::LateUpdate);
     // 9. Deferred destroys.
     RunDueDestroys();
+    EndPhase(FramePhase::Destroys);
     // 10. Render and mix audio.
-    ForEachSystem([](FrameSystem& system) { system.Render(); });
+    ForEachSystem(FramePhase::Render, [](FrameSystem& system) { system.Render(); });
+    if (phaseTimer != nullptr) {
+        phaseTimer->EndFrame();
+    }
 }
 
 void Context::StartBehaviours() {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/CoroutineScheduler.h"
+#include "engine/core/FramePhaseTimer.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/core/ObjectRegistry.h"
@@ -85,16 +86,27 @@ public:
     int constructionDepth = 0;
     // Sent to the background, as the window layer last reported (Application).
     bool applicationPaused = false;
+    // Set by a run that asks where its frames' time goes; not owned.
+    FramePhaseTimer* phaseTimer = nullptr;
 
 private:
     // By index: a callback may make a module on first use (System<T>()); the new module takes part
     // from the phase it was made in when its place comes after the module being called.
     template <class F>
-    void ForEachSystem(F&& call) {
+    void ForEachSystem(FramePhase phase, F&& call) {
         for (phasePosition = 0; phasePosition < frameOrder.size(); ++phasePosition) {
-            call(*frameOrder[phasePosition]);
+            FrameSystem& system = *frameOrder[phasePosition];
+            call(system);
+            if (phaseTimer != nullptr) {
+                phaseTimer->EndModule(phase, system.place());
+            }
         }
         phasePosition = kNotInPhase;
+    }
+    void EndPhase(FramePhase phase) {
+        if (phaseTimer != nullptr) {
+            phaseTimer->EndPhase(phase);
+        }
     }
     void InsertInFrameOrder(FrameSystem& system);
     void StartBehaviours();
