@@ -83,6 +83,40 @@ TEST_F(LifecycleTest, DeactivationDisablesTheSubtreeAndReactivationDoesNotAwakeA
     EXPECT_EQ(journal, (Journal{"c.OnDisable", "c.OnEnable", "c.Update", "c.LateUpdate"}));
 }
 
+// The kept answer follows every change that can alter it: an ancestor's flag, a move under an
+// inactive or active parent, a child made under an inactive parent, and a move out to the root.
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsFlagsAndReparentingDownTheTree) {
+    GameObject* top = GameObject::Create("Top");
+    GameObject* middle = GameObject::Create("Middle", &top->transform());
+    GameObject* leaf = GameObject::Create("Leaf", &middle->transform());
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    auto state = [&] {
+        return std::vector<bool>{top->activeInHierarchy(), middle->activeInHierarchy(),
+                                 leaf->activeInHierarchy()};
+    };
+
+    top->SetActive(false);
+    EXPECT_EQ(state(), (std::vector<bool>{false, false, false}));
+    middle->SetActive(false);
+    top->SetActive(true);
+    EXPECT_EQ(state(), (std::vector<bool>{true, false, false})) << "middle's own flag still holds leaf";
+    middle->SetActive(true);
+    EXPECT_EQ(state(), (std::vector<bool>{true, true, true}));
+
+    middle->transform().SetParent(&hidden->transform());
+    EXPECT_EQ(state(), (std::vector<bool>{true, false, false}));
+    GameObject* late = GameObject::Create("Late", &leaf->transform());
+    EXPECT_FALSE(late->activeInHierarchy());
+    hidden->SetActive(true);
+    EXPECT_TRUE(late->activeInHierarchy());
+    hidden->SetActive(false);
+    leaf->transform().SetParent(nullptr);
+    EXPECT_TRUE(leaf->activeInHierarchy());
+    EXPECT_TRUE(late->activeInHierarchy());
+    EXPECT_FALSE(middle->activeInHierarchy());
+}
+
 TEST_F(LifecycleTest, InactiveObjectAwakesWhenFirstActivated) {
     GameObject* object = GameObject::Create("Later");
     object->SetActive(false);

@@ -36,6 +36,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent,
     if (parent != nullptr) {
         object->transformComponent->parentTransform = parent;
         parent->children.push_back(object->transformComponent);
+        object->RefreshHierarchyActive();
     }
     // A bare transform wakes with its object's first real component, or in WakePending.
     context.pendingAwake.push_back(object->id());
@@ -64,13 +65,17 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     }
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transformComponent; t != nullptr; t = t->parent()) {
-        if (!t->gameObject().activeFlag) {
-            return false;
-        }
+void GameObject::RefreshHierarchyActive() {
+    const Transform* parent = transformComponent->parent();
+    const bool active = activeFlag && (parent == nullptr || parent->gameObject().hierarchyActive);
+    // Descendants agree with an object whose answer did not change.
+    if (active == hierarchyActive) {
+        return;
     }
-    return true;
+    hierarchyActive = active;
+    for (Transform* child : transformComponent->GetChildren()) {
+        child->gameObject().RefreshHierarchyActive();
+    }
 }
 
 void GameObject::SetActive(bool active) {
@@ -79,6 +84,7 @@ void GameObject::SetActive(bool active) {
     }
     const bool wasActive = activeInHierarchy();
     activeFlag = active;
+    RefreshHierarchyActive();
     HierarchyChanged(wasActive);
 }
 

@@ -39,7 +39,7 @@ public:
     void SetLayer(int layer) { objectLayer = layer; }
 
     bool activeSelf() const { return activeFlag; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return hierarchyActive; }
     void SetActive(bool active);
 
     Transform& transform() const { return *transformComponent; }
@@ -140,6 +140,9 @@ private:
                                            std::unique_ptr<Transform> transform);
     void Attach(std::unique_ptr<Component> component);
     void HierarchyChanged(bool wasActiveInHierarchy);
+    // Brings activeInHierarchy up to date after this object's flag or parent changed, and its
+    // descendants' with it.
+    void RefreshHierarchyActive();
     void MoveHierarchyTo(Scene& target);
 
     template <class T>
@@ -171,6 +174,9 @@ private:
     std::string objectTag = "Untagged";
     int objectLayer = 0;
     bool activeFlag = true;
+    // activeFlag of this object and every ancestor. Kept rather than walked because every
+    // behaviour's update and every tree walk asks for it.
+    bool hierarchyActive = true;
     bool destroyPending = false;
     Scene* owningScene = nullptr;
     Transform* transformComponent = nullptr;

@@ -154,6 +154,7 @@ void Lifecycle::DestroyNow(GameObject& object) {
         GameObject* each = *it;
         each->transformComponent->children.clear();
         each->transformComponent->parentTransform = nullptr;
+        each->hierarchyActive = each->activeFlag;
         std::unique_ptr<GameObject> owned = each->owningScene->Release(each);
         owned.reset();
     }

@@ -30,6 +30,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent != nullptr) {
         newParent->children.push_back(this);
     }
+    gameObject().RefreshHierarchyActive();
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -49,6 +50,7 @@ void Transform::Detach() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parentTransform = nullptr;
     MarkChanged();
+    gameObject().RefreshHierarchyActive();
 }
 
 void Transform::MarkChanged() {
