@@ -125,9 +125,9 @@ struct Game {
 
 // Runs the measured frames and gives the benchmark the time of one of them; the slowest frame is a
 // counter, since a shotgun's shot frames are few among the frames between shots.
-void Measure(benchmark::State& state, Game& game) {
+void Measure(benchmark::State& state, Game& game, const std::string& title) {
     using Clock = std::chrono::steady_clock;
-    const testsupport::PhaseTimes phases(*game.context, state.name());
+    const testsupport::PhaseTimes phases(*game.context, title);
     const Clock::time_point start = Clock::now();
     Clock::duration slowest{};
     Clock::time_point before = start;
@@ -167,7 +167,7 @@ void Crowd(benchmark::State& state, GAMEPLAY_MODE mode, const std::string& scene
                     .c_str());
             return;
         }
-        Measure(state, *game);
+        Measure(state, *game, scene + ", " + std::to_string(count) + " walking");
         if (game->controller->GamePlay_State != STATE::GAME_PLAY) {
             state.SkipWithError("the game left play during the measured frames");
             return;
@@ -239,7 +239,7 @@ void Firing(benchmark::State& state, int weapon) {
         for (ZOMBIE_Script* zombie : zombies) {
             before.push_back(zombie->Zombie_NOW_HP);
         }
-        Measure(state, *game);
+        Measure(state, *game, "firing " + std::to_string(weapon));
         if (controller->GamePlay_State != STATE::GAME_PLAY) {
             state.SkipWithError("the game left play during the measured frames");
             return;

@@ -55,9 +55,9 @@ struct Game {
 };
 
 // Simulated frames per second of play, reported with the ratio to real time at 60 frames a second.
-void Play(benchmark::State& state, Game& game, automation::Bot& bot) {
+void Play(benchmark::State& state, Game& game, automation::Bot& bot, const char* title) {
     int64_t frames = 0;
-    const testsupport::PhaseTimes phases(*game.context, state.name());
+    const testsupport::PhaseTimes phases(*game.context, title);
     for (auto _ : state) {
         game.context->RunFrame(kStep);
         bot.Act();
@@ -75,7 +75,7 @@ void BM_BonusGameBotPlayed(benchmark::State& state) {
         return;
     }
     automation::Bot bot;
-    Play(state, game, bot);
+    Play(state, game, bot, "bonus game");
 }
 BENCHMARK(BM_BonusGameBotPlayed)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
@@ -87,7 +87,7 @@ void BM_SurvivalWave40BotPlayed(benchmark::State& state) {
     }
     game.Controller()->Survival_Wave_Zombie_Init(40);
     automation::Bot bot;
-    Play(state, game, bot);
+    Play(state, game, bot, "survival from wave 40");
 }
 BENCHMARK(BM_SurvivalWave40BotPlayed)->Iterations(3600)->Unit(benchmark::kMicrosecond);
 
