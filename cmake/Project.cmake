@@ -13,6 +13,14 @@ if(HR_SANITIZE)
   endif()
 endif()
 
+# lld links the many test programs, each with the libraries' debug information, in a third of the
+# time the default linker takes (scripts/bootstrap installs it).
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld HR_HAVE_LLD)
+if(HR_HAVE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # hr_library(NAME LIBS...): a static library of every .cpp under the calling directory.
 function(hr_library name)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -50,12 +58,11 @@ function(hr_add_subdirectories)
   endforeach()
 endfunction()
 
-# hr_test_assets(NAME): a suite that reads the packed game data (HR_TEST_ASSETS_DIR) and may use the
-# shared test support in tests/support.
+# hr_test_assets(NAME): a suite that reads the packed game data (testsupport::AssetsDir()) and may
+# use the shared test support in tests/support.
 function(hr_test_assets name)
   if(TARGET ${name})
     add_dependencies(${name} hr_assets)
-    target_compile_definitions(${name} PRIVATE HR_TEST_ASSETS_DIR="${CMAKE_BINARY_DIR}/assets")
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_link_libraries(${name} PRIVATE hr_test_paths)
   endif()
 endfunction()

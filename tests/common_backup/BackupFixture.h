@@ -12,6 +12,7 @@
 #include "platform/device/ScriptedDevice.h"
 #include "platform/json/JsonValue.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,10 @@ protected:
     void SetUp() override {
         ALLDATA::Clear();
         ALLDATA::SetResourceReader({});
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
+        ALLDATA::SetAssetRoot(testsupport::AssetsDir());
         ALLDATA::Load_All();
         ASSERT_FALSE(ALLDATA::WEAPON_DATA.empty())
-            << "the packed tables are missing from " << HR_TEST_ASSETS_DIR;
+            << "the packed tables are missing from " << testsupport::AssetsDir();
         platform::LocalDateTime local;
         local.year = 2026;
         local.month = 3;

@@ -3,6 +3,7 @@
 #include "BackupFixture.h"
 
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/BuildPaths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -35,7 +36,7 @@ protected:
     };
     Run Tool(int (*command)(std::span<const std::string>, std::ostream&, std::ostream&),
              std::vector<std::string> args) {
-        args.insert(args.end(), {"--prefs", prefs, "--assets", HR_TEST_ASSETS_DIR});
+        args.insert(args.end(), {"--prefs", prefs, "--assets", testsupport::AssetsDir()});
         std::ostringstream out, err;
         const int code = command(args, out, err);
         // The commands make and drop their own manager; the fixture's game starts again afterwards.

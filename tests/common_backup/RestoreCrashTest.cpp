@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "RestoreCrash.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -66,8 +67,9 @@ protected:
             dup2(fds[1], STDOUT_FILENO);
             close(fds[0]);
             close(fds[1]);
-            execl(RESTORE_CRASH_CHILD, RESTORE_CRASH_CHILD, storePath.c_str(), HR_TEST_ASSETS_DIR, a.c_str(),
-                  b.c_str(), static_cast<char*>(nullptr));
+            const char* child = testsupport::RestoreCrashChild();
+            execl(child, child, storePath.c_str(), testsupport::AssetsDir(), a.c_str(), b.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);

@@ -6,6 +6,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "server/LoopbackService.h"
 
+#include "support/BuildPaths.h"
 #include "support/ClosedPort.h"
 
 #include <httplib.h>
@@ -38,7 +39,7 @@ class CloudToolTest : public testing::Test {
 protected:
     ToolRun Tool(Command command, std::vector<std::string> args, const std::string& prefs,
                  const std::string& url) {
-        args.insert(args.end(), {"--prefs", prefs, "--service", url, "--assets", HR_TEST_ASSETS_DIR});
+        args.insert(args.end(), {"--prefs", prefs, "--service", url, "--assets", testsupport::AssetsDir()});
         std::ostringstream out, err;
         const int code = command(args, out, err);
         return {code, out.str(), err.str()};
@@ -48,7 +49,7 @@ protected:
     // A profile that is far from the first-run one.
     void MakeProfile(const std::string& prefs) {
         std::ostringstream out, err;
-        std::vector<std::string> args = {"--prefs", prefs, "--assets", HR_TEST_ASSETS_DIR};
+        std::vector<std::string> args = {"--prefs", prefs, "--assets", testsupport::AssetsDir()};
         ASSERT_EQ(tool::RunPrefsInit(args, out, err), 0) << err.str();
         auto opened = platform::SqlitePreferenceStore::Open(prefs);
         ASSERT_TRUE(opened.store);

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 
 #include "AlldataFixture.h"
+#include "support/BuildPaths.h"
 
 #include <optional>
 
@@ -248,7 +249,7 @@ TEST_F(AlldataLoaderTest, LoadAllRunsTheTablesInOrderAndGoesOnPastFailures) {
 }
 
 TEST_F(AlldataLoaderTest, ThePackedGameDataLoadsWithoutAnError) {
-    ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    ALLDATA::SetAssetRoot(testsupport::AssetsDir());
     engine::LogCapture log;
     ALLDATA::Load_All();
     EXPECT_EQ(log.Errors(), 0) << log.Text();

@@ -5,6 +5,7 @@
 #include "platform/json/JsonValue.h"
 
 #include "TempDir.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST(Aes256CbcTest, ReportsBadKeysLengthsAndPadding) {
 
 // The key and IV as hex, read from the same settings file the build turns into the header.
 std::pair<std::string, std::string> ConfiguredCipherHex() {
-    std::ifstream in(std::filesystem::path(HR_TEST_SOURCE_DIR) / "config/datafile_cipher.json");
+    std::ifstream in(std::filesystem::path(testsupport::SourceDir()) / "config/datafile_cipher.json");
     std::stringstream text;
     text << in.rdbuf();
     auto document = platform::JsonValue::Parse(text.str());

@@ -4,6 +4,7 @@
 #include "common/ALLDATA.h"
 #include "engine/core/Log.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(PrefsCommandsTest, InitMakesAFreshStoreACompleteProfileAndDumpListsIt) {
-    const Run init = Call(tool::RunPrefsInit, {"--prefs", prefs, "--assets", HR_TEST_ASSETS_DIR});
+    const Run init = Call(tool::RunPrefsInit, {"--prefs", prefs, "--assets", testsupport::AssetsDir()});
     ASSERT_EQ(init.code, 0) << init.err;
 
     const std::string dump = Dump();
@@ -80,7 +81,7 @@ TEST_F(PrefsCommandsTest, InitMakesAFreshStoreACompleteProfileAndDumpListsIt) {
 
     // A second init is a normal start: it keeps the profile as it is.
     ASSERT_EQ(Call(tool::RunPrefsSet, {"User_Gold", "int", "750", "--prefs", prefs}).code, 0);
-    ASSERT_EQ(Call(tool::RunPrefsInit, {"--prefs", prefs, "--assets", HR_TEST_ASSETS_DIR}).code, 0);
+    ASSERT_EQ(Call(tool::RunPrefsInit, {"--prefs", prefs, "--assets", testsupport::AssetsDir()}).code, 0);
     EXPECT_NE(Dump().find("User_Gold\tint\t750\n"), std::string::npos);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         ALLDATA::Clear();
         ALLDATA::SetResourceReader({});
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
+        ALLDATA::SetAssetRoot(testsupport::AssetsDir());
         ALLDATA::Load_All();
         SetDay(2026, 3, 5);
         device.SetUniqueId("a1b2c3d4e5f6a7b8c9d0");

@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "sound/SoundIndex.h"
+#include "support/BuildPaths.h"
 
 namespace content {
 namespace {
@@ -28,7 +29,7 @@ public:
     SoundCopy() {
         root = fs::temp_directory_path() / ("sound-files-" + std::to_string(std::random_device{}()));
         fs::create_directories(root / kSoundFolder);
-        fs::copy(fs::path(HR_TEST_ASSETS_DIR) / kSoundFolder, root / kSoundFolder,
+        fs::copy(fs::path(testsupport::AssetsDir()) / kSoundFolder, root / kSoundFolder,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     ~SoundCopy() {
@@ -41,7 +42,7 @@ public:
 
 TEST(SoundBankFileTest, BakedClipsAreTheMadeClipsToTheNearest16BitStep) {
     engine::Context context;
-    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    engine::Resources::SetAssetRoot(testsupport::AssetsDir());
     engine::LogCapture capture;
     const auto loaded = SoundBankFile::Load(SoundIndex::Count);
     EXPECT_EQ(capture.Errors(), 0) << capture.Text();

@@ -15,6 +15,7 @@
 #include "engine/core/Resources.h"
 #include "sound/SoundIndex.h"
 #include "sound/SoundManager.h"
+#include "support/BuildPaths.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(SoundContent, ClipsAreTheSameOnEveryRunAndTheMenuTrackIsAPhrase) {
 
 TEST(SoundContent, TemplateGivesTheManagerTwoSourcesAndTheWholeList) {
     engine::Context context;
-    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    engine::Resources::SetAssetRoot(testsupport::AssetsDir());
     engine::LogCapture capture;
     content::RegisterSoundManagerPrefab();
     SoundManager& manager = SoundManager::i();

@@ -12,6 +12,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/uirender/UiRenderer.h"
+#include "support/BuildPaths.h"
 
 namespace content {
 namespace {
@@ -51,7 +52,7 @@ std::string Mask(const engine::Sprite& sprite) {
 
 TEST(GameSpritesTest, EveryNamedSpriteIsRegisteredWithPixelsAndInk) {
     engine::Context context;
-    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    engine::Resources::SetAssetRoot(testsupport::AssetsDir());
     engine::LogCapture capture;
     RegisterGameSprites();
     EXPECT_EQ(capture.Errors(), 0) << capture.Text();
@@ -79,7 +80,7 @@ TEST(GameSpritesTest, EveryNamedSpriteIsRegisteredWithPixelsAndInk) {
 
 TEST(GameSpritesTest, WeaponClassesAndRankLettersLookDifferent) {
     engine::Context context;
-    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    engine::Resources::SetAssetRoot(testsupport::AssetsDir());
     RegisterGameSprites();
     auto mask = [](const std::string& name) { return Mask(*engine::SpriteAtlas::Current().Find(name)); };
     std::set<std::string> ranks;

@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "support/BuildPaths.h"
 
 namespace content {
 namespace {
@@ -40,7 +41,7 @@ public:
     SpriteCopy() {
         root = fs::temp_directory_path() / ("sprite-files-" + std::to_string(std::random_device{}()));
         fs::create_directories(root / kSpriteFolder);
-        fs::copy(fs::path(HR_TEST_ASSETS_DIR) / kSpriteFolder, root / kSpriteFolder,
+        fs::copy(fs::path(testsupport::AssetsDir()) / kSpriteFolder, root / kSpriteFolder,
                  fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     }
     ~SpriteCopy() {
@@ -75,7 +76,7 @@ int AllSpriteCount() {
 
 TEST(SpriteSheetFileTest, BakedSheetsAreExactlyWhatTheDrawingCodePacks) {
     engine::Context context;
-    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    engine::Resources::SetAssetRoot(testsupport::AssetsDir());
     int sliced = 0;
     for (auto& [stem, pictures] : DrawnSheets()) {
         SCOPED_TRACE(stem);
@@ -108,7 +109,7 @@ TEST(SpriteSheetFileTest, BakedSheetsAreExactlyWhatTheDrawingCodePacks) {
 
 TEST(SpriteSheetFileTest, TheHudSheetLoadsWithItsSlicesAsTheBuildersUseThem) {
     engine::Context context;
-    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    engine::Resources::SetAssetRoot(testsupport::AssetsDir());
     engine::LogCapture capture;
     RegisterHudSprites();
     EXPECT_EQ(capture.Errors(), 0) << capture.Text();

@@ -20,6 +20,7 @@
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         ALLDATA::Clear();
         ALLDATA::SetResourceReader({});
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
+        ALLDATA::SetAssetRoot(testsupport::AssetsDir());
         ALLDATA::Load_All();
         context = std::make_unique<engine::Context>();
         context->time.fixedFrameTime = kStep;

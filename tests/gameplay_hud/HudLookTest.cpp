@@ -9,6 +9,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/uirender/UiRenderer.h"
 #include "gameplay/GameplayNames.h"
+#include "support/BuildPaths.h"
 
 #include <iterator>
 #include <string>
@@ -20,7 +21,7 @@ protected:
     // The fixture's HUD was built before any sheet existed; this one is built with the HUD sheet.
     // The sheet the build baked, from its assets, as the game loads it at start.
     static void RegisterSheet() {
-        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+        engine::Resources::SetAssetRoot(testsupport::AssetsDir());
         engine::LogCapture capture;
         content::RegisterHudSprites();
         EXPECT_EQ(capture.Errors(), 0) << capture.Text();

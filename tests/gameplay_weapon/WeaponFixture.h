@@ -17,6 +17,7 @@
 #include "platform/clock/FixedClock.h"
 #include "platform/device/ScriptedDevice.h"
 #include "platform/prefs/MemoryPreferenceStore.h"
+#include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         ALLDATA::Clear();
         ALLDATA::SetResourceReader({});
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
+        ALLDATA::SetAssetRoot(testsupport::AssetsDir());
         ALLDATA::Load_All();
         INVENTORY_Script::Clear();
         context = std::make_unique<engine::Context>();

@@ -18,6 +18,7 @@
 #include "mainmenu/OPTION_UI_Script.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/http/HttpClient.h"
+#include "support/BuildPaths.h"
 
 #include <chrono>
 #include <memory>
@@ -55,12 +56,12 @@ protected:
         CloudSaveClient::Note_Outcome({});
         ALLDATA::Clear();
         ALLDATA::SetResourceReader({});
-        ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
+        ALLDATA::SetAssetRoot(testsupport::AssetsDir());
         ALLDATA::Load_All();
         INVENTORY_Script::Clear();
         context = std::make_unique<engine::Context>();
         context->time.fixedFrameTime = kStep;
-        engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+        engine::Resources::SetAssetRoot(testsupport::AssetsDir());
         engine::Random::InitState(1);
         content::RegisterAll();
         http = std::make_unique<platform::HttpClient>(context->callbacks);

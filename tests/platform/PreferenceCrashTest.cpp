@@ -14,6 +14,7 @@
 
 #include "CrashRound.h"
 #include "TempDir.h"
+#include "support/BuildPaths.h"
 
 namespace platform {
 namespace {
@@ -33,7 +34,8 @@ ChildRun StartChild(const std::string& storePath) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
-        execl(PREFS_CRASH_CHILD, PREFS_CRASH_CHILD, storePath.c_str(), static_cast<char*>(nullptr));
+        const char* child = testsupport::PrefsCrashChild();
+        execl(child, child, storePath.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(pipeFds[1]);

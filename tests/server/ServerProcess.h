@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/BuildPaths.h"
+
 namespace servertest {
 
 // hollowrush-server serve on a port of its choosing; the port is read from its first line.
@@ -24,16 +26,17 @@ public:
         if (pid == 0) {
             dup2(pipeEnds[1], STDERR_FILENO);
             close(pipeEnds[0]);
-            std::vector<std::string> words = {HR_SERVER_BINARY, "serve",   "--listen",     "127.0.0.1:0",
-                                              "--db",           db,        "--access-log", "/dev/null",
-                                              "--rate-limit",   "1000000", "--burst",      "100000"};
+            const char* binary = testsupport::ServerBinary();
+            std::vector<std::string> words = {binary,         "serve",   "--listen",     "127.0.0.1:0",
+                                              "--db",         db,        "--access-log", "/dev/null",
+                                              "--rate-limit", "1000000", "--burst",      "100000"};
             words.insert(words.end(), extra.begin(), extra.end());
             std::vector<char*> argv;
             for (auto& word : words) {
                 argv.push_back(word.data());
             }
             argv.push_back(nullptr);
-            execv(HR_SERVER_BINARY, argv.data());
+            execv(binary, argv.data());
             _exit(127);
         }
         close(pipeEnds[1]);

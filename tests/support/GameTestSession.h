@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
+#include "support/BuildPaths.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,20 +26,20 @@ inline GameServices ServicesOver(platform::PreferenceStore& store, const platfor
     return services;
 }
 
-// Loads the tables the build packed (HR_TEST_ASSETS_DIR), makes a fresh engine at a fixed step and
-// seed with its asset root there, and installs the game manager over services with the start-up
+// Loads the tables the build packed (AssetsDir()), makes a fresh engine at a fixed step and seed
+// with its asset root there, and installs the game manager over services with the start-up
 // record loads done. Content registered before the manager starts is there for those loads, as in
 // the app (the sound manager they make comes from its template).
 inline std::unique_ptr<engine::Context> StartGame(const GameServices& services, float step, uint64_t seed,
                                                   const std::function<void()>& registerContent = {}) {
     ALLDATA::Clear();
     ALLDATA::SetResourceReader({});
-    ALLDATA::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    ALLDATA::SetAssetRoot(testsupport::AssetsDir());
     ALLDATA::Load_All();
     INVENTORY_Script::Clear();
     auto context = std::make_unique<engine::Context>();
     context->time.fixedFrameTime = step;
-    engine::Resources::SetAssetRoot(HR_TEST_ASSETS_DIR);
+    engine::Resources::SetAssetRoot(testsupport::AssetsDir());
     engine::Random::InitState(seed);
     if (registerContent) {
         registerContent();
