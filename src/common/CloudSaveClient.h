@@ -22,6 +22,9 @@ public:
     static constexpr std::string_view Token_Key = "Cloud_Token";
     static constexpr std::string_view Save_Version_Key = "Cloud_Save_Version";
     static constexpr double Timeout_Seconds = 5.0;
+    // A transfer code: eight characters of these, without look-alikes, written XXXX-XXXX.
+    static constexpr std::string_view Transfer_Code_Alphabet = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
+    static constexpr int Transfer_Code_Length = 8;
 
     enum class Problem { None, Unreachable, Refused, Stale, NoAccount, Answer };
     struct Outcome {

@@ -440,6 +440,8 @@ void Link_Script_Backup::Service_Game_Data_Save() {
 }
 
 void Link_Script_Backup::Service_Game_Data_Save_Record() {
+    // The outcome of an earlier attempt must not speak for this one (a stale refusal, say).
+    CloudSaveClient::Note_Outcome({});
     GameCenter_Data_Save_Make();
     const engine::Ref<Link_Script> manager(&link);
     if (CloudSaveClient cloud(link); cloud.Available()) {

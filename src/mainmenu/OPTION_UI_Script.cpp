@@ -2,6 +2,7 @@
 #include "mainmenu/OPTION_UI_Script.h"
 
 #include "common/Button_Script.h"
+#include "common/CloudSaveClient.h"
 #include "common/Link_Script.h"
 #include "common/Link_Script_Backup.h"
 #include "common/TimeStamp.h"
@@ -16,6 +17,7 @@
 #include "services/Consent_Manager.h"
 #include "services/Reward.h"
 #include "sound/SoundManager.h"
+#include "ui/entry/CodeEntry.h"
 
 #include <charconv>
 #include <climits>
@@ -28,6 +30,7 @@ constexpr float Vibration_On_Time = 0.2f;
 namespace text {
 constexpr int Gold = 14;
 constexpr int Support = 500002, No_Compensation = 500003, Compensation_Paid = 500004;
+constexpr int Linked = 2878, Code_Refused = 2879, Service_Failed = 2880, No_Connection = 3401;
 }  // namespace text
 
 constexpr std::string_view kLanguageItemPrefix = "Language_List_Item (";
@@ -66,12 +69,27 @@ int Language_Item_Index(std::string_view name) {
     return error == std::errc() && end == digits.data() + digits.size() ? index : -1;
 }
 
+// The message of a failed transfer request: the code refused, no connection, or the service.
+int Transfer_Failure_Text(const CloudSaveClient::Outcome& outcome) {
+    switch (outcome.problem) {
+        case CloudSaveClient::Problem::Refused:
+            return text::Code_Refused;
+        case CloudSaveClient::Problem::Unreachable:
+            return text::No_Connection;
+        default:
+            return text::Service_Failed;
+    }
+}
+
 }  // namespace
 
 void OPTION_UI_Script::Awake() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
     OnMessage("Option_UI_Init", [this](const engine::MessageArg&) { Option_UI_Init(); });
+    if (CodeEntry* entry = Transfer_Code_Entry.Get()) {
+        entry->onConfirm.AddListener([this](const std::string& code) { Transfer_Link(code); });
+    }
     OnMessage("Panel_View", [this](const engine::MessageArg& arg) {
         if (const int* view = std::get_if<int>(&arg)) {
             Panel_View(*view);
@@ -208,6 +226,14 @@ void OPTION_UI_Script::DataSave_Operation() {
             Show(Backup_Complete_Popup_OJ, true);
             break;
         case DATA_SAVE_STATE::SAVE_FAIL:
+            if (CloudSaveClient::Last_Outcome().problem == CloudSaveClient::Problem::Stale) {
+                // Newer progress is on the service: offer it rather than a connection problem.
+                Show(Backup_Stale_Popup_OJ, true);
+                break;
+            }
+            Show(Backup_Total_Popup_OJ, false);
+            link.Network_ReConnect_Popup();
+            break;
         case DATA_SAVE_STATE::LOAD_FAIL:
             Show(Backup_Total_Popup_OJ, false);
             link.Network_ReConnect_Popup();
@@ -262,6 +288,16 @@ void OPTION_UI_Script::Back_Key() {
         Button_Up_Event("Help_Panel_Back_Button");
     } else if (Shown("Shop_UI_Panel")) {
         return;
+    } else if (Shown(Transfer_Result_Popup_OJ)) {
+        Button_Up_Event("Transfer_Result_OK_Button");
+    } else if (Shown(Transfer_Code_Popup_OJ)) {
+        Button_Up_Event("Transfer_Code_OK_Button");
+    } else if (Shown(Transfer_Entry_Popup_OJ)) {
+        Button_Up_Event("Transfer_Entry_Cancel_Button");
+    } else if (Shown(Transfer_Popup_OJ)) {
+        Button_Up_Event("Transfer_Back_Button");
+    } else if (Shown(Backup_Stale_Popup_OJ)) {
+        Button_Up_Event("Stale_Cancel_Button");
     } else if (Shown(Backup_YesNo_Popup_OJ)) {
         Button_Up_Event("BUYN_Cancel_Button");
     } else if (Shown(Restore_YesNo_Popup_OJ)) {
@@ -381,14 +417,34 @@ void OPTION_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         Show(Backup_Total_Popup_OJ, true);
         Show(Restore_YesNo_Popup_OJ, true);
     } else if (name == "RYN_Restore_Button") {
-        if (!link.Network_Connect_Check()) {
-            link.Network_ReConnect_Popup();
-            return;
+        Restore_Start();
+    } else if (name == "Stale_Restore_Button") {
+        Restore_Start();
+    } else if (name == "Stale_Cancel_Button") {
+        Show(Backup_Total_Popup_OJ, false);
+        Show(Backup_Stale_Popup_OJ, false);
+    } else if (name == "Transfer_Button") {
+        Show(Transfer_Popup_OJ, true);
+    } else if (name == "Transfer_Back_Button") {
+        Show(Transfer_Popup_OJ, false);
+    } else if (name == "Transfer_Code_Button") {
+        Transfer_Code_Request();
+    } else if (name == "Transfer_Code_OK_Button") {
+        Show(Transfer_Code_Popup_OJ, false);
+        Write(Transfer_Code_Text, "");
+    } else if (name == "Transfer_Enter_Button") {
+        Show(Transfer_Popup_OJ, false);
+        if (CodeEntry* entry = Transfer_Code_Entry.Get()) {
+            entry->Clear();
         }
-        link.Data_Save_State = DATA_SAVE_STATE::LOAD_START;
-        link.Loading_Rotation_Panel_View();
-        Link_Script_Backup(link).Service_Game_Data_Load();
-        Show(Restore_YesNo_Popup_OJ, false);
+        Show(Transfer_Entry_Popup_OJ, true);
+    } else if (name == "Transfer_Entry_Cancel_Button") {
+        Show(Transfer_Entry_Popup_OJ, false);
+    } else if (name == "Transfer_Result_OK_Button") {
+        Show(Transfer_Result_Popup_OJ, false);
+    } else if (name == "Transfer_Restore_Button") {
+        Show(Transfer_Result_Popup_OJ, false);
+        Restore_Start();
     } else if (name == "RYN_Cancel_Button") {
         Show(Backup_Total_Popup_OJ, false);
         Show(Restore_YesNo_Popup_OJ, false);
@@ -429,6 +485,80 @@ void OPTION_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
     } else if (name == "Zendesk_Result_OK_Button") {
         Show(Zendesk_Result_Popup_OJ, false);
     }
+}
+
+void OPTION_UI_Script::Restore_Start() {
+    Link_Script& link = Link_Script::i();
+    if (!link.Network_Connect_Check()) {
+        link.Network_ReConnect_Popup();
+        return;
+    }
+    link.Data_Save_State = DATA_SAVE_STATE::LOAD_START;
+    link.Loading_Rotation_Panel_View();
+    // The restore's outcome popups sit in the backup popups, whichever button started it.
+    Show(Backup_Total_Popup_OJ, true);
+    Link_Script_Backup(link).Service_Game_Data_Load();
+    Show(Restore_YesNo_Popup_OJ, false);
+    Show(Backup_Stale_Popup_OJ, false);
+}
+
+void OPTION_UI_Script::Transfer_Code_Request() {
+    Link_Script& link = Link_Script::i();
+    CloudSaveClient cloud(link);
+    if (!cloud.Reachable()) {
+        link.Network_ReConnect_Popup();
+        return;
+    }
+    Show(Transfer_Popup_OJ, false);
+    link.Loading_Rotation_Panel_View();
+    const engine::Ref<OPTION_UI_Script> panel(this);
+    cloud.Transfer_Code([panel](const CloudSaveClient::Outcome& outcome, const std::string& code) {
+        Link_Script::i().Loading_Rotation_Panel_Off();
+        OPTION_UI_Script* live = panel.Get();
+        if (live == nullptr) {
+            return;
+        }
+        if (!outcome.Ok()) {
+            live->Transfer_Result(Transfer_Failure_Text(outcome), false);
+            return;
+        }
+        Write(live->Transfer_Code_Text, code);
+        Show(live->Transfer_Code_Popup_OJ, true);
+    });
+}
+
+void OPTION_UI_Script::Transfer_Link(const std::string& code) {
+    Link_Script& link = Link_Script::i();
+    CloudSaveClient cloud(link);
+    if (!cloud.Reachable()) {
+        link.Network_ReConnect_Popup();
+        return;
+    }
+    link.Loading_Rotation_Panel_View();
+    const engine::Ref<OPTION_UI_Script> panel(this);
+    cloud.Link(code, [panel](const CloudSaveClient::Outcome& outcome) {
+        Link_Script& game = Link_Script::i();
+        game.Loading_Rotation_Panel_Off();
+        OPTION_UI_Script* live = panel.Get();
+        if (live == nullptr) {
+            return;
+        }
+        if (!outcome.Ok()) {
+            // The keypad stays under the message with the code as typed, so a slip is mended there.
+            live->Transfer_Result(Transfer_Failure_Text(outcome), false);
+            return;
+        }
+        Show(live->Transfer_Entry_Popup_OJ, false);
+        // The account's user id is this device's now.
+        Write(live->UserID_Text, "USER ID : " + game.User_ID);
+        live->Transfer_Result(text::Linked, true);
+    });
+}
+
+void OPTION_UI_Script::Transfer_Result(int message, bool linked) {
+    Write(Transfer_Result_Text, Link_Script::i().Text_Data(message));
+    Show(Transfer_Restore_Button_OJ, linked);
+    Show(Transfer_Result_Popup_OJ, true);
 }
 
 void OPTION_UI_Script::Main_Menu_State(MAINMENU_STATE state) {

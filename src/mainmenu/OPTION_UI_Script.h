@@ -1,5 +1,6 @@
 // The option panel: volumes and sensitivities, vibration, notifications, language, help, backup
-// and restore, consent and rating, game-service screens, support and compensation.
+// and restore, moving the account to another device, consent and rating, game-service screens,
+// support and compensation.
 #pragma once
 
 #include "engine/core/Behaviour.h"
@@ -14,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class CodeEntry;
 
 namespace engine {
 class Slider;
@@ -61,6 +64,18 @@ public:
     engine::Ref<engine::GameObject> Restore_YesNo_Popup_OJ;
     engine::Ref<engine::GameObject> Restore_Complete_Popup_OJ;
     engine::Ref<engine::GameObject> Backup_Nodata_Popup_OJ;
+    // The backup was refused because the service holds a newer one: restore first, or leave it.
+    engine::Ref<engine::GameObject> Backup_Stale_Popup_OJ;
+    // Moving the account: the choice between making a code (old device) and entering one (new
+    // device), the code made, the keypad, and how the request ended.
+    engine::Ref<engine::GameObject> Transfer_Popup_OJ;
+    engine::Ref<engine::GameObject> Transfer_Code_Popup_OJ;
+    engine::Ref<engine::Text> Transfer_Code_Text;
+    engine::Ref<engine::GameObject> Transfer_Entry_Popup_OJ;
+    engine::Ref<CodeEntry> Transfer_Code_Entry;
+    engine::Ref<engine::GameObject> Transfer_Result_Popup_OJ;
+    engine::Ref<engine::Text> Transfer_Result_Text;
+    engine::Ref<engine::GameObject> Transfer_Restore_Button_OJ;
     // The second page: accessibility and controls.
     engine::Ref<ACCESSIBILITY_UI_Script> Accessibility_Page;
 
@@ -82,6 +97,10 @@ public:
     void Button_Up_Event(std::string_view Button_OJ_Name);
     void Quenlar_Door_Connect();
     void Panel_View(int View_Check);
+    // The account's one-time code from the save service, shown with its validity.
+    void Transfer_Code_Request();
+    // Takes the account of a typed code over on this device.
+    void Transfer_Link(const std::string& code);
 
     // The gift service's answer: the gold it grants, 0 for anything that is not a positive whole number.
     static int Compensation_Amount(std::string_view answer);
@@ -95,6 +114,9 @@ protected:
 private:
     static engine::Coroutine Door_Connect(OPTION_UI_Script* self);
     void Compensation_Answer(const std::string& answer);
+    // The restore of "RYN_Restore_Button", also offered by the stale-backup popup and after a link.
+    void Restore_Start();
+    void Transfer_Result(int message, bool linked);
     void Back_Key();
     void Copy_Sliders();
     void Last_Backup_Text_Init();

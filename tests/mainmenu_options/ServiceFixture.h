@@ -38,7 +38,22 @@ protected:
         StartWithGiftServer(service->Url());
     }
 
-    // Presses through a popup flow and waits, frames running, until the spinner is gone.
+    static bool Reconnect_Shown() { return engine::GameObject::Find("Networkerror_Popup_Panel") != nullptr; }
+
+    // The panel's spinner goes at the first frame of a backup (its reaction to SAVE_START), so a
+    // backup is over when one of its outcomes shows.
+    void Back_Up() {
+        driver->Tap("Backup_Button");
+        driver->Tap("BUYN_Backup_Button");
+        WaitReal(
+            [&] {
+                return driver->IsShown("Backup_Complete_Popup") || driver->IsShown("Backup_Stale_Popup") ||
+                       Reconnect_Shown();
+            },
+            "the backup's outcome", 8);
+    }
+
+    // Waits, frames running, until the spinner of a restore or a transfer request is gone.
     void Wait_Spinner(const std::string& what, double seconds = 8) {
         WaitReal([] { return engine::GameObject::Find("Loading_Rotation_UI_Panel") == nullptr; }, what,
                  seconds);

@@ -1,9 +1,11 @@
 // The option panel's template: the settings box, the language list, help pages, support, rating
-// information and the backup and restore popups.
+// information, the backup and restore popups and the popups that move the account by a code.
 #include "content/options/OptionsContent.h"
 
 #include "common/ALLDATA.h"
+#include "common/CloudSaveClient.h"
 #include "common/SupportSettings.h"
+#include "content/common/CodeKeypad.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/HudSprites.h"
 #include "engine/core/ConstructionScope.h"
@@ -14,6 +16,7 @@
 #include "mainmenu/OPTION_UI_Script.h"
 #include "platform/http/ServiceConfig.h"
 #include "sound/SoundIndex.h"
+#include "ui/entry/CodeEntry.h"
 
 #include <string>
 #include <tuple>
@@ -32,12 +35,14 @@ constexpr int Options = 2206, Achievements = 2402;
 constexpr int Sound = 2800, Music = 2801, Aim = 2802, Zoom = 2803, Vibration = 2804, On = 2805, Off = 2806;
 constexpr int Notifications = 2807, Language = 2808, Change = 2809, Game_Data = 2810, Backup = 2811;
 constexpr int Restore = 2812, Last_Backup = 2813, Help = 2814, Support = 2815, Privacy = 2816, Rating = 2817;
-constexpr int Leaderboards = 2818, Select_Language = 2819, Accessibility = 2820;
+constexpr int Leaderboards = 2818, Select_Language = 2819, Accessibility = 2820, Transfer = 2821;
+constexpr int Get_Code = 2822, Enter_Code = 2823, Link_Code = 2824;
 constexpr int Backup_Question = 2830, Backup_Done = 2831, Restore_Question = 2832, Restore_Done = 2833;
-constexpr int No_Data = 2834, Backup_Confirm = 2835, Restore_Confirm = 2836;
+constexpr int No_Data = 2834, Backup_Confirm = 2835, Restore_Confirm = 2836, Newer_Backup = 2837;
 constexpr int First_Help_Page = 2840;
 constexpr int Support_Title = 2850, Help_Center = 2851, Compensation = 2852, Rating_Body = 2855;
 constexpr int First_Language_Name = 2860;
+constexpr int Transfer_Note = 2875, Code_Note = 2876, Entry_Title = 2877;
 }  // namespace text
 
 constexpr int kHelpPages = 6;
@@ -144,7 +149,7 @@ void Settings(engine::Transform* box, OPTION_UI_Script& script, engine::GameObje
 
 void Services(engine::Transform* box, OPTION_UI_Script& script, engine::GameObject* panel) {
     engine::GameObject* data =
-        hud::MakeRect("Gamedata_UI", box, {kTopRight, {1, 1}, {-40, -100}, {520, 190}});
+        hud::MakeRect("Gamedata_UI", box, {kTopRight, {1, 1}, {-40, -100}, {520, 250}});
     script.Gamedata_UI_OJ = data;
     engine::Transform* at = &data->transform();
     hud::MakeTextLabel("Gamedata_Caption", at, {kTop, {0.5f, 1}, {0, 0}, {520, 44}}, text::Game_Data, 24);
@@ -154,18 +159,19 @@ void Services(engine::Transform* box, OPTION_UI_Script& script, engine::GameObje
                        text::Last_Backup, 20);
     script.Last_Backup_Text =
         hud::MakeLabel("Last_Backup_Text", at, {kTop, {0.5f, 1}, {132, -126}, {250, 50}}, "---", 24);
+    Button("Transfer_Button", at, {kTop, {0.5f, 1}, {0, -186}, {514, 60}}, panel, false, text::Transfer, 24);
 
     const struct {
         const char* name;
         int caption;
         float x, y;
-    } buttons[] = {{"Help_Button", text::Help, -132, -310},
-                   {"Inquiry_Button", text::Support, 132, -310},
-                   {"achivment", text::Achievements, -132, -384},
-                   {"leaderboard", text::Leaderboards, 132, -384},
-                   {"GDPR_Button", text::Privacy, -132, -458},
-                   {"GRAC_Button", text::Rating, -132, -458},
-                   {"Accessibility_Button", text::Accessibility, 132, -458}};
+    } buttons[] = {{"Help_Button", text::Help, -132, -370},
+                   {"Inquiry_Button", text::Support, 132, -370},
+                   {"achivment", text::Achievements, -132, -444},
+                   {"leaderboard", text::Leaderboards, 132, -444},
+                   {"GDPR_Button", text::Privacy, -132, -518},
+                   {"GRAC_Button", text::Rating, -132, -518},
+                   {"Accessibility_Button", text::Accessibility, 132, -518}};
     for (const auto& entry : buttons) {
         engine::GameObject* button =
             Button(entry.name, box, {kTopRight, {0.5f, 1}, {-300 + entry.x, entry.y}, {250, 64}}, panel,
@@ -277,6 +283,55 @@ void Backup_Popups(engine::Transform* root, OPTION_UI_Script& script, engine::Ga
            "RYC_Backup_Button", text::OK, nullptr);
     Notice("Backup_Nodata_Popup", at, script.Backup_Nodata_Popup_OJ, panel, text::No_Data,
            "NODATA_Backup_Button", text::OK, nullptr);
+    Notice("Backup_Stale_Popup", at, script.Backup_Stale_Popup_OJ, panel, text::Newer_Backup,
+           "Stale_Restore_Button", text::Restore_Confirm, "Stale_Cancel_Button");
+}
+
+void Transfer_Popups(engine::Transform* root, OPTION_UI_Script& script, engine::GameObject* panel) {
+    engine::Transform* choice = Popup("Transfer_Popup", root, {840, 400}, script.Transfer_Popup_OJ);
+    hud::MakeTextLabel("Transfer_Title", choice, {kTop, {0.5f, 1}, {0, -18}, {760, 56}}, text::Transfer, 34)
+        ->color = hud::kAccent;
+    hud::MakeTextLabel("Transfer_Text", choice, {kCentre, kCentre, {0, 30}, {780, 140}}, text::Transfer_Note,
+                       26);
+    Button("Transfer_Code_Button", choice, {kBottom, {0.5f, 0}, {-270, 28}, {250, 84}}, panel, true,
+           text::Get_Code, 24, SoundIndex::UI_Confirm);
+    Button("Transfer_Enter_Button", choice, {kBottom, {0.5f, 0}, {0, 28}, {250, 84}}, panel, true,
+           text::Enter_Code, 24, SoundIndex::UI_Confirm);
+    Button("Transfer_Back_Button", choice, {kBottom, {0.5f, 0}, {270, 28}, {250, 84}}, panel, false,
+           text::Back, 24, SoundIndex::UI_Back);
+
+    engine::Transform* made = Popup("Transfer_Code_Popup", root, {760, 420}, script.Transfer_Code_Popup_OJ);
+    hud::MakeTextLabel("Transfer_Code_Title", made, {kTop, {0.5f, 1}, {0, -18}, {700, 56}}, text::Transfer,
+                       34)
+        ->color = hud::kAccent;
+    script.Transfer_Code_Text =
+        hud::MakeLabel("Transfer_Code_Text", made, {kCentre, kCentre, {0, 70}, {700, 90}}, "", 64);
+    hud::MakeTextLabel("Transfer_Code_Note", made, {kCentre, kCentre, {0, -40}, {720, 110}}, text::Code_Note,
+                       24);
+    Button("Transfer_Code_OK_Button", made, {kBottom, {0.5f, 0}, {0, 28}, {240, 84}}, panel, true, text::OK,
+           28, SoundIndex::UI_Confirm);
+
+    engine::Transform* entry =
+        Popup("Transfer_Entry_Popup", root, {900, 690}, script.Transfer_Entry_Popup_OJ);
+    hud::MakeTextLabel("Transfer_Entry_Title", entry, {kTop, {0.5f, 1}, {0, -12}, {840, 56}},
+                       text::Entry_Title, 28);
+    script.Transfer_Code_Entry =
+        MakeCodeKeypad("Transfer_Code_Entry", entry, {kTop, {0.5f, 1}, {0, -76}, {800, 490}},
+                       CloudSaveClient::Transfer_Code_Alphabet, CloudSaveClient::Transfer_Code_Length,
+                       CloudSaveClient::Transfer_Code_Length / 2, 8, "Transfer_Link_Button", text::Link_Code);
+    Button("Transfer_Entry_Cancel_Button", entry, {kBottom, {0.5f, 0}, {0, 20}, {240, 80}}, panel, false,
+           text::Cancel, 26, SoundIndex::UI_Back);
+
+    // Last, so a refused code shows over the keypad it was typed on.
+    engine::Transform* result =
+        Popup("Transfer_Result_Popup", root, {760, 360}, script.Transfer_Result_Popup_OJ);
+    script.Transfer_Result_Text =
+        hud::MakeLabel("Transfer_Result_Text", result, {kCentre, kCentre, {0, 50}, {700, 180}}, "", 26);
+    Button("Transfer_Result_OK_Button", result, {kBottom, {0.5f, 0}, {-140, 28}, {240, 84}}, panel, false,
+           text::OK, 28, SoundIndex::UI_Confirm);
+    script.Transfer_Restore_Button_OJ =
+        Button("Transfer_Restore_Button", result, {kBottom, {0.5f, 0}, {140, 28}, {240, 84}}, panel, true,
+               text::Restore_Confirm, 28, SoundIndex::UI_Confirm);
 }
 
 engine::GameObject* BuildOptionPanel(engine::Transform* parent) {
@@ -305,6 +360,7 @@ engine::GameObject* BuildOptionPanel(engine::Transform* parent) {
     Help_Popup(root, *script, panel);
     Support_Popups(root, *script, panel);
     Backup_Popups(root, *script, panel);
+    Transfer_Popups(root, *script, panel);
     script->Accessibility_Page = BuildAccessibilityPage(root)->GetComponent<ACCESSIBILITY_UI_Script>();
     return panel;
 }
