@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/entry/CodeEntry.h"
@@ -78,10 +79,12 @@ TEST_F(CodeEntryTest, TakesOnlyItsAlphabetUpToItsLengthAndShowsTheGroups) {
 TEST_F(CodeEntryTest, ConfirmsOnlyAWholeCodeWithItsSeparator) {
     TypeAll("K7M2P9Q");
     EXPECT_FALSE(confirm->interactable);
+    EXPECT_LT(engine::CanvasGroup::EffectiveAlpha(confirm->gameObject()), 1.0f) << "drawn faded";
     entry->Confirm();
     EXPECT_FALSE(confirmed);
     entry->Type('X');
     EXPECT_TRUE(confirm->interactable);
+    EXPECT_EQ(engine::CanvasGroup::EffectiveAlpha(confirm->gameObject()), 1.0f);
     confirm->onClick.Invoke();
     EXPECT_EQ(confirmed, "K7M2-P9QX");
     entry->Erase();

@@ -1,7 +1,9 @@
 // The code entry's typing rules, its keys and the keyboard.
 #include "ui/entry/CodeEntry.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <optional>
 
@@ -49,6 +51,9 @@ void CodeEntry::Set_Erase_Key(engine::Button& key) {
 
 void CodeEntry::Set_Confirm_Key(engine::Button& key) {
     confirmKey = &key;
+    engine::GameObject& object = key.gameObject();
+    engine::CanvasGroup* look = object.GetComponent<engine::CanvasGroup>();
+    confirmLook = look != nullptr ? look : object.AddComponent<engine::CanvasGroup>();
     const engine::Ref<CodeEntry> self(this);
     key.onClick.AddListener([self] {
         if (CodeEntry* entry = self.Get()) {
@@ -115,6 +120,9 @@ void CodeEntry::Refresh() {
     }
     if (engine::Button* key = confirmKey.Get()) {
         key->interactable = Complete();
+    }
+    if (engine::CanvasGroup* look = confirmLook.Get()) {
+        look->alpha = Complete() ? 1.0f : Unready_Alpha;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIEvent.h"
 
@@ -12,12 +13,14 @@
 #include <string_view>
 
 // The code typed so far shows on `display`, padded with placeholders to its full length and split
-// into groups as the code is written. The confirm key can be pressed only once the code is
-// complete. With a keyboard, the letter and digit keys of the alphabet type too (lower case counts
-// as upper case) and Backspace erases; Enter stays the menu focus's, which presses the focused key.
+// into groups as the code is written. The confirm key can be pressed, and is drawn in full, only
+// once the code is complete. With a keyboard, the letter and digit keys of the alphabet type too (lower case
+// counts as upper case) and Backspace erases; Enter stays the menu focus's, which presses the focused key.
 class CodeEntry : public engine::Behaviour {
 public:
     static constexpr char Placeholder = '_';
+    // The confirm key is drawn faded until the code is complete.
+    static constexpr float Unready_Alpha = 0.4f;
 
     // Set by the template: upper-case letters and digits, the number of characters of a code, and
     // the separator written after every `groupSize` characters (0: none).
@@ -60,4 +63,5 @@ private:
 
     std::string typed;
     engine::Ref<engine::Button> confirmKey;
+    engine::Ref<engine::CanvasGroup> confirmLook;
 };
