@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 
 namespace {
@@ -14,6 +15,18 @@ bool ParseNumber(std::string_view text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+// The options whose value is kept as it is given: names, paths and the service's address.
+struct TextOption {
+    std::string_view name;
+    std::string RunOptions::*field;
+};
+constexpr TextOption kTextOptions[] = {
+    {"--scene", &RunOptions::scene},        {"--prefs", &RunOptions::prefsPath},
+    {"--service", &RunOptions::serviceUrl}, {"--assets", &RunOptions::assetRoot},
+    {"--script", &RunOptions::scriptPath},  {"--screenshot", &RunOptions::screenshotPath},
+    {"--record", &RunOptions::recordPath},  {"--replay", &RunOptions::replayPath},
+};
 
 }  // namespace
 
@@ -58,15 +71,17 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
             return true;
         };
         std::string_view v;
-        if (arg == "--help" || arg == "-h") {
+        const auto text = std::find_if(std::begin(kTextOptions), std::end(kTextOptions),
+                                       [&](const TextOption& option) { return option.name == arg; });
+        if (text != std::end(kTextOptions)) {
+            if (!value(v))
+                return parsed;
+            options.*(text->field) = v;
+        } else if (arg == "--help" || arg == "-h") {
             parsed.help = true;
             return parsed;
         } else if (arg == "--headless") {
             options.headless = true;
-        } else if (arg == "--scene") {
-            if (!value(v))
-                return parsed;
-            options.scene = v;
         } else if (arg == "--seed") {
             if (!value(v))
                 return parsed;
@@ -89,22 +104,6 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
                 parsed.error = "--frames needs a count of frames from 1, got \"" + std::string(v) + "\"";
                 return parsed;
             }
-        } else if (arg == "--prefs") {
-            if (!value(v))
-                return parsed;
-            options.prefsPath = v;
-        } else if (arg == "--service") {
-            if (!value(v))
-                return parsed;
-            options.serviceUrl = v;
-        } else if (arg == "--assets") {
-            if (!value(v))
-                return parsed;
-            options.assetRoot = v;
-        } else if (arg == "--script") {
-            if (!value(v))
-                return parsed;
-            options.scriptPath = v;
         } else if (arg == "--mode") {
             if (!value(v))
                 return parsed;
@@ -138,18 +137,6 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
                 return parsed;
             }
             options.consentRegion = v;
-        } else if (arg == "--screenshot") {
-            if (!value(v))
-                return parsed;
-            options.screenshotPath = v;
-        } else if (arg == "--record") {
-            if (!value(v))
-                return parsed;
-            options.recordPath = v;
-        } else if (arg == "--replay") {
-            if (!value(v))
-                return parsed;
-            options.replayPath = v;
         } else if (arg == "--safe-area") {
             if (!value(v))
                 return parsed;
@@ -177,7 +164,8 @@ ParsedOptions ParseRunOptions(int argc, char** argv) {
         const bool conflicting = !options.recordPath.empty() || !options.scriptPath.empty() ||
                                  !options.scene.empty() || options.seeded || options.fixedDt > 0 ||
                                  options.frames > 0 || !options.prefsPath.empty() || !options.mode.empty() ||
-                                 options.stage > 0 || options.bot || options.safeAreaInsets.has_value();
+                                 options.stage > 0 || options.weapon > 0 || options.bot ||
+                                 options.safeAreaInsets.has_value();
         if (conflicting) {
             parsed.error =
                 "--replay takes the scene, game, seed, step, frames and store from its file; it "

@@ -78,10 +78,13 @@ code=$?
 grep -q "has no end line" "$work/err" || fail "cut replay: $(cat "$work/err")"
 [ "$(problems "$work/err" | grep -c .)" -eq 1 ] || fail "cut replay: expected one line: $(cat "$work/err")"
 
-"$game" --replay "$work/run.replay" --seed 3 >"$work/out" 2>"$work/err"
-code=$?
-[ $code -eq 2 ] || fail "--replay with --seed exited $code, expected 2"
-grep -q -- "--replay takes the scene" "$work/err" || fail "--replay with --seed: $(cat "$work/err")"
+for option in "--seed 3" "--weapon 15100"; do
+  # shellcheck disable=SC2086 # the option and its value
+  "$game" --replay "$work/run.replay" $option >"$work/out" 2>"$work/err"
+  code=$?
+  [ $code -eq 2 ] || fail "--replay with $option exited $code, expected 2"
+  grep -q -- "--replay takes the scene" "$work/err" || fail "--replay with $option: $(cat "$work/err")"
+done
 
 [ $failures -eq 0 ] && echo "replay: all checks passed"
 exit $failures
