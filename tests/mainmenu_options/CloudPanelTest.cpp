@@ -213,4 +213,33 @@ TEST_F(UnreachableTransferTest, WithoutTheServiceBothWaysSayNoConnection) {
     EXPECT_TRUE(store.GetString(CloudSaveClient::Token_Key).empty());
 }
 
+// A peer that answers as the test says, in place of the service.
+using TransferAnswerTest = OptionsFixture;
+
+TEST_F(TransferAnswerTest, TheSpinnerShowsWhileARequestRunsAndEveryFailureHasItsMessage) {
+    const auto request = [&] {
+        driver->Tap("Transfer_Button");
+        driver->Tap("Transfer_Code_Button");
+    };
+    const auto result = [&] {
+        WaitReal([&] { return driver->IsShown("Transfer_Result_Popup"); }, "the answer", 10);
+        EXPECT_EQ(engine::GameObject::Find("Loading_Rotation_UI_Panel"), nullptr);
+        EXPECT_FALSE(driver->IsShown("Transfer_Code_Popup"));
+        const std::string shown = driver->TextOf("Transfer_Result_Text");
+        driver->Tap("Transfer_Result_OK_Button");
+        return shown;
+    };
+    peer->Answer(LoopbackPeer::Reply::Body, "<html>maintenance</html>");
+    request();
+    EXPECT_EQ(result(), Game().Text_Data(2880)) << "an answer the service would not give";
+
+    // Last: a silent peer holds its connection until the test ends.
+    peer->Answer(LoopbackPeer::Reply::Silent);
+    request();
+    driver->WaitFrames(30);
+    EXPECT_NE(engine::GameObject::Find("Loading_Rotation_UI_Panel"), nullptr) << "the request is running";
+    EXPECT_EQ(result(), Game().Text_Data(3401)) << "a request that times out";
+    EXPECT_TRUE(store.GetString(CloudSaveClient::Token_Key).empty());
+}
+
 }  // namespace
