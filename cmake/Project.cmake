@@ -42,6 +42,11 @@ function(hr_test_suite name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE hr_options GTest::gtest GTest::gtest_main GTest::gmock ${ARGN})
+  # Full debug information is most of a test file's compile time in the optimised tree; line tables
+  # keep its backtraces. The libraries under test keep theirs, and the sanitizer tree keeps all.
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+    target_compile_options(${name} PRIVATE -g1)
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
                        PROPERTIES ENVIRONMENT "HR_SOURCE_DIR=${PROJECT_SOURCE_DIR};HR_BINARY_DIR=${PROJECT_BINARY_DIR}"
