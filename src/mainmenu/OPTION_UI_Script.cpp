@@ -231,9 +231,7 @@ void OPTION_UI_Script::DataSave_Operation() {
                 Show(Backup_Stale_Popup_OJ, true);
                 break;
             }
-            Show(Backup_Total_Popup_OJ, false);
-            link.Network_ReConnect_Popup();
-            break;
+            [[fallthrough]];
         case DATA_SAVE_STATE::LOAD_FAIL:
             Show(Backup_Total_Popup_OJ, false);
             link.Network_ReConnect_Popup();
@@ -416,9 +414,7 @@ void OPTION_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
     } else if (name == "Restore_Button") {
         Show(Backup_Total_Popup_OJ, true);
         Show(Restore_YesNo_Popup_OJ, true);
-    } else if (name == "RYN_Restore_Button") {
-        Restore_Start();
-    } else if (name == "Stale_Restore_Button") {
+    } else if (name == "RYN_Restore_Button" || name == "Stale_Restore_Button") {
         Restore_Start();
     } else if (name == "Stale_Cancel_Button") {
         Show(Backup_Total_Popup_OJ, false);
