@@ -19,6 +19,18 @@ using Problem = CloudSaveClient::Problem;
 
 CloudSaveClient::Outcome lastOutcome;
 
+// The report's completion may never come for a game manager that is gone, so the state is kept
+// with the manager it belongs to.
+struct {
+    engine::Ref<Link_Script> by;
+    CloudSaveClient::Report state = CloudSaveClient::Report::None;
+} scoreReport;
+
+void Note_Report(Link_Script& link, CloudSaveClient::Report state) {
+    scoreReport.by = engine::Ref<Link_Script>(&link);
+    scoreReport.state = state;
+}
+
 SAVE_Script& Store() {
     return SAVE_Script::i();
 }
@@ -93,6 +105,10 @@ const CloudSaveClient::Outcome& CloudSaveClient::Last_Outcome() {
 
 void CloudSaveClient::Note_Outcome(Outcome outcome) {
     lastOutcome = std::move(outcome);
+}
+
+CloudSaveClient::Report CloudSaveClient::Score_Report() const {
+    return scoreReport.by.Get() == &link ? scoreReport.state : Report::None;
 }
 
 bool CloudSaveClient::Available() const {
@@ -299,8 +315,10 @@ void CloudSaveClient::Link(std::string code, std::function<void(Outcome)> done) 
 
 void CloudSaveClient::Report_Scores(std::vector<std::pair<std::string, std::int64_t>> scores,
                                     std::function<void(Outcome)> done) {
+    Note_Report(link, Report::Sending);
     With_Account([scores = std::move(scores), done = std::move(done)](Link_Script& game, Outcome registered) {
         if (!registered.Ok()) {
+            Note_Report(game, Report::Refused);
             done(registered);
             return;
         }
@@ -312,9 +330,11 @@ void CloudSaveClient::Report_Scores(std::vector<std::pair<std::string, std::int6
         body.Set("scores", std::move(boards));
         const CloudSaveClient client(game);
         Send(game, client.Request("POST", client.Account_Path("/scores"), body.Write()),
-             [done](Link_Script&, HttpResult result) {
+             [done](Link_Script& reported, HttpResult result) {
                  std::optional<JsonValue> answer;
-                 done(Judge(result, answer));
+                 Outcome outcome = Judge(result, answer);
+                 Note_Report(reported, outcome.Ok() ? Report::Taken : Report::Refused);
+                 done(std::move(outcome));
              });
     });
 }

@@ -49,6 +49,8 @@ public:
         std::vector<Score> top;
         std::optional<Score> own;
     };
+    // Where the game manager's last score report stands, for the leaderboard screen.
+    enum class Report { None, Sending, Taken, Refused };
 
     explicit CloudSaveClient(Link_Script& link) : link(link) {}
 
@@ -67,7 +69,8 @@ public:
     void Transfer_Code(std::function<void(Outcome, std::string code)> done);
     // Takes the account of the code on this device: its token and its User_ID.
     void Link(std::string code, std::function<void(Outcome)> done);
-    // Best scores per board (the three leaderboards' identifiers).
+    // Best scores per board (the three leaderboards' identifiers); registers the device first when
+    // it has no account yet.
     void Report_Scores(std::vector<std::pair<std::string, std::int64_t>> scores,
                        std::function<void(Outcome)> done);
     void Leaderboard(std::string board, std::function<void(Board)> done);
@@ -84,6 +87,8 @@ public:
     // What the last backup or restore came to, for the option panel's texts and the tool's line.
     static const Outcome& Last_Outcome();
     static void Note_Outcome(Outcome outcome);
+    // None when this game manager has reported no scores (another one's report does not count).
+    Report Score_Report() const;
 
 private:
     // Completions may come after this object is gone: they get the game manager, never `this`.

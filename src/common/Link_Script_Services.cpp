@@ -46,17 +46,20 @@ void Link_Script::Leaderboard_Send_Record() {
         GAME_SERVICE::ReportLeaderboard(id, scores[board],
                                         [id](bool succeeded) { Log_Report("leaderboard", id, succeeded); });
     }
-    // The same three scores go to the save service's shared leaderboards, when the run has one.
-    if (CloudSaveClient cloud(*this); cloud.Available()) {
+    if (!GAME_SERVICE::Authenticated()) {
+        // A sign-in that failed reports nothing anywhere and opens no screen.
+        return;
+    }
+    // The same three scores go to the save service's shared leaderboards when it can be reached;
+    // the screen opens at once and asks for the shared boards once the service has taken them.
+    if (CloudSaveClient cloud(*this); cloud.Available() && cloud.Reachable()) {
         std::vector<std::pair<std::string, std::int64_t>> shared;
         for (size_t board = 0; board < GAME_SERVICE_IDS::Leaderboards.size(); ++board) {
             shared.emplace_back(std::string(GAME_SERVICE_IDS::Leaderboards[board]), scores[board]);
         }
         cloud.Report_Scores(std::move(shared), [](CloudSaveClient::Outcome) {});
     }
-    if (GAME_SERVICE::Authenticated()) {
-        GAME_SERVICE::ShowLeaderboardUI();
-    }
+    GAME_SERVICE::ShowLeaderboardUI();
 }
 
 void Link_Script::Service_Achievement_Record() {

@@ -1,6 +1,7 @@
 // The cloud commands (the option panel's flows without the UI) against a save service on the
 // loopback, and against services that fail.
 #include "CloudCommands.h"
+#include "DeviceLocalKeys.h"
 #include "PrefsCommands.h"
 #include "common/CloudSaveClient.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
@@ -26,14 +27,7 @@ struct ToolRun {
     std::string out, err;
 };
 
-// Keys the backup blob leaves on the device, being no progress: the
-// options, the device's account, the daily ad counters and the development keys.
-const std::set<std::string> kDeviceLocal = {
-    "Sound", "Option_Sound_BGM", "Control", "Zoom_Control", "Push", "Language", "Vibration", "User_ID",
-    "Agreement_Check", "GDPR_Check", "Review_Popup_Check", "Option_Check", "Option_Sound_BGM_Check",
-    "Bonus_Mode_Odd_Count", "Cloud_Token", "Cloud_Save_Version", "Test_Version", "More",
-    // Written by the panel's reaction when the backup is stored, a moment after the blob was built.
-    "Last_Backup_Date"};
+using cloudtest::kDeviceLocal;
 
 class CloudToolTest : public testing::Test {
 protected:

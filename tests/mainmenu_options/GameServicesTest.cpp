@@ -62,6 +62,11 @@ TEST_F(GameServicesTest, TheLeaderboardButtonSignsInFirstThenReportsAndShowsTheS
     EXPECT_EQ(boards[2].value, 8);
     ASSERT_TRUE(driver->IsShown("Leaderboard_Screen"));
     EXPECT_EQ(driver->TextOf("Leaderboard_Value (1)"), "12,345");
+    // The fixture's gift peer is no save service: once it has refused the shared report, the
+    // screen keeps this device's figures and is the front-most again.
+    WaitReal([] { return engine::GameObject::Find("Loading_Rotation_UI_Panel") == nullptr; },
+             "the shared report", 5);
+    EXPECT_TRUE(driver->IsShown("Leaderboard_Local"));
     // The back key closes the screen, not the option panel under it.
     driver->Back();
     EXPECT_EQ(driver->Find("Leaderboard_Screen"), nullptr);

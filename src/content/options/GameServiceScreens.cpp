@@ -6,10 +6,12 @@
 #include "common/Link_Script.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/HudSprites.h"
+#include "content/mainmenu/MenuPanelParts.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
 #include "services/GAME_SERVICE_Panel_Script.h"
+#include "services/LEADERBOARD_Screen_Script.h"
 #include "sound/SoundIndex.h"
 
 #include <cmath>
@@ -27,6 +29,7 @@ namespace text {
 constexpr int Cancel = 2003, Close = 2004, Achievements = 2402, Leaderboards = 2818;
 constexpr int Services_Title = 3820, Sign_In_Note = 3821, Sign_In = 3822;
 constexpr int First_Leaderboard = 3830, First_Achievement = 3840;
+constexpr int Own_Rank = 3833, Not_Ranked = 3834, Offline_Note = 3835;
 }  // namespace text
 
 std::string Numbered(const std::string& name, int k) {
@@ -73,30 +76,92 @@ engine::GameObject* BuildSignInDialog(engine::Transform* parent) {
     return panel;
 }
 
-// One row per entry: its name on the left and its value on the right.
+// One row per entry from top downwards: its name on the left and its value on the right.
+void Rows(engine::Transform* parent, int rows, int firstName, const std::string& rowName, float rowHeight,
+          float top) {
+    for (int k = 0; k < rows; ++k) {
+        const float y = top - rowHeight * static_cast<float>(k);
+        hud::MakeTextLabel(Numbered(rowName + "_Name", k), parent,
+                           {kTop, {0.5f, 1}, {-130, y}, {500, rowHeight - 6}}, firstName + k, 24,
+                           engine::TextAnchor::MiddleLeft);
+        hud::MakeLabel(Numbered(rowName + "_Value", k), parent,
+                       {kTop, {0.5f, 1}, {270, y}, {220, rowHeight - 6}}, "---", 26,
+                       engine::TextAnchor::MiddleRight);
+    }
+}
+
 engine::GameObject* BuildList(engine::Transform* parent, const std::string& name, int title, int rows,
                               int firstName, const std::string& rowName, float rowHeight) {
     const engine::ConstructionScope building;
     engine::GameObject* panel = nullptr;
     const float height = 190 + rowHeight * static_cast<float>(rows);
     engine::Transform* box = Screen(name, parent, {820, height}, title, panel);
-    for (int k = 0; k < rows; ++k) {
-        const float y = -86 - rowHeight * static_cast<float>(k);
-        hud::MakeTextLabel(Numbered(rowName + "_Name", k), box,
-                           {kTop, {0.5f, 1}, {-130, y}, {500, rowHeight - 6}}, firstName + k, 24,
-                           engine::TextAnchor::MiddleLeft);
-        hud::MakeLabel(Numbered(rowName + "_Value", k), box,
-                       {kTop, {0.5f, 1}, {270, y}, {220, rowHeight - 6}}, "---", 26,
-                       engine::TextAnchor::MiddleRight);
-    }
+    Rows(box, rows, firstName, rowName, rowHeight, -86);
     Button("Close_Button", box, {kBottom, {0.5f, 0}, {0, 24}, {260, 80}}, panel, true, text::Close);
     return panel;
 }
 
+// Rank, player and score across a row of the shared board; the own row puts its label first.
+void ScoreColumns(engine::Transform* row, const std::string& prefix, const std::string& suffix, float left,
+                  float nameWidth) {
+    hud::MakeLabel(prefix + "_Rank" + suffix, row, {{0, 0.5f}, {0, 0.5f}, {left, 0}, {90, 36}}, "", 24,
+                   engine::TextAnchor::MiddleRight);
+    hud::MakeLabel(prefix + "_Name" + suffix, row, {{0, 0.5f}, {0, 0.5f}, {left + 110, 0}, {nameWidth, 36}},
+                   "", 24, engine::TextAnchor::MiddleLeft);
+    hud::MakeLabel(prefix + "_Score" + suffix, row, {{1, 0.5f}, {1, 0.5f}, {-16, 0}, {200, 36}}, "", 24,
+                   engine::TextAnchor::MiddleRight);
+}
+
+// The local view (this device's best on each board, and why the shared boards are not shown) and
+// the shared view (a tab per board, the top rows in a scroll list, the player's own rank), one of
+// them shown by the screen's script.
 engine::GameObject* BuildLeaderboardScreen(engine::Transform* parent) {
-    return BuildList(parent, "Leaderboard_Screen", text::Leaderboards,
-                     static_cast<int>(GAME_SERVICE_IDS::Leaderboards.size()), text::First_Leaderboard,
-                     "Leaderboard", 64);
+    const engine::ConstructionScope building;
+    const int boards = static_cast<int>(GAME_SERVICE_IDS::Leaderboards.size());
+    engine::GameObject* panel = nullptr;
+    engine::Transform* box = Screen("Leaderboard_Screen", parent, {860, 720}, text::Leaderboards, panel);
+    panel->AddComponent<LEADERBOARD_Screen_Script>();
+
+    engine::GameObject* local = hud::MakeStretch(std::string(LEADERBOARD_Screen_Script::Local_View), box);
+    hud::MakeTextLabel("Leaderboard_Local_Note", &local->transform(), {kTop, {0.5f, 1}, {0, -90}, {780, 80}},
+                       text::Offline_Note, 24);
+    Rows(&local->transform(), boards, text::First_Leaderboard, "Leaderboard", 64, -200);
+
+    engine::GameObject* shared = hud::MakeStretch(std::string(LEADERBOARD_Screen_Script::Shared_View), box);
+    for (int k = 0; k < boards; ++k) {
+        const Place tab{kTop, {0.5f, 1}, {-270.0f + 270.0f * static_cast<float>(k), -84}, {260, 64}};
+        engine::GameObject* button =
+            menu_parts::LabelledButton(Numbered("Leaderboard_Tab", k), &shared->transform(), tab, panel,
+                                       false, text::First_Leaderboard + k, 20, SoundIndex::UI_Tab);
+        hud::MakeImage(Numbered("Leaderboard_Tab_Mark", k), &button->transform(),
+                       {{0.5f, 0}, {0.5f, 0}, {0, 0}, {260, 8}}, hud::kAccent)
+            ->gameObject()
+            .SetActive(false);
+    }
+    const menu_parts::CardList list = menu_parts::MakeCardList(
+        "Leaderboard_List", &shared->transform(), {kTop, {0.5f, 1}, {0, -160}, {780, 380}}, {760, 40},
+        LEADERBOARD_Screen_Script::Shown_Rows);
+    for (int row = 0; row < LEADERBOARD_Screen_Script::Shown_Rows; ++row) {
+        engine::GameObject* line = &hud::MakeImage(Numbered("Leaderboard_Row", row), list.content,
+                                                   {kTop, {0.5f, 1}, {0, 0}, {760, 40}},
+                                                   row % 2 == 0 ? hud::kPanelLight : hud::kPanel)
+                                        ->gameObject();
+        ScoreColumns(&line->transform(), "Leaderboard_Row", " (" + std::to_string(row) + ")", 0, 400);
+        line->SetActive(false);
+    }
+    engine::Image* own = hud::MakeImage("Leaderboard_Own", &shared->transform(),
+                                        {kTop, {0.5f, 1}, {0, -548}, {780, 48}}, hud::kAccentDim);
+    hud::MakeTextLabel("Leaderboard_Own_Label", &own->transform(), {{0, 0.5f}, {0, 0.5f}, {12, 0}, {150, 40}},
+                       text::Own_Rank, 22, engine::TextAnchor::MiddleLeft);
+    ScoreColumns(&own->transform(), "Leaderboard_Own", "", 170, 270);
+    hud::MakeTextLabel("Leaderboard_Own_None", &own->transform(), {kCentre, kCentre, {80, 0}, {440, 40}},
+                       text::Not_Ranked, 22)
+        ->gameObject()
+        .SetActive(false);
+    shared->SetActive(false);
+
+    Button("Close_Button", box, {kBottom, {0.5f, 0}, {0, 24}, {260, 80}}, panel, true, text::Close);
+    return panel;
 }
 
 engine::GameObject* BuildAchievementScreen(engine::Transform* parent) {
