@@ -9,6 +9,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "services/Reward.h"
+#include "support/BuildPaths.h"
 #include "support/GameTestSession.h"
 // After the game's headers: the resolver header under httplib defines NO_DATA as a macro.
 #include "server/Backends.h"
@@ -47,8 +48,8 @@ protected:
         return ran;
     }
     Ran Tool(std::vector<std::string> args, const std::string& prefs) {
-        args.insert(args.end(), {"--prefs", prefs, "--service", url, "--assets", HR_TEST_ASSETS_DIR});
-        return Run(HR_TOOL_BINARY, args);
+        args.insert(args.end(), {"--prefs", prefs, "--service", url, "--assets", testsupport::AssetsDir()});
+        return Run(testsupport::ToolBinary(), args);
     }
     static std::string Read(const std::string& path) {
         std::ifstream file(path);
@@ -118,11 +119,14 @@ TEST_F(EndToEndTest, TheShippedProgramsBackUpRestoreGrantAGiftAndShareTheBoards)
 
     // A profile far from the first-run one, backed up from the old phone and restored on a new one
     // that took the account over with a transfer code.
-    ASSERT_EQ(
-        Run(HR_TOOL_BINARY, {"prefs", "init", "--prefs", oldPhone, "--assets", HR_TEST_ASSETS_DIR}).code, 0);
+    ASSERT_EQ(Run(testsupport::ToolBinary(),
+                  {"prefs", "init", "--prefs", oldPhone, "--assets", testsupport::AssetsDir()})
+                  .code,
+              0);
     for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{
              {"User_Gold", "4321"}, {"User_Level", "17"}, {"Stage_1_2", "5"}, {"Level10000", "6"}}) {
-        ASSERT_EQ(Run(HR_TOOL_BINARY, {"prefs", "set", key, "int", value, "--prefs", oldPhone}).code, 0);
+        ASSERT_EQ(
+            Run(testsupport::ToolBinary(), {"prefs", "set", key, "int", value, "--prefs", oldPhone}).code, 0);
     }
     const Ran backup = Tool({"cloud", "backup"}, oldPhone);
     ASSERT_EQ(backup.code, 0) << backup.err;
@@ -146,7 +150,8 @@ TEST_F(EndToEndTest, TheShippedProgramsBackUpRestoreGrantAGiftAndShareTheBoards)
 
     // An operator's gift, claimed by the new phone's game once.
     const std::string userId = platform::SqlitePreferenceStore::Open(newPhone).store->GetString("User_ID");
-    const Ran granted = Run(HR_SERVER_BINARY, {"gift", "add", userId, "500", "--note", "outage", "--db", db});
+    const Ran granted =
+        Run(testsupport::ServerBinary(), {"gift", "add", userId, "500", "--note", "outage", "--db", db});
     ASSERT_EQ(granted.code, 0) << granted.err;
     StartGame(newPhone);
     EXPECT_EQ(Claim(), "500");

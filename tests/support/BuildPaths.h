@@ -11,6 +11,7 @@ const char* AssetsDir();
 const char* SourceDir();
 // The helper programs the crash and kill tests start.
 const char* ServerBinary();
+const char* ToolBinary();
 const char* PrefsCrashChild();
 const char* RestoreCrashChild();
 
