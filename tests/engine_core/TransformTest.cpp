@@ -59,6 +59,26 @@ TEST_F(TransformTest, ReparentingKeepsWorldValuesUnlessAskedNotTo) {
     EXPECT_EQ(item.parent(), nullptr) << "a parent cannot become its own descendant's child";
 }
 
+// World scale is kept between reads like the other world values: each change above a transform,
+// after it was read, must still reach it.
+TEST_F(TransformTest, KeptWorldScaleFollowsEveryChangeAbove) {
+    Transform& top = GameObject::Create("Top")->transform();
+    Transform& middle = GameObject::Create("Middle", &top)->transform();
+    Transform& leaf = GameObject::Create("Leaf", &middle)->transform();
+    Transform& other = GameObject::Create("Other")->transform();
+    leaf.SetLocalScale({1, 2, 1});
+    ExpectNear(leaf.lossyScale(), {1, 2, 1});
+    top.SetLocalScale({2, 2, 2});
+    ExpectNear(leaf.lossyScale(), {2, 4, 2});
+    middle.SetLocalScale({1, 1, 3});
+    ExpectNear(leaf.lossyScale(), {2, 4, 6});
+    other.SetLocalScale({0.5f, 0.5f, 0.5f});
+    middle.SetParent(&other, false);
+    ExpectNear(leaf.lossyScale(), {0.5f, 1, 1.5f});
+    middle.SetParent(nullptr, false);
+    ExpectNear(leaf.lossyScale(), {1, 2, 3});
+}
+
 TEST_F(TransformTest, SiblingOrderMovesAndFinds) {
     Transform& canvas = GameObject::Create("Canvas")->transform();
     Transform& first = GameObject::Create("First", &canvas)->transform();

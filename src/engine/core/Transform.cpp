@@ -54,11 +54,12 @@ void Transform::Detach() {
 }
 
 void Transform::MarkChanged() {
-    if (worldMatrixStale && worldRotationStale) {
+    if (worldMatrixStale && worldRotationStale && worldScaleStale) {
         return;
     }
     worldMatrixStale = true;
     worldRotationStale = true;
+    worldScaleStale = true;
     for (Transform* child : children) {
         child->MarkChanged();
     }
@@ -159,8 +160,12 @@ void Transform::SetRotation(Quaternion world) {
 }
 
 Vector3 Transform::lossyScale() const {
-    const Vector3 parentScale = parentTransform ? parentTransform->lossyScale() : Vector3::one();
-    return Vector3::Scale(parentScale, localScl);
+    if (worldScaleStale) {
+        const Vector3 parentScale = parentTransform ? parentTransform->lossyScale() : Vector3::one();
+        worldScale = Vector3::Scale(parentScale, localScl);
+        worldScaleStale = false;
+    }
+    return worldScale;
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {

@@ -80,6 +80,13 @@ public:
 
     const std::vector<Transform*>& GetChildren() const { return children; }
 
+    // True for the UI's rect transforms, so that the layout's walks over every rectangle can tell
+    // them apart without a dynamic_cast per object and per ancestor.
+    bool isRectTransform() const { return rectTransform; }
+
+protected:
+    explicit Transform(bool rect) : rectTransform(rect) {}
+
 private:
     friend class GameObject;
     friend class Lifecycle;
@@ -96,10 +103,14 @@ private:
     Quaternion localRot = Quaternion::identity();
     Vector3 localScl = Vector3::one();
 
+    const bool rectTransform = false;
+
     mutable Matrix4x4 worldMatrix;
     mutable Quaternion worldRotation;
+    mutable Vector3 worldScale;
     mutable bool worldMatrixStale = true;
     mutable bool worldRotationStale = true;
+    mutable bool worldScaleStale = true;
 };
 
 }  // namespace engine
