@@ -10,6 +10,19 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+// Active objects depth first, parents before children; an object's one rect transform is its
+// transform, so no component list is searched.
+void CanvasRegistry::ReconcileTree(const GameObject& object) {
+    if (!object.activeInHierarchy()) {
+        return;
+    }
+    if (const RectTransform* rect = RectTransform::Of(&object.transform())) {
+        rect->Reconcile();
+    }
+    for (const Transform* child : object.transform().GetChildren()) {
+        ReconcileTree(child->gameObject());
+    }
+}
 
 CanvasRegistry& CanvasRegistry::Current() {
     return Context::Current().System<CanvasRegistry>();
@@ -47,9 +60,7 @@ void CanvasRegistry::UpdateLayout() {
         }
         // Reading each rectangle's geometry writes its local position back, so transforms read by
         // game code and the renderer match the current screen.
-        for (RectTransform* rect : canvas->gameObject().GetComponentsInChildren<RectTransform>()) {
-            rect->Reconcile();
-        }
+        ReconcileTree(canvas->gameObject());
     }
 }
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 class Canvas;
+class GameObject;
 
 class CanvasRegistry : public FrameSystem {
 public:
@@ -32,6 +33,8 @@ public:
     float TextScale() const { return textScale; }
 
 private:
+    static void ReconcileTree(const GameObject& object);
+
     // Registration order; entries leave when their canvas is disabled or destroyed.
     std::vector<Canvas*> canvases;
     float textScale = 1;

@@ -2,6 +2,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -15,7 +16,7 @@ Matrix4x4 LocalMatrix(const Transform& transform) {
 
 // A plain transform between rectangles contributes its own local placement.
 Matrix4x4 CanvasMatrixOf(const Transform& transform) {
-    if (const auto* rect = dynamic_cast<const RectTransform*>(&transform)) {
+    if (const RectTransform* rect = RectTransform::Of(&transform)) {
         return rect->LocalToCanvasMatrix();
     }
     const Transform* parent = transform.parent();
@@ -35,7 +36,7 @@ Canvas* RectTransform::rootCanvas() const {
 }
 
 Rect RectTransform::ParentRect() const {
-    if (const auto* parentRect = dynamic_cast<const RectTransform*>(parent())) {
+    if (const RectTransform* parentRect = RectTransform::Of(parent())) {
         return parentRect->rect();
     }
     return {};
@@ -72,8 +73,12 @@ void RectTransform::Reconcile() const {
     const Vector2 pivotPosition = PivotInParent();
     const Vector3 target{pivotPosition.x, pivotPosition.y, local.z};
     // The local position mirrors the layout values; writing it does not change the object's state
-    // as any reader sees it, which is why const readers may refresh it.
-    const_cast<RectTransform*>(this)->SetLocalPosition(target);
+    // as any reader sees it, which is why const readers may refresh it. A layout pass finds most
+    // rectangles where they were (to the bit), and rewriting those would make every world value
+    // below stale.
+    if (std::memcmp(&target, &local, sizeof target) != 0) {
+        const_cast<RectTransform*>(this)->SetLocalPosition(target);
+    }
     writtenLocalPosition = target;
 }
 

@@ -22,7 +22,18 @@ class Canvas;
 // screen size divided by the canvas scale factor.
 class RectTransform : public Transform {
 public:
-    RectTransform() = default;
+    RectTransform() : Transform(true) {}
+
+    // The transform as a rect transform, or null for a plain one.
+    static RectTransform* Of(Transform* transform) {
+        return transform != nullptr && transform->isRectTransform() ? static_cast<RectTransform*>(transform)
+                                                                    : nullptr;
+    }
+    static const RectTransform* Of(const Transform* transform) {
+        return transform != nullptr && transform->isRectTransform()
+                   ? static_cast<const RectTransform*>(transform)
+                   : nullptr;
+    }
 
     Vector2 anchorMin() const { return anchorMinValue; }
     Vector2 anchorMax() const { return anchorMaxValue; }
