@@ -99,6 +99,7 @@ void AgentCrowd::Remove(int index) {
 }
 
 void AgentCrowd::SetSteering(int index, const AgentSteering& steering) {
+    Forget(index);
     dtCrowdAgentParams params = MakeParams(steering);
     if (slots[static_cast<size_t>(index)].holding) {
         HoldParams(params);
@@ -107,6 +108,7 @@ void AgentCrowd::SetSteering(int index, const AgentSteering& steering) {
 }
 
 void AgentCrowd::Teleport(int index, const NearestPoint& place) {
+    Forget(index);
     dtCrowdAgent& ag = *crowd->getEditableAgent(index);
     float position[3];
     ToArray(place.position, position);
@@ -129,6 +131,7 @@ void AgentCrowd::Teleport(int index, const NearestPoint& place) {
 
 NavMeshPathStatus AgentCrowd::SetGoal(int index, const NearestPoint& goal, bool hold) {
     Slot& slot = slots[static_cast<size_t>(index)];
+    slot.remainingKnown = false;
     slot.hasGoal = true;
     slot.goalRef = goal.ref;
     slot.goal = goal.position;
@@ -142,6 +145,7 @@ NavMeshPathStatus AgentCrowd::SetGoal(int index, const NearestPoint& goal, bool 
 
 void AgentCrowd::ClearGoal(int index) {
     Slot& slot = slots[static_cast<size_t>(index)];
+    slot.remainingKnown = false;
     slot.hasGoal = false;
     slot.holding = false;
     crowd->resetMoveTarget(index);
@@ -150,16 +154,19 @@ void AgentCrowd::ClearGoal(int index) {
 }
 
 void AgentCrowd::Hold(int index) {
+    Forget(index);
     slots[static_cast<size_t>(index)].holding = true;
     HoldParams(crowd->getEditableAgent(index)->params);
 }
 
 void AgentCrowd::Resume(int index) {
+    Forget(index);
     slots[static_cast<size_t>(index)].holding = false;
 }
 
 NavMeshPathStatus AgentCrowd::Plan(int index) {
     Slot& slot = slots[static_cast<size_t>(index)];
+    slot.remainingKnown = false;
     dtCrowdAgent& ag = *crowd->getEditableAgent(index);
     dtNavMeshQuery& query = runtime.query();
     const dtQueryFilter& filter = runtime.filter();
@@ -218,6 +225,7 @@ NavMeshPathStatus AgentCrowd::Plan(int index) {
 }
 
 void AgentCrowd::Update(float deltaTime) {
+    ++updates;
     crowd->update(deltaTime, nullptr);
 }
 
@@ -250,6 +258,20 @@ NavMeshPathStatus AgentCrowd::Status(int index) const {
 }
 
 float AgentCrowd::RemainingDistance(int index) {
+    Slot& slot = slots[static_cast<size_t>(index)];
+    if (slot.remainingKnown && slot.remainingUpdate == updates && slot.remainingMesh == runtime.revision()) {
+        return slot.remaining;
+    }
+    // Measuring may plan the route again, which forgets the answer; it is kept only afterwards.
+    const float remaining = MeasureRemaining(index);
+    slot.remaining = remaining;
+    slot.remainingUpdate = updates;
+    slot.remainingMesh = runtime.revision();
+    slot.remainingKnown = true;
+    return remaining;
+}
+
+float AgentCrowd::MeasureRemaining(int index) {
     const Slot& slot = slots[static_cast<size_t>(index)];
     if (!slot.hasGoal) {
         return 0.0f;

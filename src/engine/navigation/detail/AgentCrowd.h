@@ -3,6 +3,7 @@
 
 #include <DetourCrowd.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -59,7 +60,8 @@ public:
     Vector3 Velocity(int index) const;
     bool PathPending(int index) const;
     NavMeshPathStatus Status(int index) const;
-    // Length of the route still ahead, along its corners; 0 without a goal.
+    // Length of the route still ahead, along its corners; 0 without a goal. Kept until the agent,
+    // the crowd or the mesh changes, since the game and the bot ask every frame.
     float RemainingDistance(int index);
     // The distance to the route's end from the steering corners of the last update, when those
     // reach the end; false when the end is further than the corners look.
@@ -71,14 +73,21 @@ private:
         bool holding = false;
         dtPolyRef goalRef = 0;
         Vector3 goal;
+        bool remainingKnown = false;
+        float remaining = 0;
+        uint64_t remainingUpdate = 0;
+        uint64_t remainingMesh = 0;
     };
 
     NavMeshPathStatus Plan(int index);
+    float MeasureRemaining(int index);
+    void Forget(int index) { slots[static_cast<size_t>(index)].remainingKnown = false; }
     const dtCrowdAgent& agent(int index) const { return *crowd->getAgent(index); }
 
     NavMeshRuntime& runtime;
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd;
     std::vector<Slot> slots;
+    uint64_t updates = 0;  // crowd updates so far
     std::vector<dtPolyRef> pathScratch;
     std::vector<float> cornerScratch;
     std::vector<unsigned char> flagScratch;

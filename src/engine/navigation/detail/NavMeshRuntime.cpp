@@ -185,6 +185,7 @@ bool NavMeshRuntime::Flush() {
     for (int i = 0; i < limit && !upToDate; ++i) {
         cache->update(0.0f, mesh.get(), &upToDate);
     }
+    ++meshRevision;
     pendingChanges = !upToDate;
     return true;
 }

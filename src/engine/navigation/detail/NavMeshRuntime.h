@@ -5,6 +5,7 @@
 #include <DetourNavMeshQuery.h>
 #include <DetourTileCache.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/math/Vector3.h"
@@ -53,6 +54,8 @@ public:
     // tile was rebuilt, which invalidates polygon references into it.
     bool Flush();
     bool hasPendingChanges() const { return pendingChanges; }
+    // Counts the re-bakes that changed the mesh, so answers measured on it can tell they are stale.
+    uint64_t revision() const { return meshRevision; }
 
     // The walkable point nearest to point inside the box of halfExtents around it.
     NearestPoint FindNearest(Vector3 point, Vector3 halfExtents) const;
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<dtNavMeshQuery, NavMeshQueryDeleter> meshQuery;
     dtQueryFilter queryFilter;
     bool pendingChanges = false;
+    uint64_t meshRevision = 0;
 };
 
 }  // namespace engine::navdetail
