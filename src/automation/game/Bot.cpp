@@ -250,8 +250,9 @@ std::vector<Aim_Part> Aim_Parts(ZOMBIE_Script& zombie) {
 }
 
 // Seconds until the zombie's blows (or a boss's) can land: none for one that is attacking, the walk
-// along its path at its speed for the rest.
-float Threat_Of(const ZOMBIE_Script& zombie, engine::Vector3 eye) {
+// along its path at its speed for the rest. Without alongPath the walk is measured straight, which
+// is never longer than the path: a floor that needs no path query.
+float Threat_Of(const ZOMBIE_Script& zombie, engine::Vector3 eye, bool alongPath = true) {
     switch (zombie.Zombie_Move_State) {
         case MOVE::STOP:
         case MOVE::BOSS_APPROACH_STOP:
@@ -272,7 +273,7 @@ float Threat_Of(const ZOMBIE_Script& zombie, engine::Vector3 eye) {
     engine::Vector3 flat = zombie.transform().position() - eye;
     flat.y = 0;
     float path = flat.magnitude();
-    if (agent != nullptr && agent->enabled() && agent->hasPath() && !agent->pathPending()) {
+    if (alongPath && agent != nullptr && agent->enabled() && agent->hasPath() && !agent->pathPending()) {
         path = std::max(path, agent->remainingDistance());
     }
     float speed = agent != nullptr ? agent->speed : zombie.Zombie_Move_Speed;
@@ -523,6 +524,12 @@ std::optional<Bot::Target> Bot::Choose_Target(GAMEPLAY_Script& game, int& closeC
         if (close) {
             ++closeCount;
             bossClose = bossClose || zombie->Is_Boss();
+        }
+        // One that cannot be more pressing than the best so far, even walking straight in, cannot
+        // be chosen; unless it is the target in hand or counts as beside the player, its path
+        // query and rays would change nothing.
+        if (best && !close && id != targetId && Threat_Of(*zombie, eye, false) > best->threat) {
+            continue;
         }
         Target seen;
         seen.id = id;
