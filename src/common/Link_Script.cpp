@@ -26,9 +26,19 @@
 namespace {
 
 GameServices installed;
-engine::Ref<Link_Script> instance;
-// The context the instance was made in: a Ref of another context's object means nothing here.
-engine::Context* instanceContext = nullptr;
+
+// Kept by the context, so a new run (or test) never sees a handle of an earlier one.
+struct InstanceSlot : engine::FrameSystem {
+    engine::Ref<Link_Script> instance;
+};
+
+Link_Script* Current() {
+    if (!engine::Context::HasCurrent()) {
+        return nullptr;
+    }
+    const InstanceSlot* slot = engine::Context::Current().FindSystem<InstanceSlot>();
+    return slot != nullptr ? slot->instance.Get() : nullptr;
+}
 
 // Stand-ins used only when the manager is made without Install, so it still runs (and says so).
 struct FallbackServices {
@@ -49,14 +59,13 @@ int AddCapped(int value, int plus) {
 }  // namespace
 
 Link_Script& Link_Script::i() {
-    if (Exists()) {
-        return *instance.Get();
+    if (Link_Script* existing = Current()) {
+        return *existing;
     }
     engine::GameObject* holder = engine::GameObject::Create("Link_Script");
     engine::DontDestroyOnLoad(holder);
     Link_Script* made = holder->AddComponent<Link_Script>();
-    instance = made;
-    instanceContext = &engine::Context::Current();
+    engine::Context::Current().System<InstanceSlot>().instance = made;
     made->services = installed;
     if (made->services.prefs == nullptr || made->services.clock == nullptr ||
         made->services.device == nullptr) {
@@ -81,8 +90,7 @@ Link_Script& Link_Script::i() {
 }
 
 bool Link_Script::Exists() {
-    return engine::Context::HasCurrent() && instanceContext == &engine::Context::Current() &&
-           instance.Get() != nullptr;
+    return Current() != nullptr;
 }
 
 void Link_Script::Install(const GameServices& services) {
@@ -91,11 +99,10 @@ void Link_Script::Install(const GameServices& services) {
 }
 
 void Link_Script::Reset() {
-    if (Exists()) {
-        engine::Destroy(&instance.Get()->gameObject());
+    if (Link_Script* existing = Current()) {
+        engine::Destroy(&existing->gameObject());
+        engine::Context::Current().System<InstanceSlot>().instance.Reset();
     }
-    instance.Reset();
-    instanceContext = nullptr;
     installed = {};
     SAVE_Script::Reset();
 }

@@ -13,15 +13,18 @@
 namespace {
 
 platform::PreferenceStore* installedStore = nullptr;
-engine::Ref<SAVE_Script> instance;
-// The context the instance was made in: a Ref of another context's object means nothing here.
-engine::Context* instanceContext = nullptr;
+
+// Kept by the context, so a new run (or test) never sees a handle of an earlier one.
+struct InstanceSlot : engine::FrameSystem {
+    engine::Ref<SAVE_Script> instance;
+};
 
 SAVE_Script* Current() {
-    if (!engine::Context::HasCurrent() || instanceContext != &engine::Context::Current()) {
+    if (!engine::Context::HasCurrent()) {
         return nullptr;
     }
-    return instance.Get();
+    const InstanceSlot* slot = engine::Context::Current().FindSystem<InstanceSlot>();
+    return slot != nullptr ? slot->instance.Get() : nullptr;
 }
 
 }  // namespace
@@ -35,8 +38,7 @@ SAVE_Script& SAVE_Script::i() {
     SAVE_Script* made = holder->AddComponent<SAVE_Script>();
     assert(installedStore != nullptr && "SAVE_Script::Install must come before the first i()");
     made->store = installedStore;
-    instance = made;
-    instanceContext = &engine::Context::Current();
+    engine::Context::Current().System<InstanceSlot>().instance = made;
     return *made;
 }
 
@@ -50,9 +52,8 @@ void SAVE_Script::Install(platform::PreferenceStore* store) {
 void SAVE_Script::Reset() {
     if (SAVE_Script* existing = Current()) {
         engine::Destroy(&existing->gameObject());
+        engine::Context::Current().System<InstanceSlot>().instance.Reset();
     }
-    instance.Reset();
-    instanceContext = nullptr;
     installedStore = nullptr;
 }
 

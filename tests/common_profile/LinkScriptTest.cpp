@@ -57,6 +57,34 @@ TEST_F(LinkScriptTest, OneManagerThatSurvivesASceneChange) {
     EXPECT_EQ(Link_Script::i().User_Gold, 0);
 }
 
+// The manager and the save wrapper belong to the engine context they were made in: a context
+// made inside sees neither, and one that takes the place of a context left without Reset (even at
+// the same address) starts without them instead of reading whatever fills their old slots.
+TEST_F(LinkScriptTest, EachContextHasItsOwnManagerAndSaveWrapper) {
+    Link_Script* outer = &Link_Script::i();
+    SAVE_Script* outerSave = &SAVE_Script::i();
+    {
+        engine::Context inner;
+        EXPECT_FALSE(Link_Script::Exists());
+        EXPECT_NE(&Link_Script::i(), outer);
+        EXPECT_NE(&SAVE_Script::i(), outerSave);
+    }
+    EXPECT_EQ(&Link_Script::i(), outer);
+    EXPECT_EQ(&SAVE_Script::i(), outerSave);
+
+    context.reset();
+    context = std::make_unique<engine::Context>();
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject::Create("Filler");
+    }
+    EXPECT_FALSE(Link_Script::Exists());
+    EXPECT_EQ(CountNamed("Link_Script"), 0);
+    Link_Script::i();
+    SAVE_Script::i();
+    EXPECT_EQ(CountNamed("Link_Script"), 1);
+    EXPECT_EQ(CountNamed("SAVE_Script"), 1);
+}
+
 // Half a centimetre of travel at the screen's density: 160 dpi gives 31 pixels, 480 dpi 94.
 TEST_F(LinkScriptTest, TheDragThresholdFollowsTheScreenDensity) {
     engine::Screen::SetDpi(160);

@@ -5,11 +5,14 @@
 
 namespace engine {
 
-// A slot index with the generation it had when the object was made. A slot is reused after its
-// object dies, with a new generation, so a stale id never resolves to the newcomer.
+// A slot index with the generation it had when the object was made, and the epoch of the context
+// that made it. A slot is reused after its object dies, with a new generation, so a stale id never
+// resolves to the newcomer; every context has an epoch of its own, so an id kept from an earlier
+// context never resolves to an object of a later one that happens to sit in the same slot.
 struct ObjectId {
     uint32_t index = 0;
     uint32_t generation = 0;
+    uint32_t epoch = 0;
 
     bool IsNull() const { return index == 0; }
     friend bool operator==(ObjectId a, ObjectId b) = default;

@@ -3,8 +3,18 @@
 
 namespace engine {
 
+namespace {
+
+// Epoch 0 is never handed out, so a default id matches no registry.
+uint32_t NextEpoch() {
+    static uint32_t last = 0;
+    return ++last;
+}
+
+}  // namespace
+
 // Slot 0 stays empty so that a zero id is the null handle.
-ObjectRegistry::ObjectRegistry() : slots(1) {}
+ObjectRegistry::ObjectRegistry() : slots(1), registryEpoch(NextEpoch()) {}
 
 ObjectId ObjectRegistry::Register(Object* object) {
     uint32_t index;
@@ -17,7 +27,7 @@ ObjectId ObjectRegistry::Register(Object* object) {
     }
     slots[index].object = object;
     ++liveCount;
-    return {index, slots[index].generation};
+    return {index, slots[index].generation, registryEpoch};
 }
 
 void ObjectRegistry::Unregister(ObjectId id) {
@@ -32,7 +42,7 @@ void ObjectRegistry::Unregister(ObjectId id) {
 }
 
 Object* ObjectRegistry::Resolve(ObjectId id) const {
-    if (id.index == 0 || id.index >= slots.size()) {
+    if (id.epoch != registryEpoch || id.index == 0 || id.index >= slots.size()) {
         return nullptr;
     }
     const Slot& slot = slots[id.index];

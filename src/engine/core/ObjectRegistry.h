@@ -24,6 +24,7 @@ private:
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
     int liveCount = 0;
+    uint32_t registryEpoch;
 };
 
 }  // namespace engine
