@@ -139,12 +139,78 @@ TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndTakesTheChildren) {
 
     Destroy(parent);
     EXPECT_TRUE(parentRef) << "still there until the end of the frame";
+    EXPECT_EQ(GameObject::Find("Child"), child);
+    EXPECT_TRUE(parent->IsBeingDestroyed());
+    EXPECT_TRUE(child->IsBeingDestroyed());
     context.RunFrame(kFrame);
     EXPECT_FALSE(parentRef);
     EXPECT_FALSE(childRef);
     EXPECT_EQ(GameObject::Find("Child"), nullptr);
-    EXPECT_EQ(journal, (Journal{"p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate", "p.OnDisable",
-                                "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+    // Being destroyed, the tree no longer updates; it is told once, at the sweep.
+    EXPECT_EQ(journal, (Journal{"p.OnDisable", "c.OnDisable", "p.OnDestroy", "c.OnDestroy"}));
+}
+
+// Notes, at each of its calls, whether its object and a watched one read as being destroyed.
+struct DyingProbe : Behaviour {
+    Journal& journal;
+    std::string label;
+    Ref<GameObject> watched;
+    DyingProbe(Journal& journal, std::string label) : journal(journal), label(std::move(label)) {}
+    void Note(const char* what) {
+        std::string line = label + "." + what + (gameObject().IsBeingDestroyed() ? " dying" : "");
+        if (GameObject* other = watched.Get()) {
+            line += other->IsBeingDestroyed() ? " (other dying)" : " (other alive)";
+        }
+        journal.push_back(line);
+    }
+    void Update() override { Note("Update"); }
+    void OnDisable() override { Note("OnDisable"); }
+};
+
+// A delayed destroy leaves its object running until the delay is over; then it and every other
+// object due in the same sweep read as being destroyed before the first of them is told.
+TEST_F(LifecycleTest, DelayedDestroyReadsAsBeingDestroyedOnlyOnceDue) {
+    GameObject* first = GameObject::Create("First");
+    auto* firstProbe = first->AddComponent<DyingProbe>(journal, "first");
+    GameObject* second = GameObject::Create("Second");
+    second->AddComponent<DyingProbe>(journal, "second");
+    firstProbe->watched = second;
+    Destroy(first, 1.5f * kFrame);
+    Destroy(second, 1.5f * kFrame);
+    context.RunFrame(kFrame);
+    EXPECT_FALSE(first->IsBeingDestroyed());
+    EXPECT_TRUE(first->GetComponent<DyingProbe>()->isActiveAndEnabled());
+    context.RunFrame(kFrame);
+    EXPECT_EQ(journal,
+              (Journal{"first.Update (other alive)", "second.Update", "first.Update (other alive)",
+                       "second.Update", "first.OnDisable dying (other dying)", "second.OnDisable dying"}));
+}
+
+// Being destroyed follows the tree as it is when the sweep comes: what leaves a dying parent
+// survives, what joins one goes with it.
+TEST_F(LifecycleTest, BeingDestroyedFollowsChangesOfParent) {
+    GameObject* doomed = GameObject::Create("Doomed");
+    GameObject* rescued = GameObject::Create("Rescued", &doomed->transform());
+    GameObject* grandchild = GameObject::Create("Grandchild", &rescued->transform());
+    GameObject* joiner = GameObject::Create("Joiner");
+    Destroy(doomed);
+    GameObject* born = GameObject::Create("Born", &doomed->transform());
+    EXPECT_TRUE(born->IsBeingDestroyed());
+    EXPECT_TRUE(grandchild->IsBeingDestroyed());
+
+    rescued->transform().SetParent(nullptr);
+    joiner->transform().SetParent(&doomed->transform());
+    EXPECT_FALSE(rescued->IsBeingDestroyed());
+    EXPECT_FALSE(grandchild->IsBeingDestroyed());
+    EXPECT_TRUE(joiner->IsBeingDestroyed());
+    EXPECT_TRUE(doomed->IsBeingDestroyed());
+
+    const Ref<GameObject> joinerRef(joiner), bornRef(born), grandchildRef(grandchild);
+    context.RunFrame(kFrame);
+    EXPECT_FALSE(joinerRef);
+    EXPECT_FALSE(bornRef);
+    EXPECT_TRUE(grandchildRef);
+    EXPECT_EQ(GameObject::Find("Rescued"), rescued);
 }
 
 TEST_F(LifecycleTest, DelayedDestroyCountsScaledTime) {
@@ -219,4 +285,25 @@ TEST(ApplicationPauseTest, EachChangeReachesActiveBehavioursInTheNextFrame) {
     context.RunFrame(0.02f);
     EXPECT_EQ(active->heard, (std::vector<bool>{true, false}));
     EXPECT_TRUE(inactive->heard.empty());
+}
+
+// Each context numbers its objects from the same first slot, so without its own epoch a handle
+// kept from an earlier context would read as whatever the later one made first.
+TEST(RefAcrossContextsTest, AHandleFromAnotherContextResolvesToNothing) {
+    Ref<engine::GameObject> kept;
+    {
+        engine::Context first;
+        kept = engine::GameObject::Create("First");
+        ASSERT_TRUE(kept);
+    }
+    engine::Context second;
+    engine::GameObject* newcomer = engine::GameObject::Create("Second");
+    EXPECT_EQ(newcomer->id().index, kept.id().index) << "the fixture relies on the slot being reused";
+    EXPECT_EQ(kept.Get(), nullptr);
+    {
+        engine::Context inner;
+        EXPECT_EQ(Ref<engine::GameObject>(newcomer).Get(), nullptr) << "nor one of an enclosing context";
+        EXPECT_EQ(engine::GameObject::Create("Inner")->id().index, newcomer->id().index);
+    }
+    EXPECT_EQ(Ref<engine::GameObject>(newcomer).Get(), newcomer);
 }

@@ -139,6 +139,12 @@ void Context::RunDueDestroys() {
         due.push_back(it->target);
     }
     destroyQueue.erase(split, destroyQueue.end());
+    // Every object due now reads as being destroyed before the first OnDisable of the sweep runs.
+    for (ObjectId id : due) {
+        if (auto* object = dynamic_cast<GameObject*>(objects.Resolve(id))) {
+            Lifecycle::MarkBeingDestroyed(*object);
+        }
+    }
     for (ObjectId id : due) {
         Object* target = objects.Resolve(id);
         if (auto* object = dynamic_cast<GameObject*>(target)) {

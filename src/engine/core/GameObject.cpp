@@ -37,6 +37,7 @@ GameObject* GameObject::CreateWithTransform(std::string name, Transform* parent,
         object->transformComponent->parentTransform = parent;
         parent->children.push_back(object->transformComponent);
         object->RefreshHierarchyActive();
+        object->destroyPending = parent->gameObject().destroyPending;
     }
     // A bare transform wakes with its object's first real component, or in WakePending.
     context.pendingAwake.push_back(object->id());
@@ -89,6 +90,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::HierarchyChanged(bool wasActiveInHierarchy) {
+    InheritBeingDestroyed();
     Transform* parent = transformComponent->parent();
     if (parent != nullptr && parent->gameObject().owningScene != owningScene) {
         MoveHierarchyTo(*parent->gameObject().owningScene);
@@ -99,6 +101,18 @@ void GameObject::HierarchyChanged(bool wasActiveInHierarchy) {
     }
     if (wasActiveInHierarchy != activeInHierarchy()) {
         Lifecycle::Refresh(*this);
+    }
+}
+
+void GameObject::InheritBeingDestroyed() {
+    const Transform* parent = transformComponent->parent();
+    const bool pending = destroyRequested || (parent != nullptr && parent->gameObject().destroyPending);
+    if (pending == destroyPending) {
+        return;
+    }
+    destroyPending = pending;
+    for (Transform* child : transformComponent->GetChildren()) {
+        child->gameObject().InheritBeingDestroyed();
     }
 }
 
@@ -199,6 +213,12 @@ void Destroy(Object* target, float delay) {
     }
     Context& context = Context::Current();
     context.destroyQueue.push_back({target->id(), context.time.time + std::max(delay, 0.0f)});
+    // A delayed destroy leaves its object alive, updates and all, until the delay runs out.
+    if (delay <= 0) {
+        if (auto* object = dynamic_cast<GameObject*>(target)) {
+            Lifecycle::MarkBeingDestroyed(*object);
+        }
+    }
 }
 
 void DontDestroyOnLoad(GameObject* object) {

@@ -44,7 +44,8 @@ public:
 
     Transform& transform() const { return *transformComponent; }
     Scene* scene() const { return owningScene; }
-    // Marked by Destroy; the object is still reachable until the end of the frame.
+    // True from Destroy (for a delayed destroy, from when its delay runs out) for the object and
+    // everything under it; the object is still reachable until the end-of-frame sweep takes it.
     bool IsBeingDestroyed() const { return destroyPending; }
 
     template <class T, class... Args>
@@ -143,6 +144,8 @@ private:
     // Brings activeInHierarchy up to date after this object's flag or parent changed, and its
     // descendants' with it.
     void RefreshHierarchyActive();
+    // Recomputes destroyPending here and below, after a request or a change of parent.
+    void InheritBeingDestroyed();
     void MoveHierarchyTo(Scene& target);
 
     template <class T>
@@ -177,6 +180,8 @@ private:
     // activeFlag of this object and every ancestor. Kept rather than walked because every
     // behaviour's update and every tree walk asks for it.
     bool hierarchyActive = true;
+    // Destroy named this object itself; destroyPending also covers a request on an ancestor.
+    bool destroyRequested = false;
     bool destroyPending = false;
     Scene* owningScene = nullptr;
     Transform* transformComponent = nullptr;

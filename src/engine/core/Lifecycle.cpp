@@ -124,6 +124,11 @@ void Lifecycle::Refresh(GameObject& object) {
     }
 }
 
+void Lifecycle::MarkBeingDestroyed(GameObject& object) {
+    object.destroyRequested = true;
+    object.InheritBeingDestroyed();
+}
+
 void Lifecycle::DestroyNow(GameObject& object) {
     std::vector<GameObject*> hierarchy;
     CollectHierarchy(object, hierarchy);

@@ -18,6 +18,8 @@ public:
     static void Refresh(GameObject& object);
     static void RefreshComponent(Component& component);
 
+    // The object and its subtree read as being destroyed from now until the sweep takes them.
+    static void MarkBeingDestroyed(GameObject& object);
     static void DestroyNow(GameObject& object);
     static void DestroyComponentNow(Component& component);
 };
