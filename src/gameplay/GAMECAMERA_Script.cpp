@@ -16,9 +16,7 @@ void GAMECAMERA_Script::Start() {
             GamePlay_Script = owner->GetComponent<GAMEPLAY_Script>();
         }
     }
-    if (Play_Camera) {
-        Play_Camera->motionBlur = false;
-    }
+    Motion_Blur = false;
 }
 
 void GAMECAMERA_Script::LateUpdate() {

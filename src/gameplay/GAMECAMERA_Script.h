@@ -5,22 +5,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
-#include "gameplay/CameraLens.h"
+#include "engine/render/Camera.h"
 
 class GAMEPLAY_Script;
 
-// The two fields of view live on the CameraLens of the rig objects "Play_Camera" and
-// "Weapon_Camera"; the content's CameraLensDriver hands them to the render cameras every frame, so
-// the game side names no renderer type.
+// Play_Camera and Weapon_Camera are the render cameras of the rig objects "Play_Camera" and
+// "Weapon_Camera": the zoom writes their fields of view directly, so the frame that zooms is also
+// drawn zoomed.
 class GAMECAMERA_Script : public engine::Behaviour {
 public:
     engine::Ref<GAMEPLAY_Script> GamePlay_Script;
     engine::Ref<engine::GameObject> Play_Camera_Rotation_OJ;
     engine::Ref<engine::GameObject> Play_Camera_OJ;
-    engine::Ref<CameraLens> Play_Camera;
-    engine::Ref<CameraLens> Weapon_Camera;
+    engine::Ref<engine::Camera> Play_Camera;
+    engine::Ref<engine::Camera> Weapon_Camera;
     engine::Ref<engine::GameObject> Grenade_Explosion_Pos;
     engine::Ref<engine::GameObject> Zombie_LookAt_OJ;
+    // The play camera's motion-blur effect, switched off at start; the renderer draws none, so
+    // this is the switch such an effect would read.
+    bool Motion_Blur = true;
     float Shake_Time = 0;
     // Degrees, the largest offset of pitch and of yaw.
     float Shake_Size = 0;

@@ -8,7 +8,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
-#include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 
 #include <algorithm>

@@ -167,13 +167,15 @@ TEST_F(CameraRigTest, TheStagePostPointIsEquippedInPlace) {
 TEST_F(CameraRigTest, FieldsOfViewLiveOnTheTwoCamerasAndBlurIsSwitchedOff) {
     rig->Play_Camera_FOV(42);
     rig->Weapon_Camera_FOV(35);
-    EXPECT_EQ(automation::Driver::Find(GameplayNames::Play_Camera)->GetComponent<CameraLens>()->fieldOfView,
-              42);
-    EXPECT_EQ(automation::Driver::Find(GameplayNames::Weapon_Camera)->GetComponent<CameraLens>()->fieldOfView,
-              35);
+    EXPECT_EQ(
+        automation::Driver::Find(GameplayNames::Play_Camera)->GetComponent<engine::Camera>()->fieldOfView,
+        42);
+    EXPECT_EQ(
+        automation::Driver::Find(GameplayNames::Weapon_Camera)->GetComponent<engine::Camera>()->fieldOfView,
+        35);
     EXPECT_EQ(rig->Play_Camera_FOV(), 42);
     EXPECT_EQ(rig->Weapon_Camera_FOV(), 35);
-    EXPECT_FALSE(rig->Play_Camera->motionBlur);
+    EXPECT_FALSE(rig->Motion_Blur);
     EXPECT_EQ(rig->GamePlay_Script.Get(), controller);
     EXPECT_EQ(controller->GameCamera_Script.Get(), rig);
 }

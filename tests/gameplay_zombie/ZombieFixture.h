@@ -20,7 +20,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/CONTROL_Panel_Script.h"
-#include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/GameplayNames.h"
@@ -85,7 +84,7 @@ protected:
         rig = camera->AddComponent<GAMECAMERA_Script>();
         playCamera = engine::GameObject::Create(GameplayNames::Play_Camera, &camera->transform());
         rig->Play_Camera_OJ = playCamera;
-        rig->Play_Camera = playCamera->AddComponent<CameraLens>();
+        rig->Play_Camera = playCamera->AddComponent<engine::Camera>();
         hud = engine::GameObject::Create(GameplayNames::Control_Panel)->AddComponent<CONTROL_Panel_Script>();
         for (int i = 0; i < 8; ++i) {
             Point("Zombie_Navi_Start_Pos_" + std::to_string(i), {-7.0f + 2 * i, 0, 14});

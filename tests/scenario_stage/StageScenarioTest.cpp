@@ -6,7 +6,6 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Screen.h"
-#include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/ZOMBIE_Script.h"

@@ -24,7 +24,6 @@
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 #include "gameplay/CONTROL_Panel_Script.h"
-#include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GAMEOVER_Panel_Script.h"
 #include "gameplay/GAMEPLAY_Script.h"

@@ -2,12 +2,10 @@
 #include "content/hud/HudContent.h"
 
 #include "common/GameLayers.h"
-#include "content/hud/CameraLensDriver.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
-#include "gameplay/CameraLens.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GameplayNames.h"
 
@@ -32,18 +30,16 @@ constexpr float kWeaponFar = 5;
 
 // The play camera draws the world and clears to the sky; the weapon camera then draws only the
 // weapon in hand over it, clearing depth alone, so the gun never sinks into a wall or a zombie.
-void AddRenderCamera(engine::GameObject& object, CameraLens& lens, bool weapon) {
+engine::Camera* AddRenderCamera(engine::GameObject& object, bool weapon) {
     auto* camera = object.AddComponent<engine::Camera>();
+    camera->fieldOfView = weapon ? kWeaponFov : kPlayFov;
     const int weaponBit = 1 << GameLayers::First_Person_Weapon;
     camera->clearFlags = weapon ? engine::CameraClearFlags::Depth : engine::CameraClearFlags::Skybox;
     camera->depth = weapon ? 1.0f : 0.0f;
     camera->cullingMask = weapon ? weaponBit : engine::Camera::kEverything & ~weaponBit;
     camera->nearClipPlane = weapon ? kWeaponNear : kPlayNear;
     camera->farClipPlane = weapon ? kWeaponFar : kPlayFar;
-    auto* driver = object.AddComponent<CameraLensDriver>();
-    driver->lens = &lens;
-    driver->camera = camera;
-    driver->Apply();
+    return camera;
 }
 
 }  // namespace
@@ -59,13 +55,8 @@ GAMECAMERA_Script* BuildCameraRig(engine::GameObject& cameraSet) {
     engine::GameObject* view = engine::GameObject::Create("Play_Camera_OJ", &set->transform());
     engine::GameObject* play = engine::GameObject::Create(GameplayNames::Play_Camera, &view->transform());
     engine::GameObject* weapon = engine::GameObject::Create(GameplayNames::Weapon_Camera, &view->transform());
-    auto* playLens = play->AddComponent<CameraLens>();
-    playLens->fieldOfView = kPlayFov;
-    auto* weaponLens = weapon->AddComponent<CameraLens>();
-    weaponLens->fieldOfView = kWeaponFov;
-    weaponLens->motionBlur = false;
-    AddRenderCamera(*play, *playLens, false);
-    AddRenderCamera(*weapon, *weaponLens, true);
+    engine::Camera* playCamera = AddRenderCamera(*play, false);
+    engine::Camera* weaponCamera = AddRenderCamera(*weapon, true);
 
     // Grenades and revives burst a few metres ahead of the post, zombies look at head height.
     engine::GameObject* grenade = engine::GameObject::Create("Grenade_Explosion_Pos", &aimed->transform());
@@ -81,8 +72,8 @@ GAMECAMERA_Script* BuildCameraRig(engine::GameObject& cameraSet) {
 
     rig->Play_Camera_Rotation_OJ = aimed;
     rig->Play_Camera_OJ = view;
-    rig->Play_Camera = playLens;
-    rig->Weapon_Camera = weaponLens;
+    rig->Play_Camera = playCamera;
+    rig->Weapon_Camera = weaponCamera;
     rig->Grenade_Explosion_Pos = grenade;
     rig->Zombie_LookAt_OJ = lookAt;
     return rig;
