@@ -5,6 +5,7 @@
 #include "common/ALLDATA.h"
 #include "common/ALLDATA_Cells.h"
 #include "common/ALLDATA_Schema.h"
+#include "common/QUEST_INDEX.h"
 #include "content/stage/StageContract.h"
 #include "content/stage/StageLayout.h"
 
@@ -27,13 +28,14 @@ const std::set<int> WeaponKeys = {10000, 11000, 12000, 12100, 13000, 13100, 1320
                                   15100, 15200, 16000, 17000, 18000, 19000, 19001, 19002, 19003, 19004};
 
 struct QuestRange {
-    int first;
-    int last;
+    QUEST_INDEX first;
+    QUEST_INDEX last;
     int missionType;
     const char* kind;
 };
-constexpr QuestRange QuestRanges[] = {
-    {100000, 100006, 1, "daily"}, {110000, 110021, 2, "repeat"}, {120000, 120024, 3, "achievement"}};
+constexpr QuestRange QuestRanges[] = {{QUEST_INDEX::D_100000, QUEST_INDEX::D_100006, 1, "daily"},
+                                      {QUEST_INDEX::R_110000, QUEST_INDEX::R_110021, 2, "repeat"},
+                                      {QUEST_INDEX::A_120000, QUEST_INDEX::A_120024, 3, "achievement"}};
 
 constexpr int GearSlots = 5;
 // Stages past this reuse the data of the first ones.
@@ -247,7 +249,7 @@ private:
             return;
         }
         for (const auto& range : QuestRanges) {
-            for (int key = range.first; key <= range.last; ++key) {
+            for (int key = static_cast<int>(range.first); key <= static_cast<int>(range.last); ++key) {
                 if (!quests.rows.contains(key)) {
                     Problem(quests.label + ": " + range.kind + " quest " + std::to_string(key) +
                             " is missing");

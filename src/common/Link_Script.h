@@ -5,6 +5,7 @@
 #include "common/GameEnums.h"
 #include "common/GameServices.h"
 #include "common/OrderedMap.h"
+#include "common/QUEST_INDEX.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
@@ -232,6 +233,9 @@ public:
     void User_Gold_Plus(int Plus_Value);
     void User_Coin_Plus(int Plus_Value);
     void Quest_Count_Check(int _Quest_Index, int _Count, bool Save_Check);
+    void Quest_Count_Check(QUEST_INDEX _Quest_Index, int _Count, bool Save_Check) {
+        Quest_Count_Check(static_cast<int>(_Quest_Index), _Count, Save_Check);
+    }
     void Achievement_Record(int Achivment_Index, int Count);
     void Achievement_Send_Record(int Achivment_Index);
 

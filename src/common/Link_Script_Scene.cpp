@@ -8,6 +8,7 @@
 #include "common/NOTE_POPUP_Panel_Script.h"
 #include "common/Tutorial_Panel_Base.h"
 
+#include "common/CommonNames.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -95,7 +96,7 @@ engine::Coroutine Link_Script::MoveScene(Link_Script* self, std::string Scene_Na
 }
 
 engine::Transform* Link_Script::Prefab_Load(std::string_view path, std::string_view Prefab_Name) {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(CommonNames::Canvas);
     const std::string resource = std::string(path) + std::string(Prefab_Name);
     // Made at the root first so that its own size is what it was authored with; parenting under
     // the canvas would otherwise change it.
@@ -149,17 +150,19 @@ void Link_Script::EventSystem_DPI_Init() {
 }
 
 void Link_Script::Package_UI_Panel_View(int Complete_Check) {
-    Package_UI_Panel_Script = Offer_Panel(*this, "Package_UI_Panel", "Package_UI_Panel_Init", Complete_Check);
+    Package_UI_Panel_Script =
+        Offer_Panel(*this, CommonNames::Package_UI_Panel, CommonNames::Package_UI_Panel_Init, Complete_Check);
 }
 
 void Link_Script::Special_Weapon_UI_Panel_View() {
-    Special_Weapon_UI_Panel_Script = Offer_Panel(*this, "Special_UI_Panel", "Special_Weapon_UI_Init", {});
+    Special_Weapon_UI_Panel_Script =
+        Offer_Panel(*this, CommonNames::Special_UI_Panel, CommonNames::Special_Weapon_UI_Init, {});
 }
 
 void Link_Script::Loading_Panel_View(int View_Check) {
     if (!Loading_Panel_Script) {
         Loading_Panel_Script = PanelOf<::Loading_Panel_Script>(
-            Prefab_Load("100_Common_Prefab/", "Loading_Panel"), "Loading_Panel");
+            Prefab_Load("100_Common_Prefab/", CommonNames::Loading_Panel), CommonNames::Loading_Panel);
     }
     if (::Loading_Panel_Script* panel = Loading_Panel_Script.Get()) {
         Front(*panel, View_Check == 1);
@@ -171,7 +174,8 @@ void Link_Script::Loading_Rotation_Panel_View() {
         return;
     }
     Loading_Rotation_Panel_Script = PanelOf<::Loading_Rotation_Panel_Script>(
-        Prefab_Load("100_Common_Prefab/", "Loading_Rotation_UI_Panel"), "Loading_Rotation_UI_Panel");
+        Prefab_Load("100_Common_Prefab/", CommonNames::Loading_Rotation_UI_Panel),
+        CommonNames::Loading_Rotation_UI_Panel);
 }
 
 void Link_Script::Loading_Rotation_Panel_Off() {
@@ -183,7 +187,8 @@ void Link_Script::Loading_Rotation_Panel_Off() {
 
 void Link_Script::Network_ReConnect_Popup() {
     Network_ReConnect_Popup_Script = PanelOf<NOTE_POPUP_Panel_Script>(
-        Prefab_Load("0_MainMenu_Prefab/", "Networkerror_Popup_Panel"), "Networkerror_Popup_Panel");
+        Prefab_Load("0_MainMenu_Prefab/", CommonNames::Networkerror_Popup_Panel),
+        CommonNames::Networkerror_Popup_Panel);
     if (NOTE_POPUP_Panel_Script* popup = Network_ReConnect_Popup_Script.Get()) {
         popup->SendMessage_Transform.Reset();
         Front(*popup, true);
@@ -192,8 +197,9 @@ void Link_Script::Network_ReConnect_Popup() {
 
 void Link_Script::Tutorial_U_Popup(int Tutorial_Index) {
     if (!Tutorial_UI_Script) {
-        Tutorial_UI_Script = PanelOf<Tutorial_Panel_Base>(
-            Prefab_Load("0_MainMenu_Prefab/", "Tutorial_UI_Panel"), "Tutorial_UI_Panel");
+        Tutorial_UI_Script =
+            PanelOf<Tutorial_Panel_Base>(Prefab_Load("0_MainMenu_Prefab/", CommonNames::Tutorial_UI_Panel),
+                                         CommonNames::Tutorial_UI_Panel);
         if (Tutorial_Panel_Base* made = Tutorial_UI_Script.Get()) {
             made->Panel_View(1);
         }
@@ -207,7 +213,8 @@ void Link_Script::Tutorial_U_Popup(int Tutorial_Index) {
 void Link_Script::LevelUp_Package_UI_Panel_View() {
     if (!LevelUp_Package_UI_Panel_Script) {
         LevelUp_Package_UI_Panel_Script = PanelOf<LevelUp_Package_Panel_Base>(
-            Prefab_Load("0_MainMenu_Prefab/", "LevelUp_Package_UI_Panel"), "LevelUp_Package_UI_Panel");
+            Prefab_Load("0_MainMenu_Prefab/", CommonNames::LevelUp_Package_UI_Panel),
+            CommonNames::LevelUp_Package_UI_Panel);
     }
     if (LevelUp_Package_Panel_Base* panel = LevelUp_Package_UI_Panel_Script.Get()) {
         panel->Panel_View(1);

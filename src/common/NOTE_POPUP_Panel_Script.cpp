@@ -2,6 +2,7 @@
 #include "common/NOTE_POPUP_Panel_Script.h"
 
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 
@@ -25,7 +26,7 @@ void NOTE_POPUP_Panel_Script::Button_Event(std::string_view name) {
     if (name == "Yes_Button") {
         answered = true;
         if (engine::Transform* target = SendMessage_Transform.Get()) {
-            target->gameObject().SendMessage("Note_Popup_Button_Event");
+            target->gameObject().SendMessage(CommonNames::Note_Popup_Button_Event);
         }
         engine::Destroy(&gameObject());
     } else if (name == "OK_Button" || name == "No_Button") {

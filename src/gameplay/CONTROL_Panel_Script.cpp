@@ -2,6 +2,7 @@
 #include "gameplay/CONTROL_Panel_Script.h"
 
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -102,7 +103,7 @@ void CONTROL_Panel_Script::Take_References() {
         }
     }
     if (!Canvas_Transform) {
-        if (engine::GameObject* canvas = engine::GameObject::Find("Canvas")) {
+        if (engine::GameObject* canvas = engine::GameObject::Find(CommonNames::Canvas)) {
             Canvas_Transform = &canvas->transform();
         }
     }

@@ -4,6 +4,7 @@
 #include "common/ALLDATA.h"
 #include "common/GameServices.h"
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -240,9 +241,9 @@ void GAMEPLAY_Script::Result_Countdown_Operation() {
     Weapon_Bullet_Save();
     link.Player_Data_Save();
     if (Result_Max_Head_Shot_Count > 19) {
-        link.Quest_Count_Check(120000, 1, true);
+        link.Quest_Count_Check(QUEST_INDEX::A_120000, 1, true);
         if (Result_Max_Head_Shot_Count > 49) {
-            link.Quest_Count_Check(120001, 1, true);
+            link.Quest_Count_Check(QUEST_INDEX::A_120001, 1, true);
         }
     }
     Save_Missions();

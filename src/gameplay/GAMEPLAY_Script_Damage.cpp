@@ -1,7 +1,9 @@
 // The game controller's side of the blows the player takes: shields, rank loss, health, game over.
 #include "gameplay/GAMEPLAY_Script.h"
 
+#include "common/ItemSlot.h"
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
 #include "sound/SoundIndex.h"
@@ -19,13 +21,13 @@ void GAMEPLAY_Script::Player_HP_Minus(float Minus_Result, DAMAGE_EFFECT_STATE _D
 
     bool shieldUsed = false;
     auto useShield = [&] {
-        link.User_Item_Count[1] -= 1;
+        link.User_Item_Count[ItemSlot::Shield] -= 1;
         Item_Shield_Count -= 1;
         link.Player_Data_Save();
         if (CONTROL_Panel_Script* hud = Hud()) {
             hud->Shield_Count_View(Item_Shield_Count);
         }
-        link.Quest_Count_Check(110012, 1, true);
+        link.Quest_Count_Check(QUEST_INDEX::R_110012, 1, true);
         shieldUsed = true;
     };
     auto loseHealth = [&] {

@@ -2,7 +2,9 @@
 // watching a rewarded advertisement.
 #include "gameplay/GAMEPLAY_Script.h"
 
+#include "common/ItemSlot.h"
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "engine/core/Coroutine.h"
 #include "gameplay/CONTROL_Panel_Script.h"
 #include "gameplay/GAMECAMERA_Script.h"
@@ -11,8 +13,7 @@
 
 namespace {
 
-constexpr int kGrenadeItem = 0;
-constexpr int kGrenadeQuest = 110011;
+constexpr QUEST_INDEX kGrenadeQuest = QUEST_INDEX::R_110011;
 
 }  // namespace
 
@@ -24,7 +25,7 @@ void GAMEPLAY_Script::Grenade_Button_Event() {
         link.GamePlay_Mode == GAMEPLAY_MODE::TRIAL) {
         return;
     }
-    link.User_Item_Count[kGrenadeItem] -= 1;
+    link.User_Item_Count[ItemSlot::Grenade] -= 1;
     Item_Grenade_Count -= 1;
     link.Player_Data_Save();
     if (CONTROL_Panel_Script* hud = Hud()) {
@@ -116,7 +117,7 @@ void GAMEPLAY_Script::Grenade_Ad_Receive_Delegate(AD_CALL_BACK_STATE CallBack_St
             Interstitial_Show_Check = false;
             _grenadeAdCount += 1;
             Item_Grenade_Count += 1;
-            link.User_Item_Count[kGrenadeItem] += 1;
+            link.User_Item_Count[ItemSlot::Grenade] += 1;
             link.Player_Data_Save();
             Effect_Sound(SoundIndex::Item_Pickup);
             if (CONTROL_Panel_Script* hud = Hud()) {

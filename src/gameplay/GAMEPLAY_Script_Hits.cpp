@@ -3,6 +3,7 @@
 #include "gameplay/GAMEPLAY_Script.h"
 
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Quaternion.h"
@@ -25,7 +26,7 @@ constexpr std::string_view kHitBlood = "10_Effect_Prefab/Hit_Blood";
 constexpr std::string_view kSpark = "10_Effect_Prefab/Launcher_Shell_Explosion";
 constexpr std::string_view kGrenadeExplosion = "10_Effect_Prefab/Grenade_Explosion";
 constexpr std::string_view kDamageNum = "Damage_Num_OJ";
-constexpr int kBarrelQuest = 110019;
+constexpr QUEST_INDEX kBarrelQuest = QUEST_INDEX::R_110019;
 constexpr float kKillOutright = -100;
 
 ZOMBIE_Script* Zombie_Of(const engine::Collider& part) {

@@ -2,6 +2,7 @@
 #include "gameplay/GAMEPLAY_Script.h"
 
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "engine/core/Resources.h"
 #include "gameplay/AnalyticsLog.h"
 #include "gameplay/CONTROL_Panel_Script.h"
@@ -18,10 +19,10 @@ namespace {
 // The shop's gold page (SHOP_TYPE GOLD).
 constexpr int kShopGoldPage = 0;
 
-constexpr int kFirstClearQuest = 110000;
-constexpr int kRankSQuest = 110020;
-constexpr int kStageClearQuests[] = {100002, 110001};
-constexpr int kBossClearQuest = 110021;
+constexpr QUEST_INDEX kFirstClearQuest = QUEST_INDEX::R_110000;
+constexpr QUEST_INDEX kRankSQuest = QUEST_INDEX::R_110020;
+constexpr QUEST_INDEX kStageClearQuests[] = {QUEST_INDEX::D_100002, QUEST_INDEX::R_110001};
+constexpr QUEST_INDEX kBossClearQuest = QUEST_INDEX::R_110021;
 
 // Experience factor by stage rank D, C, B, A, S, in tenths: the experience is computed exactly, so
 // 0.9 × 300 pays 270 and never 269 from a float rounding.
@@ -188,7 +189,7 @@ void GAMEPLAY_Script::Stage_Result_Settlement() {
         std::min(link.Survival_Mode_Play_Count + 1, Link_Script::Survival_Mode_Play_MAX);
     link.Bonus_Mode_Play_Count = std::min(link.Bonus_Mode_Play_Count + 1, Link_Script::Bonus_Mode_Play_MAX);
 
-    for (int quest : kStageClearQuests) {
+    for (QUEST_INDEX quest : kStageClearQuests) {
         link.Quest_Count_Check(quest, 1, true);
     }
     if (Boss_Mode_Check) {

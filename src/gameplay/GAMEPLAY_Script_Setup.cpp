@@ -2,8 +2,11 @@
 #include "gameplay/GAMEPLAY_Script.h"
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "common/INVENTORY_Script.h"
+#include "common/ItemSlot.h"
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -97,13 +100,13 @@ void GAMEPLAY_Script::GamePlay_Init() {
 
     Register_Weapons();
 
-    Item_Grenade_Count = std::min(link.User_Item_Count[0], Item_Use_MAX);
-    Item_Shield_Count = std::min(link.User_Item_Count[1], Item_Use_MAX);
+    Item_Grenade_Count = std::min(link.User_Item_Count[ItemSlot::Grenade], Item_Use_MAX);
+    Item_Shield_Count = std::min(link.User_Item_Count[ItemSlot::Shield], Item_Use_MAX);
     Item_EXP_UP_Check = false;
-    if (link.GamePlay_Mode == GAMEPLAY_MODE::STAGE && link.User_Item_Count[3] > 0) {
-        link.User_Item_Count[3] -= 1;
+    if (link.GamePlay_Mode == GAMEPLAY_MODE::STAGE && link.User_Item_Count[ItemSlot::EXP_Up] > 0) {
+        link.User_Item_Count[ItemSlot::EXP_Up] -= 1;
         Item_EXP_UP_Check = true;
-        link.Quest_Count_Check(110014, 1, true);
+        link.Quest_Count_Check(QUEST_INDEX::R_110014, 1, true);
     }
 
     link.Player_Data_Save();
@@ -112,7 +115,7 @@ void GAMEPLAY_Script::GamePlay_Init() {
         if (hud->Grenade_Ad_TouchToStart_OJ) {
             hud->Grenade_Ad_TouchToStart_OJ->SetActive(false);
         }
-        hud->Quick_Reload_Count_View(link.User_Item_Count[2]);
+        hud->Quick_Reload_Count_View(link.User_Item_Count[ItemSlot::Quick_Reload]);
         hud->Shield_Count_View(Item_Shield_Count);
     }
 
@@ -431,13 +434,13 @@ void GAMEPLAY_Script::Result_UI_View(bool View_Check) {
 
 void GAMEPLAY_Script::Shop_UI_View(bool View_Check, int _Shop_Type) {
     if (!Shop_UI_Panel_OJ) {
-        Shop_UI_Panel_OJ = Make_Panel(kMainMenuPrefab, "Shop_UI_Panel");
+        Shop_UI_Panel_OJ = Make_Panel(kMainMenuPrefab, CommonNames::Shop_UI_Panel);
     }
     if (Shop_UI_Panel_OJ) {
         Show_In_Front(*Shop_UI_Panel_OJ, View_Check);
         // The shop lives with the menu's panels, above this layer: it opens its page by message.
         if (View_Check) {
-            Shop_UI_Panel_OJ->SendMessage("Shop_UI_Init", _Shop_Type);
+            Shop_UI_Panel_OJ->SendMessage(CommonNames::Shop_UI_Init, _Shop_Type);
         }
     }
 }

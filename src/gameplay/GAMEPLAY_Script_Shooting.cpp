@@ -4,7 +4,9 @@
 
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
+#include "common/ItemSlot.h"
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
@@ -28,8 +30,7 @@ using BARRELS = WEAPON_Script::MINIGUN_BARRELS_STATE;
 constexpr std::string_view kShotLaser = "10_Effect_Prefab/Shot_Laser";
 constexpr std::string_view kLauncherShell = "10_Effect_Prefab/Launcher_Shell_OJ";
 constexpr std::string_view kRocket = "10_Effect_Prefab/RPG_Rocket_OJ";
-constexpr int kQuickReloadItem = 2;
-constexpr int kQuickReloadQuest = 110013;
+constexpr QUEST_INDEX kQuickReloadQuest = QUEST_INDEX::R_110013;
 
 }  // namespace
 
@@ -115,14 +116,14 @@ void GAMEPLAY_Script::Shot_Operation() {
             Link_Script& link = Link_Script::i();
             // The item paid for this reload's double speed; the weapons that are never sped up
             // never spend one.
-            if (link.User_Item_Count[kQuickReloadItem] >= 1 && link.GamePlay_Mode != GAMEPLAY_MODE::TRIAL &&
-                Player_Gun_Index != Link_Script::RPG_Index &&
+            if (link.User_Item_Count[ItemSlot::Quick_Reload] >= 1 &&
+                link.GamePlay_Mode != GAMEPLAY_MODE::TRIAL && Player_Gun_Index != Link_Script::RPG_Index &&
                 Player_Gun_Index != Link_Script::Bonus_Weapon_Index) {
-                link.User_Item_Count[kQuickReloadItem] -= 1;
+                link.User_Item_Count[ItemSlot::Quick_Reload] -= 1;
                 link.Player_Data_Save();
                 Effect_Sound(SoundIndex::Quick_Reload);
                 if (CONTROL_Panel_Script* hud = Hud()) {
-                    hud->Quick_Reload_Count_View(link.User_Item_Count[kQuickReloadItem]);
+                    hud->Quick_Reload_Count_View(link.User_Item_Count[ItemSlot::Quick_Reload]);
                 }
                 link.Quest_Count_Check(kQuickReloadQuest, 1, true);
             }

@@ -3,6 +3,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "gameplay/CONTROL_Panel_Script.h"
@@ -36,7 +37,7 @@ int Weapon_Type_Quest(const std::string& type) {
         "PISTOL", "REVOLVER", "SMG", "RIFLE", "PUMPSHOTGUN", "AUTOSHOTGUN", "HMG", "MINIGUN", "LAUNCHER"};
     for (size_t i = 0; i < kTypes.size(); ++i) {
         if (type == kTypes[i]) {
-            return 110002 + static_cast<int>(i);
+            return static_cast<int>(QUEST_INDEX::R_110002) + static_cast<int>(i);
         }
     }
     return 0;
@@ -299,7 +300,7 @@ void GAMEPLAY_Script::Zombie_Kill_Count(bool Head_Shot_Check, int Zombie_Sex) {
 
 void GAMEPLAY_Script::Quest_Counters(bool Head_Shot_Check, int Zombie_Sex) {
     Link_Script& link = Link_Script::i();
-    for (int quest : {100006, 120003, 120005}) {
+    for (QUEST_INDEX quest : {QUEST_INDEX::D_100006, QUEST_INDEX::A_120003, QUEST_INDEX::A_120005}) {
         link.Quest_Count_Check(quest, 1, false);
     }
     link.Achievement_Record(static_cast<int>(ACHIVMENT_INDEX::INDEX_7), 1);
@@ -310,14 +311,14 @@ void GAMEPLAY_Script::Quest_Counters(bool Head_Shot_Check, int Zombie_Sex) {
         }
     }
     if (Zombie_Sex == 0) {
-        link.Quest_Count_Check(110015, 1, false);
+        link.Quest_Count_Check(QUEST_INDEX::R_110015, 1, false);
     } else if (Zombie_Sex == 1) {
-        link.Quest_Count_Check(110016, 1, false);
+        link.Quest_Count_Check(QUEST_INDEX::R_110016, 1, false);
     } else if (Zombie_Sex == 2 || Zombie_Sex == 3) {
-        link.Quest_Count_Check(110017, 1, false);
+        link.Quest_Count_Check(QUEST_INDEX::R_110017, 1, false);
     }
     if (Head_Shot_Check) {
-        for (int quest : {110018, 120002, 120004}) {
+        for (QUEST_INDEX quest : {QUEST_INDEX::R_110018, QUEST_INDEX::A_120002, QUEST_INDEX::A_120004}) {
             link.Quest_Count_Check(quest, 1, false);
         }
         link.Achievement_Record(static_cast<int>(ACHIVMENT_INDEX::INDEX_9), 1);

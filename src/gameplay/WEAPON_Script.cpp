@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 
 #include "common/GameEnums.h"
+#include "common/ItemSlot.h"
 #include "common/Link_Script.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -152,7 +153,7 @@ bool WEAPON_Script::Quick_Reload_Check() const {
         Weapon_Index == Link_Script::Bonus_Weapon_Index) {
         return false;
     }
-    return Link_Script::i().User_Item_Count[2] >= 1;
+    return Link_Script::i().User_Item_Count[ItemSlot::Quick_Reload] >= 1;
 }
 
 float WEAPON_Script::Reload_Speed() const {

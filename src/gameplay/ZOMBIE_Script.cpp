@@ -2,6 +2,7 @@
 #include "gameplay/ZOMBIE_Script.h"
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
@@ -144,7 +145,7 @@ void ZOMBIE_Script::Zombie_Init() {
     }
 
     if (!Is_Boss()) {
-        GameObject* canvas = GameObject::Find("Canvas");
+        GameObject* canvas = GameObject::Find(CommonNames::Canvas);
         GameObject* bar = canvas != nullptr && engine::Resources::HasTemplate(kHpBarResource)
                               ? engine::Resources::Instantiate(kHpBarResource, &canvas->transform())
                               : nullptr;

@@ -2,6 +2,8 @@
 // 100 gold for each watched rewarded ad.
 #pragma once
 
+#include "common/QUEST_INDEX.h"
+
 // One daily count in the store ("FreeGold_Daily_Count" with the day, month and year it counts
 // for), so taking free gold from either button uses up the same two.
 class FreeGold_Reward {
@@ -11,7 +13,7 @@ public:
     static constexpr int Daily_MAX = 2;
     // Free_Gold_Count counts rewards up to this and no further.
     static constexpr int Free_Gold_Count_MAX = 200;
-    static constexpr int Free_Gold_Quest = 100005;
+    static constexpr QUEST_INDEX Free_Gold_Quest = QUEST_INDEX::D_100005;
     // The gun that becomes unlockable after this many free-gold rewards.
     static constexpr int Unlock_Weapon_Index = 14000;
     static constexpr int Unlock_Free_Gold_Count = 50;

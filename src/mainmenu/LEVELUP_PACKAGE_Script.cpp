@@ -3,6 +3,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
 #include "engine/core/Log.h"
@@ -67,7 +68,8 @@ void LEVELUP_PACKAGE_Script::Update() {
     // A wait, the starter-package panel or the reconnect question over this screen keep the key.
     const engine::GameObject* reconnect =
         link.Network_ReConnect_Popup_Script ? &link.Network_ReConnect_Popup_Script->gameObject() : nullptr;
-    if (link.Loading_Rotation_Panel_Script || engine::GameObject::Find("Package_UI_Panel") != nullptr ||
+    if (link.Loading_Rotation_Panel_Script ||
+        engine::GameObject::Find(CommonNames::Package_UI_Panel) != nullptr ||
         (reconnect != nullptr && reconnect->activeInHierarchy())) {
         return;
     }

@@ -1,6 +1,7 @@
 // The level-up package screen: three packages of steps that pay gold at player levels once owned.
 #pragma once
 
+#include "common/CommonNames.h"
 #include "common/LevelUp_Package_Panel_Base.h"
 #include "common/Link_Script.h"
 #include "common/OrderedMap.h"
@@ -22,7 +23,7 @@ public:
     using Card_Map = OrderedMap<std::string, engine::Ref<LEVELUP_PACKAGE_LIST_ITEM_Script>>;
 
     static constexpr std::string_view Template_Path = "0_MainMenu_Prefab/";
-    static constexpr std::string_view Template_Name = "LevelUp_Package_UI_Panel";
+    static constexpr std::string_view Template_Name = CommonNames::LevelUp_Package_UI_Panel;
     static constexpr std::string_view List_Item_Template = "0_MainMenu_Prefab/LevelUp_Package_List_Item";
 
     LEVELUP_PACKAGE_TYPE LevelUp_Package_Now_Type = LEVELUP_PACKAGE_TYPE::PACKAGE_3;

@@ -4,6 +4,7 @@
 #include "common/ALLDATA.h"
 #include "common/GameServices.h"
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "common/SAVE_Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -27,8 +28,8 @@
 
 namespace {
 
-constexpr int Survival_Daily_Quest = 100003;
-constexpr int Trial_Daily_Quest = 100004;
+constexpr QUEST_INDEX Survival_Daily_Quest = QUEST_INDEX::D_100003;
+constexpr QUEST_INDEX Trial_Daily_Quest = QUEST_INDEX::D_100004;
 
 // "More" reads -1 until the main menu has been entered once.
 int More_Preference() {

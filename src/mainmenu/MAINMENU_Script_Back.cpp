@@ -1,6 +1,7 @@
 // The back key on the main panel: it closes the front-most small panel, or toggles the quit panel.
 #include "mainmenu/MAINMENU_Script.h"
 
+#include "common/CommonNames.h"
 #include "common/LevelUp_Package_Panel_Base.h"
 #include "common/Link_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
@@ -17,7 +18,8 @@ bool Shown(const engine::Ref<engine::GameObject>& panel) {
 }
 
 // Panels that close themselves on the back key, or wait for an answer, by their template names.
-constexpr std::string_view Self_Closing_Panels[] = {"Package_UI_Panel", "Special_UI_Panel"};
+constexpr std::string_view Self_Closing_Panels[] = {CommonNames::Package_UI_Panel,
+                                                    CommonNames::Special_UI_Panel};
 
 }  // namespace
 

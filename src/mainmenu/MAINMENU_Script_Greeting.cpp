@@ -1,7 +1,9 @@
 // The checks that greet the player on every main-menu entry: a level-up, then the day's attendance.
 #include "mainmenu/MAINMENU_Script.h"
 
+#include "common/ItemSlot.h"
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
 
@@ -10,12 +12,13 @@ namespace {
 // What one level-up pays in gold.
 constexpr int Level_Up_Gold = 10;
 // The achievements that count the player's level.
-constexpr int Level_Achievement_First = 120021;
-constexpr int Level_Achievement_Last = 120024;
+constexpr QUEST_INDEX Level_Achievement_First = QUEST_INDEX::A_120021;
+constexpr QUEST_INDEX Level_Achievement_Last = QUEST_INDEX::A_120024;
 constexpr int Attend_Days = 7;
 
 void Count_Level_Achievements(Link_Script& link) {
-    for (int quest = Level_Achievement_First; quest <= Level_Achievement_Last; ++quest) {
+    for (int quest = static_cast<int>(Level_Achievement_First);
+         quest <= static_cast<int>(Level_Achievement_Last); ++quest) {
         link.Quest_Count_Check(quest, 1, true);
     }
 }
@@ -24,16 +27,16 @@ void Count_Level_Achievements(Link_Script& link) {
 void Attend_Reward(Link_Script& link, int Day) {
     switch (Day) {
         case 1:
-            link.User_Item_Count[0] += 3;
+            link.User_Item_Count[ItemSlot::Grenade] += 3;
             break;
         case 3:
-            link.User_Item_Count[1] += 3;
+            link.User_Item_Count[ItemSlot::Shield] += 3;
             break;
         case 4:
             link.User_Coin_Plus(1000);
             break;
         case 5:
-            link.User_Item_Count[2] += 3;
+            link.User_Item_Count[ItemSlot::Quick_Reload] += 3;
             break;
         case 6:
             link.User_Coin_Plus(3000);

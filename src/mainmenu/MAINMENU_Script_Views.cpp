@@ -1,6 +1,7 @@
 // The main menu's panel views: each panel is made on first use through the game manager's loader.
 #include "mainmenu/MAINMENU_Script.h"
 
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -86,9 +87,9 @@ void MAINMENU_Script::Attend_UI_View(int View_Check) {
 }
 
 void MAINMENU_Script::Shop_UI_View(int View_Check, SHOP_TYPE _Shop_Type) {
-    engine::GameObject* panel = Panel(Shop_UI_Script, "Shop_UI_Panel");
+    engine::GameObject* panel = Panel(Shop_UI_Script, CommonNames::Shop_UI_Panel);
     Front(panel, View_Check);
-    Call(panel, "Shop_UI_Init", static_cast<int>(_Shop_Type));
+    Call(panel, CommonNames::Shop_UI_Init, static_cast<int>(_Shop_Type));
 }
 
 void MAINMENU_Script::Application_Quit_UI_View(int View_Check, bool _MoreGame_Check) {

@@ -3,6 +3,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
@@ -33,7 +34,8 @@ std::string Count_Of(int count, int max) {
 MAINMENU_UI_Script::MAINMENU_UI_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
-    OnMessage("Note_Popup_Button_Event", [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
+    OnMessage(CommonNames::Note_Popup_Button_Event,
+              [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
 }
 
 void MAINMENU_UI_Script::Awake() {

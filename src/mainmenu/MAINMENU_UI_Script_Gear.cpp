@@ -5,6 +5,7 @@
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "gameplay/AnalyticsLog.h"
 #include "gameplay/HudElements.h"
 #include "mainmenu/MAINMENU_Script.h"
@@ -23,8 +24,10 @@ namespace {
 constexpr int kGearSlots = 5;
 constexpr int kFirstItemEntry = 5;
 constexpr int kCoinItemEntry = kFirstItemEntry + WeaponRules::Coin_Item;
-constexpr int kGearQuest = 100001;
-constexpr int kGearAchievements[] = {120006, 120007, 120008, 120009, 120010, 120011, 120012};
+constexpr QUEST_INDEX kGearQuest = QUEST_INDEX::D_100001;
+constexpr QUEST_INDEX kGearAchievements[] = {
+    QUEST_INDEX::A_120006, QUEST_INDEX::A_120007, QUEST_INDEX::A_120008, QUEST_INDEX::A_120009,
+    QUEST_INDEX::A_120010, QUEST_INDEX::A_120011, QUEST_INDEX::A_120012};
 constexpr int kUpgradeNote = 11, kBuyNote = 12;
 
 std::string Comma(int value) {
@@ -169,7 +172,7 @@ void MAINMENU_UI_Script::Gear_Upgrade(int Slot) {
     Top_Bar_Refresh();
     Gear_Item_List_Init(Slot);
     link.Quest_Count_Check(kGearQuest, 1, true);
-    for (int achievement : kGearAchievements) {
+    for (QUEST_INDEX achievement : kGearAchievements) {
         link.Quest_Count_Check(achievement, 1, true);
     }
     link.Achievement_Record(static_cast<int>(ACHIVMENT_INDEX::INDEX_1), 1);

@@ -3,6 +3,7 @@
 
 #include "common/Button_Script.h"
 #include "common/CloudSaveClient.h"
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "common/Link_Script_Backup.h"
 #include "common/TimeStamp.h"
@@ -284,7 +285,7 @@ void OPTION_UI_Script::Back_Key() {
         }
     } else if (Shown(Help_Popup_OJ)) {
         Button_Up_Event("Help_Panel_Back_Button");
-    } else if (Shown("Shop_UI_Panel")) {
+    } else if (Shown(CommonNames::Shop_UI_Panel)) {
         return;
     } else if (Shown(Transfer_Result_Popup_OJ)) {
         Button_Up_Event("Transfer_Result_OK_Button");
@@ -308,7 +309,7 @@ void OPTION_UI_Script::Back_Key() {
         Button_Up_Event("NODATA_Backup_Button");
     } else if (Shown(GRAC_Info_OJ)) {
         Button_Up_Event("GRAC_OK_Button");
-    } else if (Shown("Networkerror_Popup_Panel")) {
+    } else if (Shown(CommonNames::Networkerror_Popup_Panel)) {
         return;
     } else {
         Button_Up_Event("Back_Button");

@@ -2,6 +2,7 @@
 #include "mainmenu/PACKAGE_UI_Script.h"
 
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "gameplay/HudElements.h"
 #include "mainmenu/MAINMENU_Script.h"
@@ -12,7 +13,7 @@ using hud::Show;
 PACKAGE_UI_Script::PACKAGE_UI_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
-    OnMessage("Package_UI_Panel_Init", [this](const engine::MessageArg& arg) {
+    OnMessage(CommonNames::Package_UI_Panel_Init, [this](const engine::MessageArg& arg) {
         const int* check = std::get_if<int>(&arg);
         Package_UI_Panel_Init(check != nullptr ? *check : 0);
     });

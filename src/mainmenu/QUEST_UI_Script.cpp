@@ -3,6 +3,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/input/Input.h"
@@ -77,7 +78,7 @@ void QUEST_UI_Script::Update() {
         return;
     }
     // The shop opened from the top bar over this panel takes the back key for itself.
-    if (engine::GameObject* shop = engine::GameObject::Find("Shop_UI_Panel"); shop != nullptr) {
+    if (engine::GameObject* shop = engine::GameObject::Find(CommonNames::Shop_UI_Panel); shop != nullptr) {
         return;
     }
     Button_Up_Event("Back_Button");

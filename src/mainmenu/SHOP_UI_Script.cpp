@@ -4,6 +4,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/GameEnums.h"
 #include "common/Link_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
@@ -46,12 +47,13 @@ const ALLDATA::SHOP_DATA_CLASS* Coin_Offer(int Slot) {
 SHOP_UI_Script::SHOP_UI_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
-    OnMessage("Shop_UI_Init", [this](const engine::MessageArg& arg) {
+    OnMessage(CommonNames::Shop_UI_Init, [this](const engine::MessageArg& arg) {
         if (const int* page = std::get_if<int>(&arg)) {
             Shop_UI_Init(static_cast<SHOP_TYPE>(*page));
         }
     });
-    OnMessage("Note_Popup_Button_Event", [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
+    OnMessage(CommonNames::Note_Popup_Button_Event,
+              [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
 }
 
 void SHOP_UI_Script::Awake() {

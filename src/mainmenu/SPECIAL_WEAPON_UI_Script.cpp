@@ -2,6 +2,7 @@
 #include "mainmenu/SPECIAL_WEAPON_UI_Script.h"
 
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
 #include "gameplay/HudElements.h"
@@ -14,7 +15,8 @@ using hud::Show;
 SPECIAL_WEAPON_UI_Script::SPECIAL_WEAPON_UI_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
-    OnMessage("Special_Weapon_UI_Init", [this](const engine::MessageArg&) { Special_Weapon_UI_Init(); });
+    OnMessage(CommonNames::Special_Weapon_UI_Init,
+              [this](const engine::MessageArg&) { Special_Weapon_UI_Init(); });
 }
 
 void SPECIAL_WEAPON_UI_Script::Special_Weapon_UI_Init() {

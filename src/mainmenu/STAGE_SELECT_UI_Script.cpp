@@ -3,6 +3,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/GameEnums.h"
 #include "common/Link_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
@@ -48,7 +49,8 @@ void Write(const engine::Ref<engine::Text>& label, std::string text) {
 STAGE_SELECT_UI_Script::STAGE_SELECT_UI_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
-    OnMessage("Note_Popup_Button_Event", [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
+    OnMessage(CommonNames::Note_Popup_Button_Event,
+              [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
     // The main menu shows the panel in STAGE_SELECT_INIT and then asks for the area to show.
     OnMessage("Stage_Select_UI_Init", [this](const engine::MessageArg& arg) {
         const int* area = std::get_if<int>(&arg);

@@ -3,9 +3,11 @@
 #include "mainmenu/WEAPON_UI_Script.h"
 
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
+#include "common/QUEST_INDEX.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -30,9 +32,11 @@ using hud::Write;
 namespace {
 
 constexpr int kLocked = 0, kUnlockable = 1, kOwned = 2;
-constexpr int kUpgradeQuest = 100000;
-constexpr int kBuyAchievements[] = {120013, 120014, 120015, 120016};
-constexpr int kMaxLevelAchievements[] = {120017, 120018, 120019, 120020};
+constexpr QUEST_INDEX kUpgradeQuest = QUEST_INDEX::D_100000;
+constexpr QUEST_INDEX kBuyAchievements[] = {QUEST_INDEX::A_120013, QUEST_INDEX::A_120014,
+                                            QUEST_INDEX::A_120015, QUEST_INDEX::A_120016};
+constexpr QUEST_INDEX kMaxLevelAchievements[] = {QUEST_INDEX::A_120017, QUEST_INDEX::A_120018,
+                                                 QUEST_INDEX::A_120019, QUEST_INDEX::A_120020};
 
 std::string Comma(int value) {
     return Link_Script::String_Format(STRING_FORMAT::INTEGER_COMMA, value);
@@ -71,7 +75,8 @@ WEAPON_UI_Script::WEAPON_UI_Script() {
             Weapon_UI_Init(*index);
         }
     });
-    OnMessage("Note_Popup_Button_Event", [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
+    OnMessage(CommonNames::Note_Popup_Button_Event,
+              [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
 }
 
 void WEAPON_UI_Script::Awake() {
@@ -345,7 +350,7 @@ void WEAPON_UI_Script::Purchased(int Price, const char* Currency) {
     Saved_And_Refreshed();
     Select_Weapon_UI_Init(Now_Select_Index, true);
     Link_Script& link = Link_Script::i();
-    for (int achievement : kBuyAchievements) {
+    for (QUEST_INDEX achievement : kBuyAchievements) {
         link.Quest_Count_Check(achievement, 1, true);
     }
     link.Achievement_Record(static_cast<int>(ACHIVMENT_INDEX::INDEX_3), 1);
@@ -386,7 +391,7 @@ void WEAPON_UI_Script::Upgrade() {
     Star_Replay(card->Level);
     link.Quest_Count_Check(kUpgradeQuest, 1, true);
     if (card->Level == WeaponRules::Max_Level) {
-        for (int achievement : kMaxLevelAchievements) {
+        for (QUEST_INDEX achievement : kMaxLevelAchievements) {
             link.Quest_Count_Check(achievement, 1, true);
         }
         link.Achievement_Record(static_cast<int>(ACHIVMENT_INDEX::INDEX_5), 1);

@@ -1,6 +1,7 @@
 // The terms agreement: its records and putting its screen up.
 #include "services/Terms_Agreement.h"
 
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -29,7 +30,7 @@ void Terms_Agreement::Record_Agreement(bool notification, long long utcTicks) {
 
 bool Terms_Agreement::Load_Agreement(std::function<void()> onAgree, std::function<void()> onDisagree,
                                      bool notification, const std::string& title) {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(CommonNames::Canvas);
     engine::GameObject* made =
         canvas != nullptr ? engine::Resources::Instantiate(Template_Path, &canvas->transform()) : nullptr;
     auto* screen = made != nullptr ? made->GetComponent<TERMS_AGREEMENT_Panel_Script>() : nullptr;

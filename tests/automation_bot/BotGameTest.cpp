@@ -4,6 +4,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
+#include "common/ItemSlot.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ TEST_F(BotFixture, ClearsTheFirstBossStageWithUpgradedStartingWeapons) {
         INVENTORY_Script::Weapon_Dictionary_Add(key).Level = 4;
     }
     Game().User_Gear_Level.fill(4);
-    Game().User_Item_Count[0] = 3;
+    Game().User_Item_Count[ItemSlot::Grenade] = 3;
     Game().User_Coin = 3000;
     LoadStage(20);
     ASSERT_TRUE(PlayUntil([&] { return In_Result(Controller()); }, 10 * 3600)) << Where();

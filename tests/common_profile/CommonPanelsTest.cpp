@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "ProfileFixture.h"
+#include "common/CommonNames.h"
 
 #include <cmath>
 
@@ -34,7 +35,7 @@ protected:
     }
 
     void MakeCanvas() {
-        canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        canvas = engine::GameObject::CreateWith<engine::RectTransform>(CommonNames::Canvas);
         engine::GameObject::CreateWith<engine::RectTransform>("Main_Panel", &canvas->transform());
     }
 
@@ -46,7 +47,7 @@ protected:
 
     void RegisterTemplates() {
         engine::Resources::RegisterTemplate("100_Common_Prefab/Loading_Panel", [](engine::Transform* parent) {
-            engine::GameObject* panel = Panel("Loading_Panel", parent);
+            engine::GameObject* panel = Panel(CommonNames::Loading_Panel, parent);
             auto* script = panel->AddComponent<Loading_Panel_Script>();
             engine::GameObject* text =
                 engine::GameObject::CreateWith<engine::RectTransform>("Progress_Text", &panel->transform());
@@ -55,7 +56,7 @@ protected:
         });
         engine::Resources::RegisterTemplate(
             "100_Common_Prefab/Loading_Rotation_UI_Panel", [](engine::Transform* parent) {
-                engine::GameObject* panel = Panel("Loading_Rotation_UI_Panel", parent);
+                engine::GameObject* panel = Panel(CommonNames::Loading_Rotation_UI_Panel, parent);
                 auto* script = panel->AddComponent<Loading_Rotation_Panel_Script>();
                 script->Icon_Loading = &engine::GameObject::CreateWith<engine::RectTransform>(
                                             "Icon_Loading", &panel->transform())
@@ -64,7 +65,7 @@ protected:
             });
         engine::Resources::RegisterTemplate(
             "0_MainMenu_Prefab/Networkerror_Popup_Panel", [](engine::Transform* parent) {
-                engine::GameObject* panel = Panel("Networkerror_Popup_Panel", parent);
+                engine::GameObject* panel = Panel(CommonNames::Networkerror_Popup_Panel, parent);
                 panel->AddComponent<NOTE_POPUP_Panel_Script>();
                 return panel;
             });
@@ -82,7 +83,7 @@ protected:
 TEST_F(CommonPanelsTest, LoadingPanelIsMadeOnceShownInFrontAndShowsTheProgress) {
     Game().Loading_Panel_View(1);
     Game().Loading_Panel_View(1);
-    EXPECT_EQ(Count("Loading_Panel"), 1);
+    EXPECT_EQ(Count(CommonNames::Loading_Panel), 1);
     Loading_Panel_Script* panel = Game().Loading_Panel_Script.Get();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->gameObject().activeSelf());
@@ -111,13 +112,13 @@ TEST_F(CommonPanelsTest, LoadingPanelIsMadeOnceShownInFrontAndShowsTheProgress) 
     // makes a new panel in the new scene.
     EXPECT_FALSE(Game().Loading_Panel_Script);
     Game().Loading_Panel_View(1);
-    EXPECT_EQ(Count("Loading_Panel"), 1);
+    EXPECT_EQ(Count(CommonNames::Loading_Panel), 1);
 }
 
 TEST_F(CommonPanelsTest, SpinnerTurnsAndIsRemovedByOff) {
     Game().Loading_Rotation_Panel_View();
     Game().Loading_Rotation_Panel_View();
-    EXPECT_EQ(Count("Loading_Rotation_UI_Panel"), 1);
+    EXPECT_EQ(Count(CommonNames::Loading_Rotation_UI_Panel), 1);
     engine::Transform* icon = Game().Loading_Rotation_Panel_Script->Icon_Loading.Get();
     ASSERT_NE(icon, nullptr);
     for (int frame = 0; frame < 5; ++frame) {
@@ -130,20 +131,20 @@ TEST_F(CommonPanelsTest, SpinnerTurnsAndIsRemovedByOff) {
     Game().Loading_Rotation_Panel_Off();
     EXPECT_FALSE(Game().Loading_Rotation_Panel_Script);
     context->RunFrame(0.05f);
-    EXPECT_EQ(Count("Loading_Rotation_UI_Panel"), 0);
+    EXPECT_EQ(Count(CommonNames::Loading_Rotation_UI_Panel), 0);
     Game().Loading_Rotation_Panel_Off();  // nothing left to remove
 }
 
 TEST_F(CommonPanelsTest, ReconnectPopupIsNewEachTimeAndAnyButtonOnlyClosesIt) {
     Game().Network_ReConnect_Popup();
     Game().Network_ReConnect_Popup();
-    EXPECT_EQ(Count("Networkerror_Popup_Panel"), 2);
+    EXPECT_EQ(Count(CommonNames::Networkerror_Popup_Panel), 2);
     NOTE_POPUP_Panel_Script* popup = Game().Network_ReConnect_Popup_Script.Get();
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(popup->SendMessage_Transform);
     EXPECT_EQ(popup->gameObject().SendMessage("Button_Up_Event", std::string("Yes_Button")), 1);
     context->RunFrame(0.05f);
-    EXPECT_EQ(Count("Networkerror_Popup_Panel"), 1);
+    EXPECT_EQ(Count(CommonNames::Networkerror_Popup_Panel), 1);
     EXPECT_FALSE(Game().Network_ReConnect_Popup_Script);
 }
 
@@ -159,7 +160,8 @@ TEST_F(CommonPanelsTest, NotePopupAnswers) {
         engine::GameObject* target = engine::GameObject::Create("Asker");
         auto* asker = target->AddComponent<Loading_Panel_Script>();  // any behaviour can listen
         int received = 0;
-        asker->OnMessage("Note_Popup_Button_Event", [&](const engine::MessageArg&) { ++received; });
+        asker->OnMessage(CommonNames::Note_Popup_Button_Event,
+                         [&](const engine::MessageArg&) { ++received; });
 
         engine::GameObject* made =
             engine::Resources::Instantiate("0_MainMenu_Prefab/Networkerror_Popup_Panel");

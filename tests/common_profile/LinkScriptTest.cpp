@@ -11,6 +11,7 @@
 #include "engine/ui/Screen.h"
 
 #include "ProfileFixture.h"
+#include "common/CommonNames.h"
 
 namespace {
 
@@ -242,17 +243,17 @@ public:
 // The panel is made on the first page offered, then reused and brought to front for every later one.
 TEST_F(LinkScriptTest, TutorialOpensOnlyForAStepNotDoneInOneCachedPanel) {
     engine::Resources::RegisterTemplate("0_MainMenu_Prefab/Tutorial_UI_Panel", [](engine::Transform* parent) {
-        engine::GameObject* panel = engine::GameObject::Create("Tutorial_UI_Panel", parent);
+        engine::GameObject* panel = engine::GameObject::Create(CommonNames::Tutorial_UI_Panel, parent);
         panel->AddComponent<RecordingTutorialPanel>();
         return panel;
     });
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Create(CommonNames::Canvas);
     engine::GameObject::Create("Main_Panel", &canvas->transform());
     Link_Script& game = Game();
     game.Tutorial_Check[3] = 1;
     game.Tutorial_Checking(3);
     EXPECT_FALSE(game.Tutorial_UI_Script);
-    EXPECT_EQ(CountNamed("Tutorial_UI_Panel"), 0);
+    EXPECT_EQ(CountNamed(CommonNames::Tutorial_UI_Panel), 0);
 
     game.Tutorial_Checking(4);
     auto* panel = static_cast<RecordingTutorialPanel*>(game.Tutorial_UI_Script.Get());
@@ -265,7 +266,7 @@ TEST_F(LinkScriptTest, TutorialOpensOnlyForAStepNotDoneInOneCachedPanel) {
     engine::GameObject::Create("Later_Panel", &canvas->transform());
     game.Tutorial_Checking(5);
     EXPECT_EQ(game.Tutorial_UI_Script.Get(), panel);
-    EXPECT_EQ(CountNamed("Tutorial_UI_Panel"), 1);
+    EXPECT_EQ(CountNamed(CommonNames::Tutorial_UI_Panel), 1);
     EXPECT_EQ(panel->opened, (std::vector<int>{4, 5}));
     EXPECT_EQ(canvas->transform().GetChild(canvas->transform().childCount() - 1), &panel->transform());
 
@@ -337,13 +338,13 @@ TEST_F(LinkScriptTest, SceneMoveShowsSmoothedProgressThenActivates) {
 
 TEST_F(LinkScriptTest, PrefabLoadPlacesTheTemplateUnderTheCanvas) {
     engine::Resources::RegisterTemplate("100_Common_Prefab/Loading_Panel", [](engine::Transform* parent) {
-        engine::GameObject* panel = engine::GameObject::Create("Loading_Panel", parent);
+        engine::GameObject* panel = engine::GameObject::Create(CommonNames::Loading_Panel, parent);
         panel->transform().SetLocalPosition({5, 6, 7});
         panel->transform().SetLocalScale({2, 2, 2});
         return panel;
     });
-    engine::GameObject* canvas = engine::GameObject::Create("Canvas");
-    engine::Transform* placed = Game().Prefab_Load("100_Common_Prefab/", "Loading_Panel");
+    engine::GameObject* canvas = engine::GameObject::Create(CommonNames::Canvas);
+    engine::Transform* placed = Game().Prefab_Load("100_Common_Prefab/", CommonNames::Loading_Panel);
     ASSERT_NE(placed, nullptr);
     EXPECT_EQ(placed->parent(), &canvas->transform());
     EXPECT_EQ(placed->localPosition(), (engine::Vector3{0, 0, 0}));

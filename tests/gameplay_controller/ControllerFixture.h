@@ -5,6 +5,7 @@
 #include "support/GameTestSession.h"
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
 #include "engine/core/Context.h"
@@ -64,7 +65,7 @@ protected:
         Game().GamePlay_Mode = mode;
         Game().Select_Stage_Index = stage;
         Game().Select_Area_Index = (stage - 1) / 20 + 1;
-        engine::GameObject::Create("Canvas");
+        engine::GameObject::Create(CommonNames::Canvas);
         engine::GameObject* camera = engine::GameObject::Create(GameplayNames::Camera_SET);
         rig = camera->AddComponent<GAMECAMERA_Script>();
         engine::GameObject* panel = engine::GameObject::Create(GameplayNames::Control_Panel);

@@ -2,6 +2,7 @@
 // kill is worth. The tutorial gate is checked with the real panel in tests/mainmenu_tutorial.
 #include "ControllerFixture.h"
 
+#include "common/ItemSlot.h"
 #include "engine/core/Log.h"
 #include "gameplay/WEAPON_Script.h"
 
@@ -17,11 +18,11 @@ TEST_F(ControllerFixture, ItemsAreCappedAtThreeWithoutTouchingTheStoredCounts) {
     StartGame(GAMEPLAY_MODE::STAGE, 3);
     EXPECT_EQ(controller->Item_Grenade_Count, 3);
     EXPECT_EQ(controller->Item_Shield_Count, 3);
-    EXPECT_EQ(Game().User_Item_Count[0], 5);
-    EXPECT_EQ(Game().User_Item_Count[1], 4);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Grenade], 5);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Shield], 4);
     // Stage mode spends one experience booster at every start while the player owns one.
     EXPECT_TRUE(controller->Item_EXP_UP_Check);
-    EXPECT_EQ(Game().User_Item_Count[3], 1);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::EXP_Up], 1);
     EXPECT_EQ(QuestCount(110014), boosterQuest + 1);
 }
 
@@ -29,7 +30,7 @@ TEST_F(ControllerFixture, OtherModesKeepTheExperienceBooster) {
     Game().User_Item_Count = {1, 0, 100, 2};
     StartGame(GAMEPLAY_MODE::SURVIVAL);
     EXPECT_FALSE(controller->Item_EXP_UP_Check);
-    EXPECT_EQ(Game().User_Item_Count[3], 2);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::EXP_Up], 2);
     EXPECT_EQ(controller->Item_Grenade_Count, 1);
     EXPECT_EQ(controller->Item_Shield_Count, 0);
 }
@@ -130,7 +131,7 @@ TEST_F(ControllerFixture, BlowsSpendShieldsOrRankAndHealthByMode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        Game().User_Item_Count[1] = c.shields + 1;
+        Game().User_Item_Count[ItemSlot::Shield] = c.shields + 1;
         BuildScene(c.mode, 3);
         Frames(3);
         controller->Item_Shield_Count = c.shields;
@@ -144,7 +145,7 @@ TEST_F(ControllerFixture, BlowsSpendShieldsOrRankAndHealthByMode) {
         EXPECT_FLOAT_EQ(controller->Player_HP, c.hpAfter);
         EXPECT_EQ(controller->Item_Shield_Count, c.shieldsAfter);
         const int used = c.shields - c.shieldsAfter;
-        EXPECT_EQ(Game().User_Item_Count[1], c.shields + 1 - used);
+        EXPECT_EQ(Game().User_Item_Count[ItemSlot::Shield], c.shields + 1 - used);
         EXPECT_EQ(QuestCount(110012), shieldQuest + used);
         EXPECT_FLOAT_EQ(controller->Game_Rank_Point, c.rankPointsAfter);
         EXPECT_EQ(controller->Game_Rank, static_cast<int>(c.rankPointsAfter / 100));

@@ -1,5 +1,6 @@
 // The HUD's drawn look: its sprites, the skins and icons the layout gives, the fire button's pressed look.
 #include "HudFixture.h"
+#include "common/CommonNames.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/HudSprites.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,7 @@ protected:
     }
     void RebuildWithSprites() {
         RegisterSheet();
-        engine::Destroy(engine::GameObject::Find("Canvas"));
+        engine::Destroy(engine::GameObject::Find(CommonNames::Canvas));
         Frame();
         content::BuildStageHud();
         panel = engine::GameObject::Find(GameplayNames::Control_Panel)->GetComponent<CONTROL_Panel_Script>();

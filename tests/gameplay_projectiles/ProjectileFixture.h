@@ -7,6 +7,7 @@
 #include "support/TestGeometry.h"
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
 #include "content/effects/EffectTemplates.h"
@@ -93,7 +94,8 @@ protected:
         ground->transform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<engine::BoxCollider>(engine::Vector3{200, 1, 200});
 
-        engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        engine::GameObject* canvas =
+            engine::GameObject::CreateWith<engine::RectTransform>(CommonNames::Canvas);
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* camera = engine::GameObject::Create(GameplayNames::Camera_SET);
         camera->transform().SetPosition({0, 1.6f, -20});

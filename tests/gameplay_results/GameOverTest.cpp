@@ -1,6 +1,7 @@
 // Game over: continue prices, paying for a continue, too little gold, and the daily advertisement revive.
 #include "ResultsFixture.h"
 
+#include "common/CommonNames.h"
 #include "engine/ui/RectTransform.h"
 #include "gameplay/GameplayNames.h"
 
@@ -80,8 +81,9 @@ TEST_F(GameOverTest, TooLittleGoldSaysSoOrOpensTheShop) {
     LeaveGame();
 
     engine::Resources::RegisterTemplate(
-        std::string(GAMEPLAY_Script::Shop_UI_Panel_Path),
-        [](engine::Transform* parent) { return engine::GameObject::Create("Shop_UI_Panel", parent); });
+        std::string(GAMEPLAY_Script::Shop_UI_Panel_Path), [](engine::Transform* parent) {
+            return engine::GameObject::Create(CommonNames::Shop_UI_Panel, parent);
+        });
     StartGame(GAMEPLAY_MODE::STAGE);
     Die();
     driver->Tap(GameplayNames::Continue_Button);

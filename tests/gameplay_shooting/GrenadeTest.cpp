@@ -2,13 +2,15 @@
 // with a rewarded advertisement with its limit per game.
 #include "ShootingFixture.h"
 
+#include "common/ItemSlot.h"
+
 class GrenadeTest : public ShootingFixture {
 protected:
     WEAPON_Script* grenade = nullptr;
 
     void StartWithGrenades(int count, GAMEPLAY_MODE mode = GAMEPLAY_MODE::STAGE) {
         BuildScene(mode);
-        Game().User_Item_Count[0] = count;
+        Game().User_Item_Count[ItemSlot::Grenade] = count;
         controller->Item_Grenade_Count = count;
         grenade = Give(Link_Script::Grenade_Index, 0, 0);
     }
@@ -27,7 +29,7 @@ TEST_F(GrenadeTest, AThrowHidesTheWeaponThenBlastsEveryZombieAlikeAtAnyDistance)
     controller->Grenade_Button_Event();
     EXPECT_TRUE(controller->Grenade_Ani_Check);
     EXPECT_EQ(controller->Item_Grenade_Count, 1);
-    EXPECT_EQ(Game().User_Item_Count[0], 1);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Grenade], 1);
     EXPECT_FALSE(rifle->gameObject().activeSelf());
     EXPECT_TRUE(grenade->gameObject().activeSelf());
     EXPECT_TRUE(grenade->Animation_isPlaying(WEAPON_Script::Ani_Grenade_Shot));
@@ -116,7 +118,7 @@ TEST_F(GrenadeTest, AWatchedAdvertisementGivesAGrenadeAndWaitsForTheTouch) {
     ASSERT_TRUE(ads->Watch_To_End());
     EXPECT_EQ(controller->_grenadeAdCount, 1);
     EXPECT_EQ(controller->Item_Grenade_Count, 1);
-    EXPECT_EQ(Game().User_Item_Count[0], 1);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Grenade], 1);
     EXPECT_FALSE(controller->Interstitial_Show_Check);
     EXPECT_FALSE(controller->_grenadeAdRewarded);
     // Closed after the reward: still paused until the marker is touched.

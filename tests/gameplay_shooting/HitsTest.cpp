@@ -2,6 +2,7 @@
 // numbers, barrels, and damage to every zombie.
 #include "ShootingFixture.h"
 
+#include "common/CommonNames.h"
 #include "gameplay/DAMAGE_NUM_Script.h"
 #include "gameplay/THROW_ITEM_Script.h"
 
@@ -68,7 +69,7 @@ TEST_F(HitsTest, DamageOfOneHitByCriticalHeadShotAndGear) {
         controller->Zombie_Hit_Operation(zombie, HitOn(zombie, c.part));
         EXPECT_NEAR(1000 - zombie->Zombie_NOW_HP, expected, 1e-3f);
 
-        const auto numbers = engine::GameObject::Find("Canvas")->transform().GetChildren();
+        const auto numbers = engine::GameObject::Find(CommonNames::Canvas)->transform().GetChildren();
         ASSERT_FALSE(numbers.empty());
         auto* number = numbers.back()->gameObject().GetComponent<DAMAGE_NUM_Script>();
         ASSERT_NE(number, nullptr);

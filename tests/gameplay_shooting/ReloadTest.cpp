@@ -2,6 +2,7 @@
 // a reload, weapon changes and the survival chooser.
 #include "ShootingFixture.h"
 
+#include "common/ItemSlot.h"
 #include "gameplay/GameplayNames.h"
 
 class ReloadTest : public ShootingFixture {
@@ -162,7 +163,7 @@ TEST_F(ReloadTest, AFinishedReloadSpendsAQuickReloadExceptOnSpecialWeaponsAndInT
         TearDown();
         SetUp();
         BuildScene(c.mode);
-        Game().User_Item_Count[2] = 3;
+        Game().User_Item_Count[ItemSlot::Quick_Reload] = 3;
         const int questBefore = QuestCount(110013);
         WEAPON_Script* weapon = Give(c.key, 0, 99);
         Hold(c.key);
@@ -170,7 +171,7 @@ TEST_F(ReloadTest, AFinishedReloadSpendsAQuickReloadExceptOnSpecialWeaponsAndInT
         ASSERT_EQ(controller->Shooting_State, SHOOTING::RELOAD_INIT);
         FinishReload();
         EXPECT_EQ(weapon->Magazine_NOW, weapon->Magazine_MAX);
-        EXPECT_EQ(Game().User_Item_Count[2], 3 - c.spent);
+        EXPECT_EQ(Game().User_Item_Count[ItemSlot::Quick_Reload], 3 - c.spent);
         EXPECT_EQ(QuestCount(110013), questBefore + c.spent);
     }
 }

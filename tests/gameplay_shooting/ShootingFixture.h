@@ -7,7 +7,9 @@
 #include "support/GameTestSession.h"
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "common/INVENTORY_Script.h"
+#include "common/ItemSlot.h"
 #include "common/Link_Script.h"
 #include "content/hud/HudContent.h"
 #include "content/weapons/WeaponTemplates.h"
@@ -71,7 +73,7 @@ protected:
             Game().Tutorial_Check[step] = 1;
         }
         // No quick reloads unless a test gives some: a new player starts with a stock.
-        Game().User_Item_Count[2] = 0;
+        Game().User_Item_Count[ItemSlot::Quick_Reload] = 0;
         content::RegisterWeaponTemplates();
     }
 
@@ -83,7 +85,7 @@ protected:
         Game().GamePlay_Mode = mode;
         Game().Select_Stage_Index = 1;
         Game().Select_Area_Index = 1;
-        engine::GameObject::Create("Canvas");
+        engine::GameObject::Create(CommonNames::Canvas);
         rig = content::BuildCameraSet()->GetComponent<GAMECAMERA_Script>();
         engine::GameObject* panel = engine::GameObject::Create(GameplayNames::Control_Panel);
         hud = panel->AddComponent<CONTROL_Panel_Script>();

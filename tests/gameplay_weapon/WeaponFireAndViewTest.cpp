@@ -1,6 +1,7 @@
 // Firing: rate from the fire clip and Speed_Fire per class; zoom easing; minigun barrels; machine-gun belt.
 #include "WeaponFixture.h"
 
+#include "common/ItemSlot.h"
 #include "engine/math/Quaternion.h"
 
 #include <cmath>
@@ -174,7 +175,7 @@ TEST_F(WeaponFixture, MachineGunBeltShowsWhatIsLeftAndFeedsTheNextCartridgeWhile
 }
 
 TEST_F(WeaponFixture, GrenadeThrowClipPlaysAtItsOwnLengthEvenWithQuickReloads) {
-    Game().User_Item_Count[2] = 3;
+    Game().User_Item_Count[ItemSlot::Quick_Reload] = 3;
     WEAPON_Script* grenade = Weapon(Link_Script::Grenade_Index, 1, 0);
     grenade->Weapon_View(false);
     // As the throw does it: shown (without "Ready"), then the throw clip, then hidden after its length.

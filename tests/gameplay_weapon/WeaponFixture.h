@@ -4,6 +4,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
+#include "common/ItemSlot.h"
 #include "common/Link_Script.h"
 #include "content/hud/HudContent.h"
 #include "content/weapons/WeaponTemplates.h"
@@ -55,7 +56,7 @@ protected:
         Link_Script::Install(services);
         Game().GamePlay_Mode = GAMEPLAY_MODE::STAGE;
         // No quick reloads unless a test gives some: the manager starts a new player with a stock.
-        Game().User_Item_Count[2] = 0;
+        Game().User_Item_Count[ItemSlot::Quick_Reload] = 0;
         content::RegisterWeaponTemplates();
         rig = content::BuildCameraSet()->GetComponent<GAMECAMERA_Script>();
     }

@@ -1,6 +1,7 @@
 // Reloads: each kind's clip sequence, refill steps and duration; quick reloads; cancel and restart; pause.
 #include "WeaponFixture.h"
 
+#include "common/ItemSlot.h"
 #include "engine/core/Resources.h"
 
 #include <cmath>
@@ -214,7 +215,7 @@ class WeaponQuickReloadTest : public WeaponFixture, public ::testing::WithParamI
 TEST_P(WeaponQuickReloadTest, QuickReloadDoublesClipSpeedAndHalvesWaitsExceptForSpecialWeapons) {
     const QuickCase& c = GetParam();
     Game().GamePlay_Mode = c.key == 19001 || c.key == 19003 ? GAMEPLAY_MODE::BONUS : GAMEPLAY_MODE::STAGE;
-    Game().User_Item_Count[2] = c.items;
+    Game().User_Item_Count[ItemSlot::Quick_Reload] = c.items;
     WEAPON_Script* weapon = Weapon(c.key, 0, 99);
     const float length = Clips(weapon)["Reload"].length;
     EXPECT_FLOAT_EQ(weapon->Animation_Length("Reload"), length / (weapon->Ani_Speed_Reload * c.factor));
@@ -242,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(Items, WeaponQuickReloadTest,
                                            QuickCase{19003, 1, 1}));
 
 TEST_F(WeaponFixture, QuickReloadSpeedsUpEveryStepOfAShellByShellReload) {
-    Game().User_Item_Count[2] = 1;
+    Game().User_Item_Count[ItemSlot::Quick_Reload] = 1;
     WEAPON_Script* weapon = Weapon(11000, 4, 72);
     weapon->Reload_State = RELOAD::RELOAD_START;
     const float seconds = RunUntil([&] { return weapon->Reload_State == RELOAD::RELOAD_END; }, 10);

@@ -7,6 +7,7 @@
 #include "support/TestGeometry.h"
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
 #include "content/zombies/ZombieTemplates.h"
@@ -77,7 +78,8 @@ protected:
         ground->transform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<engine::BoxCollider>(engine::Vector3{40, 1, 40});
 
-        engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        engine::GameObject* canvas =
+            engine::GameObject::CreateWith<engine::RectTransform>(CommonNames::Canvas);
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* camera = engine::GameObject::Create(GameplayNames::Camera_SET);
         camera->transform().SetPosition(kRigPos);

@@ -2,6 +2,7 @@
 // themselves next, and otherwise the quit panel, which toggles; its Exit ends the run.
 #include "support/MainMenuFixture.h"
 
+#include "common/CommonNames.h"
 #include "mainmenu/APPLICATION_QUIT_Script.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
 
@@ -81,7 +82,7 @@ TEST_F(BackKey, DoesNothingWhileAPopupOrAnOfferPanelIsOpen) {
     EXPECT_FALSE(Quit_Shown()) << "the reconnect pop-up answers the back key itself";
     driver->WaitFrames(2);
     Game().Special_Weapon_UI_Panel_View();
-    ASSERT_TRUE(Shown("Special_UI_Panel"));
+    ASSERT_TRUE(Shown(CommonNames::Special_UI_Panel));
     driver->Back();
     EXPECT_FALSE(Quit_Shown());
 }

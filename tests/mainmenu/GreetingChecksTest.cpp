@@ -1,6 +1,7 @@
 // The greeting checks of every main-menu entry: one level-up per entry, then the day's attendance.
 #include "support/MainMenuFixture.h"
 
+#include "common/ItemSlot.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
 #include "platform/clock/LocalDateTime.h"
 
@@ -112,9 +113,9 @@ TEST_F(GreetingChecks, AttendanceCountsDaysOfTheMonthSevenTimesWithEachDaysRewar
             WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 3);
         }
     }
-    EXPECT_EQ(Game().User_Item_Count[0], items[0] + 3);
-    EXPECT_EQ(Game().User_Item_Count[1], items[1] + 3);
-    EXPECT_EQ(Game().User_Item_Count[2], items[2] + 3);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Grenade], items[0] + 3);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Shield], items[1] + 3);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Quick_Reload], items[2] + 3);
     EXPECT_EQ(Game().User_Coin, coins + 1000 + 3000);
     EXPECT_EQ(Game().User_Gold, gold + 50);
     EXPECT_EQ(CommittedInt("Attend_Date_Count"), 7);

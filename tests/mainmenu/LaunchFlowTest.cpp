@@ -3,6 +3,7 @@
 #include "support/MainMenuFixture.h"
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "mainmenu/FIRST_Script.h"
 #include "mainmenu/TITLE_UI_Script.h"
@@ -92,7 +93,7 @@ TEST_F(LaunchFlow, ANewPlayerIsGreetedByTheAttendanceAndThenOfferedTheFirstTutor
     driver->WaitShown("Attend_UI_Panel", 2);
     EXPECT_EQ(Game().Attend_Date_Count, 1);
     driver->Tap("OK_Button");
-    driver->WaitShown("Tutorial_UI_Panel", 10);
+    driver->WaitShown(CommonNames::Tutorial_UI_Panel, 10);
     ASSERT_NE(Game().Tutorial_UI_Script.Get(), nullptr);
     EXPECT_EQ(Game().Tutorial_UI_Script.Get()->Shown_Page(), static_cast<int>(TUTORIAL_INDEX::INDEX_1));
 }

@@ -2,6 +2,7 @@
 // buttons that only act on the main panel, and the top bar.
 #include "support/MainMenuFixture.h"
 
+#include "common/CommonNames.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
 
 namespace {
@@ -81,7 +82,7 @@ TEST_F(MainPanel, SubMenuButtonsMoveToTheirStatesAndTheirPanelsLeadBack) {
     for (const Case& c : {Case{"Weapon_Button", MAINMENU_STATE::WEAPON, "Weapon_UI_Panel"},
                           Case{"Option_Button", MAINMENU_STATE::OPTION, "Option_UI_Panel"},
                           Case{"Stage_Button", MAINMENU_STATE::STAGE_SELECT, "Stage_Select_Panel"},
-                          Case{"Shop_Button", MAINMENU_STATE::SHOP, "Shop_UI_Panel"}}) {
+                          Case{"Shop_Button", MAINMENU_STATE::SHOP, CommonNames::Shop_UI_Panel}}) {
         OpenMainMenu();
         driver->Tap(c.button);
         WaitForMenuState(c.state, 3);

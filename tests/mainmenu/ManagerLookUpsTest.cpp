@@ -1,6 +1,7 @@
 // What the game manager prepares for the menus: the sprite maps, the drag threshold, the notch fix.
 #include "support/MainMenuFixture.h"
 
+#include "common/CommonNames.h"
 #include "common/IPHONE_X_Script.h"
 #include "content/sprites/GameSprites.h"
 #include "engine/core/Resources.h"
@@ -54,7 +55,7 @@ TEST_F(ManagerLookUps, ThePanelLoaderShrinksANotchedPanelOnlyOnTheNotchedScreen)
         engine::Transform* made = Game().Prefab_Load("0_MainMenu_Prefab/", "Notch_Test_Panel");
         ASSERT_NE(made, nullptr);
         EXPECT_FLOAT_EQ(made->localScale().x, scale) << width << "x" << height;
-        EXPECT_EQ(made->parent(), &engine::GameObject::Find("Canvas")->transform());
+        EXPECT_EQ(made->parent(), &engine::GameObject::Find(CommonNames::Canvas)->transform());
     }
 }
 

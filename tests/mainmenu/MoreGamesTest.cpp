@@ -2,6 +2,7 @@
 // GAMES, and the reconnect pop-up in its place without a network.
 #include "support/MainMenuFixture.h"
 
+#include "common/CommonNames.h"
 #include "services/MoreGame_Manager.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(MoreGames, WithoutANetworkTheReconnectPopupShowsInstead) {
     device.SetInternetReachability(platform::NetworkReachability::NotReachable);
     driver->Tap("MoreGame_Button");
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 3);
-    EXPECT_TRUE(Shown("Networkerror_Popup_Panel"));
+    EXPECT_TRUE(Shown(CommonNames::Networkerror_Popup_Panel));
     EXPECT_FALSE(Shown("MoreGame_View_Panel"));
 }
 

@@ -1,6 +1,7 @@
 // The shared top bar: it follows the currencies and its plus buttons open the shop of its scene.
 #include "support/MainMenuFixture.h"
 
+#include "common/CommonNames.h"
 #include "content/hud/HudLook.h"
 #include "mainmenu/Top_UI_Panel_Script.h"
 
@@ -14,7 +15,7 @@ class TopBar : public testsupport::MainMenuFixture {
 protected:
     Top_UI_Panel_Script* MakeBar() {
         engine::GameObject* root =
-            MakeStretch("Test_Top_UI_Panel", &engine::GameObject::Find("Canvas")->transform());
+            MakeStretch("Test_Top_UI_Panel", &engine::GameObject::Find(CommonNames::Canvas)->transform());
         root->SetActive(false);
         auto* bar = root->AddComponent<Top_UI_Panel_Script>();
         bar->Coin_Text = MakeLabel("Test_Coin_Text", &root->transform(), {}, "", 20);
@@ -41,7 +42,7 @@ TEST_F(TopBar, ShowsTheCurrenciesAsTheyChangeAndItsPlusButtonOpensTheCoinShop) {
     driver->Tap("Coin_Plus_Button");
     WaitForMenuState(MAINMENU_STATE::SHOP, 3);
     EXPECT_EQ(Menu()->MainMenu_Before_State, MAINMENU_STATE::MAIN_MENU);
-    EXPECT_TRUE(Shown("Shop_UI_Panel"));
+    EXPECT_TRUE(Shown(CommonNames::Shop_UI_Panel));
 }
 
 }  // namespace

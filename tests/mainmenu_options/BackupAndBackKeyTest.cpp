@@ -2,6 +2,7 @@
 // back key's list in order.
 #include "OptionsFixture.h"
 
+#include "common/CommonNames.h"
 #include "common/TimeStamp.h"
 
 #include <string>
@@ -31,8 +32,8 @@ TEST_P(BackupReactionTest, ReactsAndReturnsToIdle) {
     for (const char* popup : {"Backup_Complete_Popup", "Restore_Complete_Popup", "Backup_Nodata_Popup"}) {
         EXPECT_EQ(driver->IsShown(popup), std::string(popup) == r.popup) << popup;
     }
-    EXPECT_EQ(engine::GameObject::Find("Loading_Rotation_UI_Panel") == nullptr, r.spinnerRemoved);
-    EXPECT_EQ(engine::GameObject::Find("Networkerror_Popup_Panel") != nullptr, r.reconnect);
+    EXPECT_EQ(engine::GameObject::Find(CommonNames::Loading_Rotation_UI_Panel) == nullptr, r.spinnerRemoved);
+    EXPECT_EQ(engine::GameObject::Find(CommonNames::Networkerror_Popup_Panel) != nullptr, r.reconnect);
     EXPECT_EQ(driver->IsShown("Backup_Total_Popup"), !r.reconnect);
     EXPECT_EQ(Game().Last_Backup_Date != 0, r.backupDated);
     if (r.backupDated) {
@@ -66,8 +67,8 @@ TEST_F(BackupAndBackKeyTest, WithoutNetworkBackupAndRestoreOnlyShowTheReconnectP
         driver->Tap(open);
         driver->Tap(std::string(open) == "Backup_Button" ? "BUYN_Backup_Button" : "RYN_Restore_Button");
         EXPECT_EQ(Game().Data_Save_State, DATA_SAVE_STATE::IDLE);
-        ASSERT_NE(engine::GameObject::Find("Networkerror_Popup_Panel"), nullptr);
-        engine::Destroy(engine::GameObject::Find("Networkerror_Popup_Panel"));
+        ASSERT_NE(engine::GameObject::Find(CommonNames::Networkerror_Popup_Panel), nullptr);
+        engine::Destroy(engine::GameObject::Find(CommonNames::Networkerror_Popup_Panel));
         driver->WaitFrames(1);
         driver->Back();
     }
@@ -79,7 +80,7 @@ TEST_F(BackupAndBackKeyTest, ARestoreWithNoCloudDataEndsOnTheNoDataPopup) {
     driver->Tap("RYN_Restore_Button");
     driver->WaitUntil([&] { return driver->IsShown("Backup_Nodata_Popup"); }, "the no-data popup", 10);
     EXPECT_FALSE(driver->IsShown("Restore_YesNo_Popup"));
-    EXPECT_EQ(engine::GameObject::Find("Loading_Rotation_UI_Panel"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find(CommonNames::Loading_Rotation_UI_Panel), nullptr);
     driver->Tap("NODATA_Backup_Button");
     EXPECT_FALSE(driver->IsShown("Backup_Total_Popup"));
 }
@@ -89,11 +90,11 @@ TEST_F(BackupAndBackKeyTest, AFailedBackupClosesThePopupsAndAReopenedBackupAsksA
     peer->Answer(LoopbackPeer::Reply::Close);
     driver->Tap("Backup_Button");
     driver->Tap("BUYN_Backup_Button");
-    WaitReal([] { return engine::GameObject::Find("Networkerror_Popup_Panel") != nullptr; },
+    WaitReal([] { return engine::GameObject::Find(CommonNames::Networkerror_Popup_Panel) != nullptr; },
              "the reconnect popup", 8);
     EXPECT_FALSE(driver->IsShown("Backup_Total_Popup"));
-    EXPECT_EQ(engine::GameObject::Find("Loading_Rotation_UI_Panel"), nullptr);
-    engine::Destroy(engine::GameObject::Find("Networkerror_Popup_Panel"));
+    EXPECT_EQ(engine::GameObject::Find(CommonNames::Loading_Rotation_UI_Panel), nullptr);
+    engine::Destroy(engine::GameObject::Find(CommonNames::Networkerror_Popup_Panel));
     driver->WaitFrames(1);
     driver->Tap("Backup_Button");
     EXPECT_TRUE(driver->IsShown("Backup_YesNo_Popup"));

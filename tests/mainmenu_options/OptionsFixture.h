@@ -6,6 +6,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/CloudSaveClient.h"
+#include "common/CommonNames.h"
 #include "common/GameEnums.h"
 #include "common/INVENTORY_Script.h"
 #include "common/SoundManagerHooks.h"
@@ -81,7 +82,8 @@ protected:
         driver = std::make_unique<automation::Driver>([this] { context->RunFrame(kStep); }, &store);
         engine::SceneManager::Register("Option_Test", [](engine::Scene&) { content::BuildHudCanvas(); });
         engine::SceneManager::LoadScene("Option_Test");
-        driver->WaitUntil([] { return engine::GameObject::Find("Canvas") != nullptr; }, "the canvas", 10);
+        driver->WaitUntil([] { return engine::GameObject::Find(CommonNames::Canvas) != nullptr; },
+                          "the canvas", 10);
         Open();
     }
 

@@ -6,6 +6,7 @@
 
 #include "common/CloudSaveClient.h"
 // After the game's headers: the resolver header under httplib defines NO_DATA as a macro.
+#include "common/CommonNames.h"
 #include "server/LoopbackService.h"
 
 #include <memory>
@@ -55,7 +56,7 @@ protected:
 
     // Waits, frames running, until the spinner of a restore or a transfer request is gone.
     void Wait_Spinner(const std::string& what, double seconds = 8) {
-        WaitReal([] { return engine::GameObject::Find("Loading_Rotation_UI_Panel") == nullptr; }, what,
-                 seconds);
+        WaitReal([] { return engine::GameObject::Find(CommonNames::Loading_Rotation_UI_Panel) == nullptr; },
+                 what, seconds);
     }
 };

@@ -69,7 +69,7 @@ TEST_F(FreeGoldTest, EveryRewardPaysButTheCountStopsAt200) {
     EXPECT_EQ(Game().User_Gold, gold + 300);
     EXPECT_EQ(CommittedInt("Free_Gold_Count"), 200);
     EXPECT_EQ(CommittedInt("User_Gold"), gold + 300);
-    EXPECT_EQ(Game().Quest_Daily_Class.find(FreeGold_Reward::Free_Gold_Quest)->Count, 1)
+    EXPECT_EQ(Game().Quest_Daily_Class.find(static_cast<int>(FreeGold_Reward::Free_Gold_Quest))->Count, 1)
         << "a daily quest target of 1";
 }
 

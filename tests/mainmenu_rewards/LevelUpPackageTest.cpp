@@ -3,6 +3,7 @@
 #include "RewardsFixture.h"
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "mainmenu/LEVELUP_PACKAGE_Script.h"
 
 namespace {
@@ -113,11 +114,11 @@ TEST_F(LevelUpPackageTest, TabsShowOnePackageAndTheBackKeyLeaves) {
     // Not while a wait spinner is up.
     Game().Loading_Rotation_Panel_View();
     driver->Back();
-    EXPECT_TRUE(driver->IsShown("LevelUp_Package_UI_Panel"));
+    EXPECT_TRUE(driver->IsShown(CommonNames::LevelUp_Package_UI_Panel));
     Game().Loading_Rotation_Panel_Off();
     driver->WaitFrames(1);
     driver->Back();
-    EXPECT_FALSE(driver->IsShown("LevelUp_Package_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(CommonNames::LevelUp_Package_UI_Panel));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "support/MainMenuFixture.h"
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "mainmenu/FreeGold_Reward.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
 #include "platform/ads/AdManagerSystem.h"
@@ -149,11 +150,11 @@ TEST_F(MainMenuRewardsTest, NoticeIconsShowWhatWaitsAndThePackageButtonOpensPack
     EXPECT_TRUE(driver->IsShown("LevelUp_Package_NewIcon"));
 
     driver->Tap("Package_Button");
-    driver->WaitShown("LevelUp_Package_UI_Panel", 5);
+    driver->WaitShown(CommonNames::LevelUp_Package_UI_Panel, 5);
     EXPECT_TRUE(driver->IsShown("Package_3_List"));
     driver->Tap("Back_Button");
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU);
-    EXPECT_FALSE(driver->IsShown("LevelUp_Package_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(CommonNames::LevelUp_Package_UI_Panel));
 }
 
 TEST_F(MainMenuRewardsTest, TheThirdAttendanceHighlightsTheThirdSlot) {

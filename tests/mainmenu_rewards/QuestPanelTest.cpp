@@ -3,6 +3,7 @@
 #include "RewardsFixture.h"
 
 #include "common/ALLDATA.h"
+#include "common/ItemSlot.h"
 #include "mainmenu/QUEST_UI_Script.h"
 #include "services/AD_FAIL_Panel_Script.h"
 
@@ -154,18 +155,23 @@ TEST_F(QuestPanelTest, EachRewardTypePaysIntoItsOwnCounter) {
     for (int type = 0; type <= 7; ++type) {
         SCOPED_TRACE(type);
         ALLDATA::MAKE_QUEST_DATA.at(120000).Reward_Type = type;
-        const std::vector<int> before{Game().User_Coin,          Game().User_Gold,
-                                      Game().User_Item_Count[0], Game().User_Item_Count[1],
-                                      Game().User_Item_Count[2], Game().User_Item_Count[3]};
+        const std::vector<int> before{Game().User_Coin,
+                                      Game().User_Gold,
+                                      Game().User_Item_Count[ItemSlot::Grenade],
+                                      Game().User_Item_Count[ItemSlot::Shield],
+                                      Game().User_Item_Count[ItemSlot::Quick_Reload],
+                                      Game().User_Item_Count[ItemSlot::EXP_Up]};
         panel->Get_Reward_Init(120000);
         std::vector<int> expected = before;
         if (type >= 1 && type <= 6) {
             expected[type - 1] += 7;
         }
-        EXPECT_EQ((std::vector<int>{Game().User_Coin, Game().User_Gold, Game().User_Item_Count[0],
-                                    Game().User_Item_Count[1], Game().User_Item_Count[2],
-                                    Game().User_Item_Count[3]}),
-                  expected);
+        EXPECT_EQ(
+            (std::vector<int>{Game().User_Coin, Game().User_Gold, Game().User_Item_Count[ItemSlot::Grenade],
+                              Game().User_Item_Count[ItemSlot::Shield],
+                              Game().User_Item_Count[ItemSlot::Quick_Reload],
+                              Game().User_Item_Count[ItemSlot::EXP_Up]}),
+            expected);
     }
     EXPECT_EQ(CommittedInt("User_Coin"), Game().User_Coin);
 }

@@ -4,6 +4,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/LANGUAGE_Script.h"
 #include "engine/core/Resources.h"
 #include "mainmenu/ATTEND_UI_Script.h"
@@ -31,14 +32,14 @@ protected:
               "Receive_All_Button", "Receiveall_Exit_Button"}},
             {folder + "Quest_List_Item", {"Reward_Button", "Ad_Reward_Button"}},
             {folder + "Attend_UI_Panel", {"OK_Button"}},
-            {folder + "LevelUp_Package_UI_Panel",
+            {folder + CommonNames::LevelUp_Package_UI_Panel,
              {"Back_Button", "Package1_Slot_Button", "Package2_Slot_Button", "Package3_Slot_Button"}},
             {folder + "LevelUp_Package_List_Item", {"Reward_Button"}},
         };
     }
 
     engine::GameObject* Make(const std::string& path) {
-        return engine::Resources::Instantiate(path, &driver->Find("Canvas")->transform());
+        return engine::Resources::Instantiate(path, &driver->Find(CommonNames::Canvas)->transform());
     }
 
     static void Walk(engine::GameObject& object, const std::function<void(engine::GameObject&)>& visit) {

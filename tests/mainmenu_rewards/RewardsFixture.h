@@ -4,6 +4,7 @@
 
 #include "support/WholeGameFixture.h"
 
+#include "common/CommonNames.h"
 #include "content/hud/HudContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -31,7 +32,8 @@ protected:
         engine::SceneManager::Register(std::string(kScene),
                                        [](engine::Scene&) { content::BuildHudCanvas(); });
         engine::SceneManager::LoadScene(std::string(kScene));
-        driver->WaitUntil([] { return engine::GameObject::Find("Canvas") != nullptr; }, "the canvas", 10);
+        driver->WaitUntil([] { return engine::GameObject::Find(CommonNames::Canvas) != nullptr; },
+                          "the canvas", 10);
         AD_Script::Init_Ad_Manager(true);
         driver->WaitSeconds(ads->Settings().loadSeconds + 0.1f);
     }

@@ -2,6 +2,7 @@
 // button, and the HUD under them still aims, fires and takes the back key.
 #include "TutorialFixture.h"
 
+#include "common/CommonNames.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Screen.h"
 #include "gameplay/GAMECAMERA_Script.h"
@@ -54,7 +55,7 @@ TEST_F(InGameTutorialTest, PagesFollowEveryThreeSecondsAndTheNoteStartsTheWaves)
     EXPECT_EQ(CommittedFlag(5), 0);
     driver->WaitFrames(1);
     EXPECT_FALSE(Game().Tutorial_UI_Script);
-    EXPECT_EQ(driver->Find("Tutorial_UI_Panel"), nullptr);
+    EXPECT_EQ(driver->Find(CommonNames::Tutorial_UI_Panel), nullptr);
     driver->WaitUntil([&] { return !game->Zombie_Script.empty(); }, "the first zombie",
                       20 * kFramesPerSecond);
     EXPECT_EQ(game->Wave_NOW, 1);

@@ -2,6 +2,7 @@
 // on the back key, and page 10's delayed button. The menu is a stand-in with counting buttons.
 #include "TutorialFixture.h"
 
+#include "common/CommonNames.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -31,7 +32,7 @@ TEST_F(MenuTutorialTest, BackAsksToSkipAndSkippingSetsEveryFlagForGood) {
         EXPECT_EQ(CommittedFlag(step), 1) << step;
     }
     driver->WaitFrames(1);
-    EXPECT_EQ(driver->Find("Tutorial_UI_Panel"), nullptr);
+    EXPECT_EQ(driver->Find(CommonNames::Tutorial_UI_Panel), nullptr);
     for (int step = 0; step < 10; ++step) {
         Game().Tutorial_Checking(step);
     }

@@ -3,6 +3,7 @@
 
 #include "support/WholeGameFixture.h"
 
+#include "common/CommonNames.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "content/hud/HudContent.h"
 #include "engine/core/GameObject.h"
@@ -61,7 +62,8 @@ protected:
             }
         });
         engine::SceneManager::LoadScene("0_MainMenu");
-        driver->WaitUntil([] { return engine::GameObject::Find("Canvas") != nullptr; }, "the main menu", 10);
+        driver->WaitUntil([] { return engine::GameObject::Find(CommonNames::Canvas) != nullptr; },
+                          "the main menu", 10);
     }
 
     std::optional<int> CommittedFlag(int step) const {

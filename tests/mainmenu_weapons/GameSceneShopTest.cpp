@@ -2,6 +2,7 @@
 // page, free gold bought there pays the continue, and the game goes on from where it stopped.
 #include "support/WholeGameFixture.h"
 
+#include "common/CommonNames.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/ScriptedRewardAdService.h"
 #include "mainmenu/SHOP_UI_Script.h"
@@ -21,8 +22,8 @@ TEST_F(GameSceneShopTest, TooLittleGoldForTheContinueOpensTheGoldPageAndFreeGold
     ASSERT_EQ(Game().User_Gold, 0);
 
     driver->Tap(GameplayNames::Continue_Button);
-    ASSERT_TRUE(driver->IsShown("Shop_UI_Panel"));
-    SHOP_UI_Script* shop = driver->Find("Shop_UI_Panel")->GetComponent<SHOP_UI_Script>();
+    ASSERT_TRUE(driver->IsShown(CommonNames::Shop_UI_Panel));
+    SHOP_UI_Script* shop = driver->Find(CommonNames::Shop_UI_Panel)->GetComponent<SHOP_UI_Script>();
     ASSERT_NE(shop, nullptr);
     EXPECT_FALSE(shop->MainMenu_Scene_Check);
     EXPECT_EQ(shop->Shop_Type, SHOP_TYPE::GOLD);
@@ -43,7 +44,7 @@ TEST_F(GameSceneShopTest, TooLittleGoldForTheContinueOpensTheGoldPageAndFreeGold
 
     // The back key closes the shop only; the game over waits under it.
     driver->Back();
-    EXPECT_FALSE(driver->IsShown("Shop_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(CommonNames::Shop_UI_Panel));
     EXPECT_EQ(game->GamePlay_State, STATE::GAME_OVER);
     ASSERT_TRUE(driver->IsShown(GameplayNames::Continue_Button));
     driver->Tap(GameplayNames::Continue_Button);

@@ -3,6 +3,7 @@
 // unlock that a gear upgrade brings on the spot, and the red dots of the weapon slots.
 #include "MenuFixture.h"
 
+#include "common/ItemSlot.h"
 #include "engine/ui/RectTransform.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
 
@@ -95,17 +96,17 @@ TEST_F(GearListTest, ItemsArePaidInTheirCurrencyAndTooLittleAsksForTheRightShopP
     Game().User_Coin = 2500;
     TapEntry("0_Item");
     driver->Tap("Upgradebuy_Button");
-    EXPECT_EQ(Game().User_Item_Count[0], 1);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Grenade], 1);
     EXPECT_EQ(Game().User_Gold, 0);
     TapEntry("2_Item");
     driver->Tap("Upgradebuy_Button");
-    EXPECT_EQ(Game().User_Item_Count[2], 105) << "quick reloads come in fives";
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Quick_Reload], 105) << "quick reloads come in fives";
     EXPECT_EQ(Game().User_Coin, 0);
     EXPECT_EQ(Committed("User_Item_Count2"), 105);
 
     driver->Tap("Upgradebuy_Button");
     ASSERT_TRUE(driver->IsShown("No_Gold_Coin_Popup_Panel"));
-    EXPECT_EQ(Game().User_Item_Count[2], 105);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::Quick_Reload], 105);
     driver->Tap("Yes_Button");
     WaitMenu(MAINMENU_STATE::SHOP);
     EXPECT_EQ(Shop()->Shop_Type, SHOP_TYPE::COIN);
@@ -117,7 +118,7 @@ TEST_F(GearListTest, ItemsArePaidInTheirCurrencyAndTooLittleAsksForTheRightShopP
     driver->Tap("Yes_Button");
     WaitMenu(MAINMENU_STATE::SHOP);
     EXPECT_EQ(Shop()->Shop_Type, SHOP_TYPE::GOLD);
-    EXPECT_EQ(Game().User_Item_Count[3], 0);
+    EXPECT_EQ(Game().User_Item_Count[ItemSlot::EXP_Up], 0);
 }
 
 TEST_F(GearListTest, TheFifthGearSlotAtLevelFiveUnlocksTheRevolverOnTheSpot) {
@@ -147,7 +148,7 @@ TEST_F(GearListTest, TheFifthGearSlotAtLevelFiveUnlocksTheRevolverOnTheSpot) {
 TEST_F(GearListTest, ASlotsRedDotShowsWhenItsGunCanBeUpgraded) {
     // Slot 1 holds the M4A1 (1,200 coins a level), slot 2 the M1911 (800).
     Game().User_Coin = 1000;
-    Game().User_Item_Count[3] = 0;
+    Game().User_Item_Count[ItemSlot::EXP_Up] = 0;
     Game().User_Gold = 5;
     TapEntry("3_Item");
     driver->Tap("Upgradebuy_Button");

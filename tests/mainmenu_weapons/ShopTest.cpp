@@ -2,6 +2,7 @@
 // limit, the no-currency popup's way to the gold page, and the back key.
 #include "MenuFixture.h"
 
+#include "common/CommonNames.h"
 #include "common/SAVE_Script.h"
 #include "engine/core/Time.h"
 
@@ -51,7 +52,7 @@ TEST_F(ShopTest, ACoinOfferPaysItsGoldAndGivesItsCoinsWithTheBonus) {
 
     driver->Back();
     WaitMenu(MAINMENU_STATE::MAIN_MENU);
-    EXPECT_FALSE(driver->IsShown("Shop_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(CommonNames::Shop_UI_Panel));
 }
 
 TEST_F(ShopTest, FreeGoldPaysTwiceADayAndThenStaysCovered) {
@@ -61,7 +62,7 @@ TEST_F(ShopTest, FreeGoldPaysTwiceADayAndThenStaysCovered) {
     for (int taken = 1; taken <= 2; ++taken) {
         driver->Tap("Gold_Free_Button");
         ASSERT_EQ(ads->shows, taken);
-        EXPECT_TRUE(driver->IsShown("Loading_Rotation_UI_Panel"));
+        EXPECT_TRUE(driver->IsShown(CommonNames::Loading_Rotation_UI_Panel));
         ASSERT_TRUE(ads->Watch_To_End());
         driver->WaitFrames(1);
         EXPECT_EQ(Game().User_Gold, 100 * taken);
@@ -69,7 +70,7 @@ TEST_F(ShopTest, FreeGoldPaysTwiceADayAndThenStaysCovered) {
         EXPECT_TRUE(driver->IsShown("Reward_Panel_OJ"));
         driver->Tap("Reward_Panel_OK_Button");
         driver->WaitFrames(1);
-        EXPECT_EQ(driver->Find("Loading_Rotation_UI_Panel"), nullptr);
+        EXPECT_EQ(driver->Find(CommonNames::Loading_Rotation_UI_Panel), nullptr);
     }
     EXPECT_EQ(Committed("FreeGold_Daily_Count"), 2);
     EXPECT_EQ(Committed("Free_Gold_Count"), 2);
@@ -93,7 +94,7 @@ TEST_F(ShopTest, AFailedAdvertisementGrantsNothingAndLeavesTheShopClosable) {
     EXPECT_EQ(ads->failPanels, 1);
     EXPECT_EQ(Game().User_Gold, 0);
     EXPECT_EQ(shop.FreeGold_Daily_Used_Count(), 0);
-    EXPECT_EQ(driver->Find("Loading_Rotation_UI_Panel"), nullptr);
+    EXPECT_EQ(driver->Find(CommonNames::Loading_Rotation_UI_Panel), nullptr);
     driver->Back();
     WaitMenu(MAINMENU_STATE::MAIN_MENU);
 }

@@ -3,6 +3,7 @@
 // them offer a trial and an exit.
 #include "MenuFixture.h"
 
+#include "common/CommonNames.h"
 #include "mainmenu/PACKAGE_UI_Script.h"
 #include "mainmenu/WeaponRules.h"
 
@@ -78,20 +79,22 @@ TEST_F(UnlockGreetingTest, TheRewardGunsArePresentedByTheirPanelsWithATrialAndAn
     EXPECT_EQ(Game().User_Gold, 1000000);
 
     driver->Tap("Package_Button");
-    ASSERT_TRUE(driver->IsShown("Special_UI_Panel"));
+    ASSERT_TRUE(driver->IsShown(CommonNames::Special_UI_Panel));
     EXPECT_TRUE(driver->IsShown("Trial_Button"));
     EXPECT_FALSE(driver->IsShown("Complete_Button"));
     // While the special panel is open the weapon panel leaves the back key to it.
     driver->Back();
     driver->WaitFrames(1);
-    EXPECT_EQ(driver->Find("Special_UI_Panel"), nullptr);
+    EXPECT_EQ(driver->Find(CommonNames::Special_UI_Panel), nullptr);
     EXPECT_EQ(MenuState(), MAINMENU_STATE::WEAPON);
 
     panel.Select_Weapon_UI_Init(19002, false);
     driver->Tap("Package_Button");
-    ASSERT_TRUE(driver->IsShown("Package_UI_Panel"));
+    ASSERT_TRUE(driver->IsShown(CommonNames::Package_UI_Panel));
     // Its trial button has the weapon panel's name; it is pressed on the package panel itself.
-    driver->Find("Package_UI_Panel")->GetComponent<PACKAGE_UI_Script>()->Button_Up_Event("Trial_Button");
+    driver->Find(CommonNames::Package_UI_Panel)
+        ->GetComponent<PACKAGE_UI_Script>()
+        ->Button_Up_Event("Trial_Button");
     EXPECT_EQ(Game().Weapon_Shop_Trial_Index, 19002);
     EXPECT_EQ(Game().GamePlay_Mode, GAMEPLAY_MODE::TRIAL);
     driver->WaitUntil([] { return ActiveScene() == "Trial"; }, "the trial scene", kFrames);

@@ -2,6 +2,7 @@
 #include "ScenarioFixture.h"
 
 #include "automation/game/Bot.h"
+#include "common/ItemSlot.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -191,7 +192,7 @@ TEST_F(ScenarioFixture, AWonStageShowsItsResultGoesOnToStageTwoAndSavesTheProgre
 // A grenade thrown just before the pause: its blast kills the last zombies of the stage while the
 // game stands paused, and the stage is cleared once the player resumes.
 TEST_F(ScenarioFixture, TheLastKillsByAGrenadeDuringThePauseClearTheStageOnResume) {
-    Game().User_Item_Count[0] = 3;
+    Game().User_Item_Count[ItemSlot::Grenade] = 3;
     LoadStage(1);
     driver->WaitUntil([&] { return InState(STATE::GAME_PLAY) && !Controller()->Zombie_Script.empty(); },
                       "stage 1 with its first zombies", 600);

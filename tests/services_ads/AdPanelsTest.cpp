@@ -3,6 +3,7 @@
 // templates' wiring.
 #include "AdsFixture.h"
 #include "common/Button_Script.h"
+#include "common/ItemSlot.h"
 #include "content/ads/AdTemplates.h"
 #include "engine/input/Input.h"
 #include "gameplay/GAMEPLAY_Script.h"
@@ -73,7 +74,7 @@ TEST_F(AdPanelsTest, TheGrenadeOfferNamesOneGrenadeInGold) {
 TEST_F(AdPanelsTest, YesWatchesTheAdAndPaysAGrenade) {
     Settle();
     const int grenades = controller->Item_Grenade_Count;
-    const int stored = Link_Script::i().User_Item_Count[0];
+    const int stored = Link_Script::i().User_Item_Count[ItemSlot::Grenade];
     controller->Reward_Ad_Service->Ad_Watch_Panel_View(AD_WATCH_TYPE::GRENADE);
     Frame();
     Press("Yes_Button");
@@ -82,7 +83,7 @@ TEST_F(AdPanelsTest, YesWatchesTheAdAndPaysAGrenade) {
 
     RunFor(2.5f);
     EXPECT_EQ(controller->Item_Grenade_Count, grenades + 1);
-    EXPECT_EQ(Link_Script::i().User_Item_Count[0], stored + 1);
+    EXPECT_EQ(Link_Script::i().User_Item_Count[ItemSlot::Grenade], stored + 1);
     // After a paid grenade the player resumes by touch, so the stage stays paused.
     EXPECT_EQ(controller->GamePlay_State, STATE::GAME_PAUSE);
     EXPECT_FALSE(SpinnerShown());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/ALLDATA.h"
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "engine/core/Context.h"
@@ -64,13 +65,14 @@ protected:
         services.device = &device;
         Link_Script::Install(services);
         UseAds({});
-        engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        engine::GameObject* canvas =
+            engine::GameObject::CreateWith<engine::RectTransform>(CommonNames::Canvas);
         canvas->AddComponent<engine::CanvasScaler>()->matchWidthOrHeight = 1;
         canvas->AddComponent<engine::Canvas>();
         engine::Resources::RegisterTemplate(
             "100_Common_Prefab/Loading_Rotation_UI_Panel", [](engine::Transform* parent) {
                 engine::GameObject* panel = engine::GameObject::CreateWith<engine::RectTransform>(
-                    "Loading_Rotation_UI_Panel", parent);
+                    CommonNames::Loading_Rotation_UI_Panel, parent);
                 panel->AddComponent<Loading_Rotation_Panel_Script>();
                 return panel;
             });

@@ -1,5 +1,6 @@
 // The desktop ad manager: the overlay over the game with its countdown and close button, the
 // events it reports for each way the player ends the ad, and the unseen ad of a run with no window.
+#include "common/CommonNames.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -59,7 +60,8 @@ protected:
 
     // A game screen under the ad: one button over the whole screen.
     void MakeGameScreen() {
-        engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+        engine::GameObject* canvas =
+            engine::GameObject::CreateWith<engine::RectTransform>(CommonNames::Canvas);
         canvas->AddComponent<engine::CanvasScaler>();
         canvas->AddComponent<engine::Canvas>();
         engine::GameObject* button =

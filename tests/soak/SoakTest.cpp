@@ -9,6 +9,7 @@
 #include "common/ALLDATA.h"
 #include "common/GameEnums.h"
 #include "common/INVENTORY_Script.h"
+#include "common/ItemSlot.h"
 #include "common/Link_Script.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
@@ -110,7 +111,7 @@ protected:
         for (auto& [index, card] : INVENTORY_Script::W) {
             card.Lock_State = static_cast<int>(LOCK_STATE::UPGRADE);
         }
-        link.User_Item_Count[0] = kGrenades;
+        link.User_Item_Count[ItemSlot::Grenade] = kGrenades;
         link.User_Gold = kGold;
         engine::SceneManager::LoadScene("Survival");
         player = std::make_unique<automation::SimplePlayer>(*driver);

@@ -2,6 +2,7 @@
 #include "common/Button_Script.h"
 
 #include "SoundFixture.h"
+#include "common/CommonNames.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -35,7 +36,7 @@ class Button_ScriptTest : public SoundFixture {
 protected:
     Button_ScriptTest() {
         engine::Screen::SetResolution(1280, 720);
-        GameObject* canvasObject = GameObject::CreateWith<RectTransform>("Canvas");
+        GameObject* canvasObject = GameObject::CreateWith<RectTransform>(CommonNames::Canvas);
         canvasObject->AddComponent<engine::CanvasScaler>()->referenceResolution = {1280, 720};
         canvasObject->AddComponent<engine::Canvas>();
         panel = GameObject::CreateWith<RectTransform>("Option_Panel", &canvasObject->transform())

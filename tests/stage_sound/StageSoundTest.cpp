@@ -3,6 +3,7 @@
 #include "support/WholeGameFixture.h"
 
 #include "common/ALLDATA.h"
+#include "common/ItemSlot.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/physics/BoxCollider.h"
@@ -67,7 +68,7 @@ const std::set<std::string> kZombieClips = {"walker_groan",  "runner_groan",  "h
                                             "bat_flap",      "bat_die"};
 
 TEST_F(StageSoundTest, HeldFireAReloadTheZombiesAndAGrenadeAreHeardAtTheEffectVolume) {
-    Game().User_Item_Count[0] = 1;
+    Game().User_Item_Count[ItemSlot::Grenade] = 1;
     LoadStage(1);
     driver->WaitUntil([&] { return InState(STATE::GAME_PLAY); }, "stage 1 in play", 600);
     GAMEPLAY_Script* game = Controller();

@@ -3,6 +3,7 @@
 
 #include "support/WholeGameFixture.h"
 
+#include "common/CommonNames.h"
 #include "content/hud/HudContent.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -21,7 +22,8 @@ protected:
             canvas->AddComponent<MenuFocus>();
         });
         engine::SceneManager::LoadScene("Menu_Test");
-        driver->WaitUntil([] { return engine::GameObject::Find("Canvas") != nullptr; }, "the menu scene", 10);
+        driver->WaitUntil([] { return engine::GameObject::Find(CommonNames::Canvas) != nullptr; },
+                          "the menu scene", 10);
     }
 
     // The panel as the main menu opens it: loaded under the canvas, shown at the highest open area.

@@ -2,6 +2,7 @@
 // screen order, scrolls the card list, presses with Enter or A, and B is the back key.
 #include "MenuFixture.h"
 
+#include "common/CommonNames.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -17,7 +18,7 @@ class MenuFocusTest : public MenuFixture {
 protected:
     static constexpr int kPad = 3;
 
-    MenuFocus& Focus() { return *engine::GameObject::Find("Canvas")->GetComponent<MenuFocus>(); }
+    MenuFocus& Focus() { return *engine::GameObject::Find(CommonNames::Canvas)->GetComponent<MenuFocus>(); }
 
     std::string Focused() {
         engine::Button* button = Focus().Focused();

@@ -2,6 +2,7 @@
 // and the back key, and starting a stage scene from a card; keys and a pad on the main menu.
 #include "support/MainMenuFixture.h"
 
+#include "common/CommonNames.h"
 #include "engine/input/Input.h"
 #include "mainmenu/STAGE_SELECT_UI_Script.h"
 #include "ui/focus/MenuFocus.h"
@@ -60,7 +61,7 @@ TEST_F(StageSelectFlowTest, ACardLoadsItsStageSceneAndALockedOneStaysPut) {
 
 TEST_F(StageSelectFlowTest, KeysAndAPadPlayTheMainMenu) {
     OpenMainMenu();
-    auto* focus = engine::GameObject::Find("Canvas")->GetComponent<MenuFocus>();
+    auto* focus = engine::GameObject::Find(CommonNames::Canvas)->GetComponent<MenuFocus>();
     ASSERT_NE(focus, nullptr);
     const auto focused = [&] {
         return focus->Focused() ? focus->Focused()->gameObject().name() : std::string();

@@ -1,6 +1,7 @@
 // The panels every scene can call up through the game manager: loading, spinner, reconnect pop-up.
 #include "content/common/CommonPanels.h"
 
+#include "common/CommonNames.h"
 #include "common/Loading_Panel_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
@@ -30,7 +31,7 @@ engine::GameObject* FullScreenPanel(const std::string& name, engine::Transform* 
 }
 
 engine::GameObject* BuildLoadingPanel(engine::Transform* parent) {
-    engine::GameObject* panel = FullScreenPanel("Loading_Panel", parent);
+    engine::GameObject* panel = FullScreenPanel(CommonNames::Loading_Panel, parent);
     auto* script = panel->AddComponent<Loading_Panel_Script>();
     hud::MakeImage("Loading_Bar", &panel->transform(), {kCentre, kCentre, {0, -60}, {420, 6}}, hud::kAccent);
     script->Progress_Text =
@@ -39,7 +40,7 @@ engine::GameObject* BuildLoadingPanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildSpinner(engine::Transform* parent) {
-    engine::GameObject* panel = FullScreenPanel("Loading_Rotation_UI_Panel", parent);
+    engine::GameObject* panel = FullScreenPanel(CommonNames::Loading_Rotation_UI_Panel, parent);
     auto* script = panel->AddComponent<Loading_Rotation_Panel_Script>();
     // A square turned by the script reads as a spinner; its corner mark shows the turning.
     engine::Image* icon = hud::MakeImage("Icon_Loading", &panel->transform(),
@@ -50,7 +51,7 @@ engine::GameObject* BuildSpinner(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildReconnectPopup(engine::Transform* parent) {
-    engine::GameObject* panel = FullScreenPanel("Networkerror_Popup_Panel", parent);
+    engine::GameObject* panel = FullScreenPanel(CommonNames::Networkerror_Popup_Panel, parent);
     auto* script = panel->AddComponent<NOTE_POPUP_Panel_Script>();
     engine::Image* box = hud::MakeImage("Popup_Box", &panel->transform(),
                                         {kCentre, kCentre, {0, 0}, {620, 340}}, hud::kPanel, true);

@@ -1,6 +1,7 @@
 // The "Control_Panel" layout: every object CONTROL_Panel_Script refers to, placed for a phone held sideways.
 #include "common/ALLDATA.h"
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/LANGUAGE_Script.h"
 #include "common/Link_Script.h"
 #include "content/common/SafeAreaLayout.h"
@@ -510,7 +511,7 @@ private:
 engine::GameObject* BuildHudCanvas() {
     // Awake runs once the whole tree is built, also when a caller builds it outside a scene factory.
     const engine::ConstructionScope building;
-    engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+    engine::GameObject* canvas = engine::GameObject::CreateWith<engine::RectTransform>(CommonNames::Canvas);
     auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = hud::kReferenceResolution;

@@ -1,6 +1,7 @@
 // The panels that present the two reward guns: the special weapon and the starter package's gun.
 #include "content/mainmenu/OfferPanelTemplates.h"
 
+#include "common/CommonNames.h"
 #include "content/hud/HudLook.h"
 #include "engine/core/Resources.h"
 #include "mainmenu/PACKAGE_UI_Script.h"
@@ -62,7 +63,7 @@ engine::Transform* Offer(engine::GameObject* panel, int gun, int title, int pitc
 }
 
 engine::GameObject* BuildSpecialPanel(engine::Transform* parent) {
-    engine::GameObject* panel = hud::MakeStretch("Special_UI_Panel", parent);
+    engine::GameObject* panel = hud::MakeStretch(CommonNames::Special_UI_Panel, parent);
     auto* script = panel->AddComponent<SPECIAL_WEAPON_UI_Script>();
     engine::Transform* at = Offer(panel, 19004, text::Special_Title, text::Special_Pitch, text::Special_How,
                                   script->Trial_Button_OJ);
@@ -82,7 +83,7 @@ engine::GameObject* BuildSpecialPanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildPackagePanel(engine::Transform* parent) {
-    engine::GameObject* panel = hud::MakeStretch("Package_UI_Panel", parent);
+    engine::GameObject* panel = hud::MakeStretch(CommonNames::Package_UI_Panel, parent);
     auto* script = panel->AddComponent<PACKAGE_UI_Script>();
     engine::Transform* at = Offer(panel, 19002, text::Package_Title, text::Package_Pitch, text::Package_How,
                                   script->Trial_Button_OJ);

@@ -1,6 +1,7 @@
 // The shop panel's template: the gold and coin tabs and pages, the free-gold button, the notices.
 #include "content/mainmenu/ShopTemplates.h"
 
+#include "common/CommonNames.h"
 #include "content/hud/HudLook.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
@@ -152,7 +153,7 @@ void Top_Bar(SHOP_UI_Script& script, engine::Transform* root, engine::GameObject
 }
 
 engine::GameObject* BuildShopPanel(engine::Transform* parent) {
-    engine::GameObject* panel = hud::MakeStretch("Shop_UI_Panel", parent);
+    engine::GameObject* panel = hud::MakeStretch(CommonNames::Shop_UI_Panel, parent);
     auto* back = panel->AddComponent<engine::Image>();
     back->color = {0.03f, 0.035f, 0.045f, 0.94f};
     auto* script = panel->AddComponent<SHOP_UI_Script>();

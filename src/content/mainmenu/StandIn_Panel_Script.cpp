@@ -2,6 +2,7 @@
 #include "content/mainmenu/StandIn_Panel_Script.h"
 
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -26,7 +27,8 @@ StandIn_Panel_Script::StandIn_Panel_Script() {
                           [this](const std::string& name) { Button_Up_Event(name); });
     for (const char* message :
          {"Weapon_UI_Init", "Quest_UI_Init", "Option_UI_Init", "Stage_Select_UI_Init", "Attend_UI_Init",
-          "Shop_UI_Init", "Package_UI_Panel_Init", "Special_Weapon_UI_Init", "Package_UI_Init"}) {
+          CommonNames::Shop_UI_Init, CommonNames::Package_UI_Panel_Init, CommonNames::Special_Weapon_UI_Init,
+          "Package_UI_Init"}) {
         Listen_For(message);
     }
 }

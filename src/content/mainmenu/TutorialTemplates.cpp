@@ -1,6 +1,7 @@
 // The tutorial panel's template: ten pages over a dim layer and the skip question.
 #include "content/mainmenu/TutorialTemplates.h"
 
+#include "common/CommonNames.h"
 #include "content/hud/HudLook.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Quaternion.h"
@@ -204,7 +205,7 @@ engine::GameObject* SkipQuestion(engine::Transform* root, engine::GameObject* pa
 }
 
 engine::GameObject* BuildTutorialPanel(engine::Transform* parent) {
-    engine::GameObject* panel = hud::MakeStretch("Tutorial_UI_Panel", parent);
+    engine::GameObject* panel = hud::MakeStretch(CommonNames::Tutorial_UI_Panel, parent);
     auto* script = panel->AddComponent<TUTORIAL_UI_Script>();
     engine::Transform* root = &panel->transform();
 

@@ -1,6 +1,7 @@
 // The consent form's template and the presenter that puts it on screen for our consent layer.
 #include "content/options/OptionsContent.h"
 
+#include "common/CommonNames.h"
 #include "content/hud/HudLook.h"
 #include "content/hud/HudSprites.h"
 #include "engine/core/ConstructionScope.h"
@@ -97,7 +98,7 @@ void RegisterConsentFormTemplate() {
 }
 
 bool PresentConsentForm(std::function<void(std::string)> answered) {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(CommonNames::Canvas);
     if (canvas == nullptr) {
         return false;
     }

@@ -2,6 +2,7 @@
 // and the presenters that put them over the scene's canvas.
 #include "content/options/OptionsContent.h"
 
+#include "common/CommonNames.h"
 #include "common/GAME_SERVICE_IDS.h"
 #include "common/Link_Script.h"
 #include "content/hud/HudLook.h"
@@ -171,7 +172,7 @@ engine::GameObject* BuildAchievementScreen(engine::Transform* parent) {
 }
 
 GAME_SERVICE_Panel_Script* Present(std::string_view path) {
-    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::GameObject* canvas = engine::GameObject::Find(CommonNames::Canvas);
     if (canvas == nullptr) {
         return nullptr;
     }
