@@ -43,7 +43,10 @@ void GAME_SERVICE::Login(Callback callback) {
     platform::GameServicesProvider* provider = Provider();
     if (provider == nullptr) {
         // The silent attempt first; a refused one is followed by the interactive attempt.
-        const bool signedIn = TrySignIn() || TrySignIn();
+        bool signedIn = TrySignIn();
+        if (!signedIn) {
+            signedIn = TrySignIn();
+        }
         callback(signedIn);
         return;
     }

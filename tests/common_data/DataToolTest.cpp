@@ -145,6 +145,7 @@ TEST(CheckDataTest, EachBrokenFixtureReportsItsProblem) {
           "tables/type_zombie.json key 2: Zombie_Index_3 = 30001 is not a zombie kind of tables/zombie.json",
           "tables/type_zombie.json key 2: Zombie_Index_5 = 30001 is not a zombie kind of tables/zombie.json",
           "tables/type_zombie.json key 2: Zombie_Index_7 = 30001 is not a zombie kind of tables/zombie.json",
+          // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one message, wrapped at the column limit
           "tables/type_zombie.json key 2: Zombie_Index_9 = 30001 is not a zombie kind of "
           "tables/zombie.json"}},
         {"a repeated key",

@@ -183,7 +183,8 @@ protected:
     void SetUp() override {
         directory = std::filesystem::temp_directory_path() / "hollowrush_analytics_unwritable";
         analyticsPath = (directory / "missing" / "analytics.jsonl").string();
-        OptionsFixture::SetUp();
+        // Past AnalyticsTest::SetUp on purpose: it would create the directory this test needs missing.
+        OptionsFixture::SetUp();  // NOLINT(bugprone-parent-virtual-call)
     }
 };
 

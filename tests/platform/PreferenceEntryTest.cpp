@@ -3,9 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -44,7 +45,7 @@ TEST(PreferenceEntry, ValuesSurviveFormatAndParse) {
         if (const auto* real = std::get_if<float>(&value)) {
             // Bit equality, so -0 and 0 count as different.
             const float back = std::get<float>(*parsed);
-            EXPECT_EQ(std::memcmp(real, &back, sizeof back), 0);
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(*real), std::bit_cast<std::uint32_t>(back));
         } else {
             EXPECT_EQ(*parsed, value);
         }

@@ -56,7 +56,7 @@ automation::ReplayFile Record(const automation::ReplayHeader& header) {
 std::optional<automation::ReplayDivergence> Replay(const automation::ReplayFile& file) {
     GameSession game(file.header, GAMEPLAY_MODE::STAGE);
     automation::ReplayPlayer player(file, game.hasher);
-    const auto divergence = player.RunToEnd([&] { game.Frame(); });
+    auto divergence = player.RunToEnd([&] { game.Frame(); });
     EXPECT_TRUE(divergence || player.framesRun() == file.frames);
     return divergence;
 }

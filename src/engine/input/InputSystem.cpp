@@ -59,14 +59,14 @@ void InputSystem::PollInput() {
     std::set<int> waitingFingers;
     std::deque<Event> waiting;
     while (!pending.empty()) {
-        Event event = std::move(pending.front());
+        Event event = pending.front();
         pending.pop_front();
         if (const auto* pointer = std::get_if<PointerEvent>(&event)) {
             const bool isFinger = pointer->source == PointerEvent::Source::Touch || pointer->button == 0;
             const int finger = pointer->source == PointerEvent::Source::Mouse ? 0 : pointer->fingerId;
             if (isFinger && (waitingFingers.contains(finger) || !ApplyPointer(*pointer))) {
                 waitingFingers.insert(finger);
-                waiting.push_back(std::move(event));
+                waiting.push_back(event);
             } else if (!isFinger) {
                 ApplyPointer(*pointer);
             }
