@@ -1,8 +1,10 @@
 // A UI object's rectangle: anchors in the parent's rectangle, pivot, position and size offsets.
 #include "engine/ui/RectTransform.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
@@ -76,7 +78,8 @@ void RectTransform::Reconcile() const {
     // as any reader sees it, which is why const readers may refresh it. A layout pass finds most
     // rectangles where they were (to the bit), and rewriting those would make every world value
     // below stale.
-    if (std::memcmp(&target, &local, sizeof target) != 0) {
+    using Bits = std::array<std::uint32_t, 3>;
+    if (std::bit_cast<Bits>(target) != std::bit_cast<Bits>(local)) {
         const_cast<RectTransform*>(this)->SetLocalPosition(target);
     }
     writtenLocalPosition = target;
