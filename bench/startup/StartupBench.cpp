@@ -8,6 +8,7 @@
 #include "common/ALLDATA.h"
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
+#include "common/SaveKeys.h"
 #include "content/common/SoundBankFile.h"
 #include "content/common/SoundClips.h"
 #include "content/hud/HudSpriteArt.h"
@@ -117,7 +118,7 @@ void FillStore(engine::Context& context, const fs::path& storeFile) {
     StartUp(context, storeFile);
     auto store = OpenStore(storeFile);
     for (int area = 1; area <= kFullStoreAreas; ++area) {
-        store->SetInt("Area_" + std::to_string(area), 1);
+        store->SetInt(SaveKeys::Area(area), 1);
         for (int stage = 1; stage <= 20; ++stage) {
             store->SetInt("Stage_" + std::to_string(area) + "_" + std::to_string(stage),
                           1 + (area + stage) % 5);

@@ -8,6 +8,9 @@ namespace CommonNames {
 // The UI root of every scene: templates made by Prefab_Load are placed under it.
 inline constexpr const char* Canvas = "Canvas";
 
+// The main menu scene's controller object, which panels shared with the stage look for to answer it.
+inline constexpr const char* MainMenu_Script_OJ = "MainMenu_Script_OJ";
+
 // Panels the game manager makes on demand, each named as its template.
 inline constexpr const char* Loading_Panel = "Loading_Panel";
 inline constexpr const char* Loading_Rotation_UI_Panel = "Loading_Rotation_UI_Panel";

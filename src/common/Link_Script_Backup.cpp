@@ -7,6 +7,7 @@
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
 #include "common/SAVE_Script.h"
+#include "common/SaveKeys.h"
 #include "common/TimeStamp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
@@ -25,14 +26,6 @@ using QuestMap = OrderedMap<int, Link_Script::QUEST_SAVE_DATA_CLASS>;
 constexpr int kStagesPerArea = 20;
 constexpr int kAreaSearchLimit = 10000;
 constexpr int kSectionBufferSize = 1024;
-
-std::string AreaKey(int area) {
-    return "Area_" + std::to_string(area);
-}
-
-std::string StageKey(int area, int stage) {
-    return "Stage_" + std::to_string(area) + "_" + std::to_string(stage);
-}
 
 SAVE_Script& Save() {
     return SAVE_Script::i();
@@ -129,13 +122,13 @@ Bytes AreaSection(int group, int section) {
     SectionWriter writer(BackupBlob::Areas_Per_Section * BackupBlob::Area_Size);
     for (int area = group * BackupBlob::Areas_Per_Section + 1;
          area <= (group + 1) * BackupBlob::Areas_Per_Section; ++area) {
-        const int opened = Save().Load_INT_Data(AreaKey(area));
+        const int opened = Save().Load_INT_Data(SaveKeys::Area(area));
         if (opened == 0) {
             break;
         }
         writer.Put(opened);
         for (int stage = 1; stage <= kStagesPerArea; ++stage) {
-            writer.Put(Save().Load_INT_Data(StageKey(area, stage)));
+            writer.Put(Save().Load_INT_Data(SaveKeys::Stage(area, stage)));
         }
     }
     return writer.Done(section);
@@ -149,9 +142,9 @@ void ApplyAreaGroup(ByteData reader, int group) {
         const int value = Take<int>(reader);
         ++area;
         const int target = value == 1 ? area : value;
-        Save().Save_Set_Data(AreaKey(target), 1);
+        Save().Save_Set_Data(SaveKeys::Area(target), 1);
         for (int stage = 1; stage <= kStagesPerArea; ++stage) {
-            Save().Save_Set_Data(StageKey(target, stage), Take<int>(reader));
+            Save().Save_Set_Data(SaveKeys::Stage(target, stage), Take<int>(reader));
         }
     }
     Save().Save_Data();
@@ -210,7 +203,7 @@ ByteData::Bytes Link_Script_Backup::Server_Data_Save(int Data_Return_Index) {
             return QuestSection(link.Quest_Achievement_Class, 5);
         case 6: {
             SectionWriter writer(BackupBlob::Attendance_Size);
-            writer.Put(Save().Load_INT_Data("Now_Date_Day"));
+            writer.Put(Save().Load_INT_Data(SaveKeys::Now_Date_Day));
             writer.Put(link.Attend_Date_Count);
             return writer.Done(6);
         }
@@ -219,7 +212,7 @@ ByteData::Bytes Link_Script_Backup::Server_Data_Save(int Data_Return_Index) {
                 static_cast<int>(link.LevelUp_Package_1_Class.size() + link.LevelUp_Package_2_Class.size() +
                                  link.LevelUp_Package_3_Class.size());
             SectionWriter writer(BackupBlob::Package_Head_Size + BackupBlob::Package_Step_Size * steps);
-            writer.Put(Save().Load_INT_Data("First_InApp_Check_Load"));
+            writer.Put(Save().Load_INT_Data(SaveKeys::First_InApp_Check_Load));
             writer.Put(link.LevelUp_Package_1_Buy_Check);
             writer.Put(link.LevelUp_Package_2_Buy_Check);
             writer.Put(link.LevelUp_Package_3_Buy_Check);
@@ -307,19 +300,21 @@ BackupApplyResult Link_Script_Backup::GameCenter_Data_Receive_Make(std::string_v
 
 void Link_Script_Backup::Clear_Local_Markers() {
     SAVE_Script& save = Save();
-    save.Save_Set_Data("Player_Data_Check", 0);
-    save.Save_Set_Data("Weapon_Data_Load_Check", 0);
-    for (int area = 1; area <= kAreaSearchLimit && save.Load_INT_Data(AreaKey(area)) != 0; ++area) {
-        save.Save_Set_Data(AreaKey(area), 0);
+    save.Save_Set_Data(SaveKeys::Player_Data_Check, 0);
+    save.Save_Set_Data(SaveKeys::Weapon_Data_Load_Check, 0);
+    for (int area = 1; area <= kAreaSearchLimit && save.Load_INT_Data(SaveKeys::Area(area)) != 0; ++area) {
+        save.Save_Set_Data(SaveKeys::Area(area), 0);
         for (int stage = 1; stage <= kStagesPerArea; ++stage) {
-            save.Save_Set_Data(StageKey(area, stage), -1);
+            save.Save_Set_Data(SaveKeys::Stage(area, stage), -1);
         }
     }
-    for (std::string_view key :
-         {"Mission_Daily_Date", "Mission_Repeat_Load_Check", "Mission_Achievement_Load_Check", "Now_Date_Day",
-          "First_InApp_Check_Load", "LevelUp_Package_Buy_Check", "LevelUp_Package_1_Load_Check",
-          "LevelUp_Package_2_Load_Check", "LevelUp_Package_3_Load_Check"}) {
+    for (std::string_view key : {SaveKeys::Mission_Daily_Date, SaveKeys::Mission_Repeat_Load_Check,
+                                 SaveKeys::Mission_Achievement_Load_Check, SaveKeys::Now_Date_Day,
+                                 SaveKeys::First_InApp_Check_Load, SaveKeys::LevelUp_Package_Buy_Check}) {
         save.Save_Set_Data(key, 0);
+    }
+    for (int package = 1; package <= 3; ++package) {
+        save.Save_Set_Data(SaveKeys::LevelUp_Package_Load_Check(package), 0);
     }
 }
 
@@ -403,7 +398,7 @@ void Link_Script_Backup::Apply(const BackupBlob& blob) {
             step.Get_Check = Take<int>(packages);
         }
     }
-    Save().Save_Set_Data("First_InApp_Check_Load", starterPackage);
+    Save().Save_Set_Data(SaveKeys::First_InApp_Check_Load, starterPackage);
     Save().Save_Data();
     link.LevelUp_Package_Buy_Data_Save();
     link.LevelUp_Package_Data_Save();

@@ -3,6 +3,7 @@
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
 #include "common/SAVE_Script.h"
+#include "common/SaveKeys.h"
 #include "engine/core/Random.h"
 #include "engine/ui/CanvasRegistry.h"
 #include "platform/clock/Clock.h"
@@ -14,31 +15,15 @@
 
 namespace {
 
-// Markers read by more than one operation (the backup restore clears them too).
-constexpr std::string_view kPlayerMarker = "Player_Data_Check";
-constexpr std::string_view kWeaponMarker = "Weapon_Data_Load_Check";
-constexpr std::string_view kDailyDate = "Mission_Daily_Date";
-constexpr std::string_view kRepeatMarker = "Mission_Repeat_Load_Check";
-constexpr std::string_view kAchievementMarker = "Mission_Achievement_Load_Check";
-constexpr std::string_view kAttendDay = "Now_Date_Day";
-constexpr std::string_view kPackageBuyMarker = "LevelUp_Package_Buy_Check";
+// Markers read by more than one operation.
 constexpr std::string_view kOptionMarker = "Option_Check";
 constexpr std::string_view kMusicMarker = "Option_Sound_BGM_Check";
-constexpr std::string_view kFirstInApp = "First_InApp_Check_Load";
 
 constexpr int kStagesPerArea = 20;
 constexpr int kAreaSearchLimit = 10000;
 
 std::string Key(std::string_view name, int number) {
     return std::string(name) + std::to_string(number);
-}
-
-std::string AreaKey(int area) {
-    return Key("Area_", area);
-}
-
-std::string StageKey(int area, int stage) {
-    return "Stage_" + std::to_string(area) + "_" + std::to_string(stage);
 }
 
 SAVE_Script& Save() {
@@ -100,10 +85,6 @@ const ALLDATA::Table<ALLDATA::LEVELUP_PACKAGE_DATA_CLASS>& PackageTable(int pack
     }
 }
 
-std::string PackageMarker(int package) {
-    return "LevelUp_Package_" + std::to_string(package) + "_Load_Check";
-}
-
 std::string PackageStepKey(int package, int step) {
     return "LevelUp_Package_" + std::to_string(package) + "_Get_Check_" + std::to_string(step);
 }
@@ -137,8 +118,8 @@ void Link_Script::Player_Record_Defaults() {
 
 void Link_Script::Player_Data_Load() {
     SAVE_Script& save = Save();
-    if (save.Load_INT_Data(kPlayerMarker) == 0) {
-        save.Save_Set_Data(kPlayerMarker, 1);
+    if (save.Load_INT_Data(SaveKeys::Player_Data_Check) == 0) {
+        save.Save_Set_Data(SaveKeys::Player_Data_Check, 1);
         Player_Record_Defaults();
         Player_Data_Save();
         return;
@@ -225,8 +206,8 @@ void Link_Script::Weapon_Data_Load() {
         card.List_Order = weapon.List_Order;
         card.DC_Date = 0;
     }
-    if (save.Load_INT_Data(kWeaponMarker) == 0) {
-        save.Save_Set_Data(kWeaponMarker, 1);
+    if (save.Load_INT_Data(SaveKeys::Weapon_Data_Load_Check) == 0) {
+        save.Save_Set_Data(SaveKeys::Weapon_Data_Load_Check, 1);
         for (int key : {First_Get_Weapon_Index_1, First_Get_Weapon_Index_2}) {
             if (auto* card = INVENTORY_Script::W.find(key)) {
                 card->Lock_State = static_cast<int>(LOCK_STATE::UPGRADE);
@@ -265,29 +246,29 @@ void Link_Script::Weapon_Data_Save() {
 
 void Link_Script::Area_Data_Make(int Select_Area) {
     SAVE_Script& save = Save();
-    if (save.Load_INT_Data(AreaKey(Select_Area)) == 1) {
+    if (save.Load_INT_Data(SaveKeys::Area(Select_Area)) == 1) {
         return;
     }
-    save.Save_Set_Data(AreaKey(Select_Area), 1);
+    save.Save_Set_Data(SaveKeys::Area(Select_Area), 1);
     for (int stage = 1; stage <= kStagesPerArea; ++stage) {
-        save.Save_Set_Data(StageKey(Select_Area, stage), -1);
+        save.Save_Set_Data(SaveKeys::Stage(Select_Area, stage), -1);
     }
-    save.Save_Set_Data(StageKey(Select_Area, 1), 0);
+    save.Save_Set_Data(SaveKeys::Stage(Select_Area, 1), 0);
     if (!Serive_ON && Select_Area == 1 && Cheat_Open_Area_Index > 0) {
         for (int area = 1; area <= Cheat_Open_Area_Index; ++area) {
-            save.Save_Set_Data(AreaKey(area), 1);
+            save.Save_Set_Data(SaveKeys::Area(area), 1);
             for (int stage = 1; stage <= kStagesPerArea; ++stage) {
-                save.Save_Set_Data(StageKey(area, stage), engine::Random::Range(1, 6));
+                save.Save_Set_Data(SaveKeys::Stage(area, stage), engine::Random::Range(1, 6));
             }
         }
-        save.Save_Set_Data(StageKey(Cheat_Open_Area_Index, kStagesPerArea), 0);
+        save.Save_Set_Data(SaveKeys::Stage(Cheat_Open_Area_Index, kStagesPerArea), 0);
     }
     save.Save_Data();
 }
 
 int Link_Script::Area_Data_MAX_Check() {
     for (int area = 1; area <= kAreaSearchLimit; ++area) {
-        if (Save().Load_INT_Data(AreaKey(area)) == 0) {
+        if (Save().Load_INT_Data(SaveKeys::Area(area)) == 0) {
             return area - 1;
         }
     }
@@ -295,32 +276,32 @@ int Link_Script::Area_Data_MAX_Check() {
 }
 
 std::optional<std::array<int, 20>> Link_Script::Area_ALL_Data_Load(int Select_Area) {
-    if (Save().Load_INT_Data(AreaKey(Select_Area)) == 0) {
+    if (Save().Load_INT_Data(SaveKeys::Area(Select_Area)) == 0) {
         return std::nullopt;
     }
     std::array<int, 20> results{};
     for (int stage = 1; stage <= kStagesPerArea; ++stage) {
-        results[stage - 1] = Save().Load_INT_Data(StageKey(Select_Area, stage));
+        results[stage - 1] = Save().Load_INT_Data(SaveKeys::Stage(Select_Area, stage));
     }
     return results;
 }
 
 int Link_Script::Area_Data_Load(int Select_Area, int Stage_Index) {
-    if (Save().Load_INT_Data(AreaKey(Select_Area)) == 0) {
+    if (Save().Load_INT_Data(SaveKeys::Area(Select_Area)) == 0) {
         return -100;
     }
-    return Save().Load_INT_Data(StageKey(Select_Area, Stage_Index));
+    return Save().Load_INT_Data(SaveKeys::Stage(Select_Area, Stage_Index));
 }
 
 void Link_Script::Area_ALL_Data_Save(int Select_Area, const std::array<int, 20>& Stage_Data_Array) {
     for (int stage = 1; stage <= kStagesPerArea; ++stage) {
-        Save().Save_Set_Data(StageKey(Select_Area, stage), Stage_Data_Array[stage - 1]);
+        Save().Save_Set_Data(SaveKeys::Stage(Select_Area, stage), Stage_Data_Array[stage - 1]);
     }
     Save().Save_Data();
 }
 
 void Link_Script::Area_Data_Save(int Select_Area, int Stage_Index, int Stage_Result) {
-    Save().Save_Set_Data(StageKey(Select_Area, Stage_Index), Stage_Result);
+    Save().Save_Set_Data(SaveKeys::Stage(Select_Area, Stage_Index), Stage_Result);
     Save().Save_Data();
 }
 
@@ -328,13 +309,13 @@ void Link_Script::Area_Data_Save(int Select_Area, int Stage_Index, int Stage_Res
 
 void Link_Script::Mission_Daily_Data_Load() {
     EnsureQuests(Quest_Daily_Class, 1);
-    const int stored = Save().Load_INT_Data(kDailyDate);
+    const int stored = Save().Load_INT_Data(SaveKeys::Mission_Daily_Date);
     // Only the day of the month is compared: the same day number of a later month keeps progress.
     if (stored != 0 && stored == Today_Day()) {
         ReadQuests(Quest_Daily_Class, kDailyKeys);
         return;
     }
-    Save().Save_Set_Data(kDailyDate, Today_Day());
+    Save().Save_Set_Data(SaveKeys::Mission_Daily_Date, Today_Day());
     ZeroQuests(Quest_Daily_Class);
     Mission_Daily_Data_Save();
 }
@@ -345,11 +326,11 @@ void Link_Script::Mission_Daily_Data_Save() {
 
 void Link_Script::Mission_Repeat_Data_Load() {
     EnsureQuests(Quest_Repeat_Class, 2);
-    if (Save().Load_INT_Data(kRepeatMarker) != 0) {
+    if (Save().Load_INT_Data(SaveKeys::Mission_Repeat_Load_Check) != 0) {
         ReadQuests(Quest_Repeat_Class, kRepeatKeys);
         return;
     }
-    Save().Save_Set_Data(kRepeatMarker, 1);
+    Save().Save_Set_Data(SaveKeys::Mission_Repeat_Load_Check, 1);
     ZeroQuests(Quest_Repeat_Class);
     Mission_Repeat_Data_Save();
 }
@@ -360,11 +341,11 @@ void Link_Script::Mission_Repeat_Data_Save() {
 
 void Link_Script::Mission_Achievement_Data_Load() {
     EnsureQuests(Quest_Achievement_Class, 3);
-    if (Save().Load_INT_Data(kAchievementMarker) != 0) {
+    if (Save().Load_INT_Data(SaveKeys::Mission_Achievement_Load_Check) != 0) {
         ReadQuests(Quest_Achievement_Class, kAchievementKeys);
         return;
     }
-    Save().Save_Set_Data(kAchievementMarker, 1);
+    Save().Save_Set_Data(SaveKeys::Mission_Achievement_Load_Check, 1);
     ZeroQuests(Quest_Achievement_Class);
     Mission_Achievement_Data_Save();
 }
@@ -376,7 +357,7 @@ void Link_Script::Mission_Achievement_Data_Save() {
 // ---- Attendance ----
 
 void Link_Script::Attend_Data_Load() {
-    const int stored = Save().Load_INT_Data(kAttendDay);
+    const int stored = Save().Load_INT_Data(SaveKeys::Now_Date_Day);
     if (stored != 0) {
         Attend_Date_Count = Save().Load_INT_Data("Attend_Date_Count");
         Attend_Data_Check = stored != Today_Day();
@@ -389,7 +370,7 @@ void Link_Script::Attend_Data_Load() {
 }
 
 void Link_Script::Attend_Data_Save() {
-    Save().Save_Set_Data(kAttendDay, Today_Day());
+    Save().Save_Set_Data(SaveKeys::Now_Date_Day, Today_Day());
     Save().Save_Set_Data("Attend_Date_Count", Attend_Date_Count);
     Save().Save_Data();
 }
@@ -398,8 +379,8 @@ void Link_Script::Attend_Data_Save() {
 
 void Link_Script::LevelUp_Package_Buy_Data_Load() {
     SAVE_Script& save = Save();
-    if (save.Load_INT_Data(kPackageBuyMarker) == 0) {
-        save.Save_Set_Data(kPackageBuyMarker, 1);
+    if (save.Load_INT_Data(SaveKeys::LevelUp_Package_Buy_Check) == 0) {
+        save.Save_Set_Data(SaveKeys::LevelUp_Package_Buy_Check, 1);
         LevelUp_Package_1_Buy_Check = 0;
         LevelUp_Package_2_Buy_Check = 0;
         LevelUp_Package_3_Buy_Check = 0;
@@ -444,13 +425,13 @@ void Link_Script::LevelUp_Package_Data_Load() {
     }
     for (int package = 1; package <= 3; ++package) {
         auto& steps = *LevelUp_Package_Class(package);
-        if (Save().Load_INT_Data(PackageMarker(package)) != 0) {
+        if (Save().Load_INT_Data(SaveKeys::LevelUp_Package_Load_Check(package)) != 0) {
             for (auto& [key, step] : steps) {
                 step.Get_Check = Save().Load_INT_Data(PackageStepKey(package, key));
             }
             continue;
         }
-        Save().Save_Set_Data(PackageMarker(package), 1);
+        Save().Save_Set_Data(SaveKeys::LevelUp_Package_Load_Check(package), 1);
         for (auto& [key, step] : steps) {
             step.Get_Check = 0;
         }
@@ -574,10 +555,10 @@ void Link_Script::Bonus_Mode_Data_Save() {
 }
 
 int Link_Script::First_InApp_Check_Load() {
-    return Save().Load_INT_Data(kFirstInApp);
+    return Save().Load_INT_Data(SaveKeys::First_InApp_Check_Load);
 }
 
 void Link_Script::First_InApp_Check_Save() {
-    Save().Save_Set_Data(kFirstInApp, 100);
+    Save().Save_Set_Data(SaveKeys::First_InApp_Check_Load, 100);
     Save().Save_Data();
 }

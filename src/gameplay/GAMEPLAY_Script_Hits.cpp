@@ -2,6 +2,7 @@
 // damage numbers, damage to every zombie, and the marks and blasts left in the scene.
 #include "gameplay/GAMEPLAY_Script.h"
 
+#include "common/GameTags.h"
 #include "common/Link_Script.h"
 #include "common/QUEST_INDEX.h"
 #include "engine/core/Random.h"
@@ -61,9 +62,9 @@ void GAMEPLAY_Script::Hit_Check_Operation(const engine::RaycastHit& _RaycastHit)
     engine::GameObject& hitObject = part.gameObject();
     const engine::Vector3 point = _RaycastHit.point;
     bool critical = false;
-    if (hitObject.CompareTag("WALL")) {
+    if (hitObject.CompareTag(GameTags::WALL)) {
         Bullet_Mark_Make(point, _RaycastHit.normal);
-    } else if (hitObject.CompareTag("Barrel")) {
+    } else if (hitObject.CompareTag(GameTags::Barrel)) {
         // The barrel is the placed object, which may hold its collider on a child.
         engine::GameObject* barrel = &hitObject;
         for (const engine::Ref<engine::GameObject>& placed : Barrel_OJ) {
@@ -79,19 +80,20 @@ void GAMEPLAY_Script::Hit_Check_Operation(const engine::RaycastHit& _RaycastHit)
             rig->Camera_Shake_Time(0.5f, 1);
         }
         Link_Script::i().Quest_Count_Check(kBarrelQuest, 1, false);
-    } else if (hitObject.CompareTag("Throw_Item")) {
+    } else if (hitObject.CompareTag(GameTags::Throw_Item)) {
         // The critical flag is not shown for items.
         if (THROW_ITEM_Script* item = hitObject.GetComponentInParent<THROW_ITEM_Script>()) {
             item->Minus_HP(Player_ATK(critical));
         }
         Spark_Make(point);
-    } else if (hitObject.CompareTag("Helmet") || hitObject.CompareTag("Shield")) {
+    } else if (hitObject.CompareTag(GameTags::Helmet) || hitObject.CompareTag(GameTags::Shield)) {
         if (ZOMBIE_Script* zombie = Zombie_Of(part)) {
-            zombie->Helmet_Hit_Operation(Player_ATK(critical), hitObject.CompareTag("Helmet") ? 0 : 1);
+            zombie->Helmet_Hit_Operation(Player_ATK(critical),
+                                         hitObject.CompareTag(GameTags::Helmet) ? 0 : 1);
         }
         Spark_Make(point);
         Effect_Sound(SoundIndex::Hit_Armour);
-    } else if (hitObject.CompareTag("Unbreakable")) {
+    } else if (hitObject.CompareTag(GameTags::Unbreakable)) {
         Spark_Make(point);
     } else {
         Zombie_Hit_Operation(Zombie_Of(part), _RaycastHit);

@@ -1,6 +1,7 @@
 // A launcher shell or rocket: thrust along its nose, then one blast on its first solid contact.
 #include "gameplay/LAUNCHER_SHELL_Script.h"
 
+#include "common/GameTags.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -69,7 +70,8 @@ void LAUNCHER_SHELL_Script::Sweep_Throw_Items() {
         return;
     }
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, path / length, length)) {
-        if (hit.collider != nullptr && hit.collider->isTrigger() && hit.collider->CompareTag("Throw_Item")) {
+        if (hit.collider != nullptr && hit.collider->isTrigger() &&
+            hit.collider->CompareTag(GameTags::Throw_Item)) {
             Throw_Item_Touch(*hit.collider);
             return;
         }
@@ -90,7 +92,7 @@ void LAUNCHER_SHELL_Script::Thrust() {
 }
 
 void LAUNCHER_SHELL_Script::OnTriggerEnter(engine::Collider& other) {
-    if (!Exploded_Check && other.CompareTag("Throw_Item")) {
+    if (!Exploded_Check && other.CompareTag(GameTags::Throw_Item)) {
         Throw_Item_Touch(other);
     }
 }
@@ -144,7 +146,7 @@ void LAUNCHER_SHELL_Script::Blast_Hit(engine::Collider& hit) {
     ::GAMEPLAY_Script* stage = GamePlay_Script.Get();
     const engine::Vector3 at = hit.transform().position();
     bool critical = false;
-    if (object.CompareTag("Barrel")) {
+    if (object.CompareTag(GameTags::Barrel)) {
         // The placed barrel may hold its collider on a child; the whole barrel goes.
         engine::GameObject* barrel = &object;
         if (stage != nullptr) {
@@ -160,18 +162,18 @@ void LAUNCHER_SHELL_Script::Blast_Hit(engine::Collider& hit) {
             stage->Grenade_Explosion_Make(barrel->transform().position());
             stage->Zombie_ALL_Damage(kKillOutright);
         }
-    } else if (object.CompareTag("Throw_Item")) {
+    } else if (object.CompareTag(GameTags::Throw_Item)) {
         if (THROW_ITEM_Script* item = Root_Of(hit).GetComponent<THROW_ITEM_Script>()) {
             item->Minus_HP(Shot_ATK(critical));
         }
         Explosion_Make(at);
-    } else if (object.CompareTag("Helmet") || object.CompareTag("Shield")) {
+    } else if (object.CompareTag(GameTags::Helmet) || object.CompareTag(GameTags::Shield)) {
         if (ZOMBIE_Script* zombie = Root_Of(hit).GetComponent<ZOMBIE_Script>()) {
             zombie->Helmet_Hit_Operation(Shot_ATK(critical),
-                                         object.CompareTag("Helmet") ? kHelmetHit : kShieldHit);
+                                         object.CompareTag(GameTags::Helmet) ? kHelmetHit : kShieldHit);
         }
         Explosion_Make(at);
-    } else if (object.CompareTag("Unbreakable")) {
+    } else if (object.CompareTag(GameTags::Unbreakable)) {
         Explosion_Make(at);
     } else {
         Enemy_Hit(hit);

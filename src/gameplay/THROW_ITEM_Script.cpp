@@ -1,17 +1,12 @@
 // Something an enemy threw at the player: it flies straight on, can be shot down, and hurts on arrival.
 #include "gameplay/THROW_ITEM_Script.h"
 
+#include "common/GameTags.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
 #include "gameplay/DAMAGE_EFFECT_STATE.h"
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/GameplayNames.h"
-
-namespace {
-
-constexpr const char* kPlayerTag = "Player";
-
-}  // namespace
 
 std::string THROW_ITEM_Script::Template_Path(int Index) {
     return std::string(Throw_Item_Folder) + std::to_string(Index);
@@ -66,7 +61,7 @@ void THROW_ITEM_Script::Minus_HP(float _Damage) {
 
 void THROW_ITEM_Script::OnTriggerEnter(engine::Collider& other) {
     // Shot down earlier in this frame, the item is still there until the sweep but hurts no one.
-    if (Finished_Check || !other.CompareTag(kPlayerTag)) {
+    if (Finished_Check || !other.CompareTag(GameTags::Player)) {
         return;
     }
     if (::GAMEPLAY_Script* stage = GamePlay_Script.Get()) {

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/Scale_Pulse_Animation.h"
 
 #include <array>
@@ -15,7 +16,7 @@
 class ATTEND_UI_Script : public engine::Behaviour {
 public:
     static constexpr std::string_view Template_Path = "0_MainMenu_Prefab/";
-    static constexpr std::string_view Template_Name = "Attend_UI_Panel";
+    static constexpr std::string_view Template_Name = MainMenuNames::Attend_UI_Panel;
     static constexpr std::string_view Today_Animation = "ATTEND_ZOOMINOUT";
     static constexpr int Day_Count = 7;
 

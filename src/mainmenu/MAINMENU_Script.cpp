@@ -14,6 +14,7 @@
 #include "mainmenu/APPLICATION_QUIT_Script.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/STAGE_SELECT_UI_Script.h"
 #include "mainmenu/TITLE_UI_Script.h"
 #include "mainmenu/TUTORIAL_INDEX.h"
@@ -343,7 +344,7 @@ void MAINMENU_Script::WEAPON_INIT_Step() {
         main->Panel_View(0);
     }
     Weapon_UI_View(1);
-    Call(Weapon_UI_Script.Get(), "Weapon_UI_Init", Weapon_List_Start_Index);
+    Call(Weapon_UI_Script.Get(), MainMenuNames::Weapon_UI_Init, Weapon_List_Start_Index);
     if (!Seen(TUTORIAL_INDEX::INDEX_10)) {
         Link_Script::i().Tutorial_Checking(static_cast<int>(TUTORIAL_INDEX::INDEX_10));
         Tutorial_Time = 0;
@@ -405,7 +406,7 @@ void MAINMENU_Script::STAGE_SELECT_INIT_Step() {
             panel != nullptr ? panel->GetComponent<STAGE_SELECT_UI_Script>() : nullptr) {
         stages->Stage_Select_UI_Init(area);
     } else {
-        Call(panel, "Stage_Select_UI_Init", area);
+        Call(panel, MainMenuNames::Stage_Select_UI_Init, area);
     }
     if (!Seen(TUTORIAL_INDEX::INDEX_2)) {
         Link_Script::i().Tutorial_Checking(static_cast<int>(TUTORIAL_INDEX::INDEX_2));

@@ -2,6 +2,7 @@
 // every return to the main menu, the back key, and the hand-over to a game scene.
 #pragma once
 
+#include "common/CommonNames.h"
 #include "common/GameEnums.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -32,7 +33,7 @@ public:
         engine::Ref<engine::GameObject> Weapon_OJ;
     };
 
-    static constexpr std::string_view Object_Name = "MainMenu_Script_OJ";
+    static constexpr std::string_view Object_Name = CommonNames::MainMenu_Script_OJ;
     static constexpr std::string_view Prefab_Path = "0_MainMenu_Prefab/";
     static constexpr std::string_view Scene_Name = "0_MainMenu";
     static constexpr std::string_view More_Pref_Key = "More";

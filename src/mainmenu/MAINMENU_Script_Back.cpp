@@ -8,6 +8,7 @@
 #include "common/Tutorial_Panel_Base.h"
 #include "mainmenu/APPLICATION_QUIT_Script.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "services/AD_WATCH_Panel_Script.h"
 
 namespace {
@@ -38,7 +39,7 @@ void MAINMENU_Script::Back_Key_Routing() {
     }
     if (main != nullptr) {
         const std::pair<const engine::Ref<engine::GameObject>*, const char*> small[] = {
-            {&main->Weapon_Unlock_Panel_OJ, "Weapon_Unlock_Panel"},
+            {&main->Weapon_Unlock_Panel_OJ, MainMenuNames::Weapon_Unlock_Panel},
             {&main->Gear_Warring_Panel, "Gear_Warring_OK_Button"},
             {&main->Survival_Start_Panel_OJ, "Surviavl_Panel_Back_Button"},
             {&main->Bonus_Start_Panel_OJ, "Bonus_Panel_Back_Button"},

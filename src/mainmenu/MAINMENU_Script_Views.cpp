@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "mainmenu/APPLICATION_QUIT_Script.h"
 #include "mainmenu/ATTEND_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/QUEST_UI_Script.h"
 
 engine::GameObject* MAINMENU_Script::Panel(engine::Ref<engine::GameObject>& slot, std::string_view name) {
@@ -48,11 +49,11 @@ void Front(engine::GameObject* panel, int View_Check) {
 }  // namespace
 
 void MAINMENU_Script::Weapon_UI_View(int View_Check) {
-    View(Panel(Weapon_UI_Script, "Weapon_UI_Panel"), View_Check);
+    View(Panel(Weapon_UI_Script, MainMenuNames::Weapon_UI_Panel), View_Check);
 }
 
 void MAINMENU_Script::Quest_UI_View(int View_Check) {
-    engine::GameObject* panel = Panel(Quest_UI_Script, "Quest_UI_Panel");
+    engine::GameObject* panel = Panel(Quest_UI_Script, MainMenuNames::Quest_UI_Panel);
     View(panel, View_Check);
     if (View_Check != 1 || panel == nullptr) {
         return;
@@ -65,19 +66,19 @@ void MAINMENU_Script::Quest_UI_View(int View_Check) {
 }
 
 void MAINMENU_Script::Option_UI_View(int View_Check) {
-    engine::GameObject* panel = Panel(Option_UI_Script, "Option_UI_Panel");
+    engine::GameObject* panel = Panel(Option_UI_Script, MainMenuNames::Option_UI_Panel);
     View(panel, View_Check);
     if (View_Check == 1) {
-        Call(panel, "Option_UI_Init");
+        Call(panel, MainMenuNames::Option_UI_Init);
     }
 }
 
 void MAINMENU_Script::State_Select_UI_View(int View_Check) {
-    View(Panel(Stage_Select_UI_Script, "Stage_Select_Panel"), View_Check);
+    View(Panel(Stage_Select_UI_Script, MainMenuNames::Stage_Select_Panel), View_Check);
 }
 
 void MAINMENU_Script::Attend_UI_View(int View_Check) {
-    engine::GameObject* panel = Panel(Attend_UI_Script, "Attend_UI_Panel");
+    engine::GameObject* panel = Panel(Attend_UI_Script, MainMenuNames::Attend_UI_Panel);
     Front(panel, View_Check);
     if (ATTEND_UI_Script* attend = panel != nullptr ? panel->GetComponent<ATTEND_UI_Script>() : nullptr) {
         attend->Attend_UI_Init();
@@ -94,7 +95,8 @@ void MAINMENU_Script::Shop_UI_View(int View_Check, SHOP_TYPE _Shop_Type) {
 
 void MAINMENU_Script::Application_Quit_UI_View(int View_Check, bool _MoreGame_Check) {
     if (!Application_Quit_Script) {
-        if (engine::Transform* made = Link_Script::i().Prefab_Load(Prefab_Path, "Application_Quit_Panel")) {
+        if (engine::Transform* made =
+                Link_Script::i().Prefab_Load(Prefab_Path, MainMenuNames::Application_Quit_Panel)) {
             Application_Quit_Script = made->gameObject().GetComponent<APPLICATION_QUIT_Script>();
             if (!Application_Quit_Script) {
                 engine::Log::Error("main menu: Application_Quit_Panel has no quit script; it is removed");

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "gameplay/HudElements.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 using hud::Show;
 using hud::Write;
@@ -116,23 +117,23 @@ void MAINMENU_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
     }
     Link_Script& link = Link_Script::i();
     const std::string_view name = Button_OJ_Name;
-    if (name == "Weapon_Button" || name == "Change_Button_0") {
+    if (name == MainMenuNames::Weapon_Button || name == "Change_Button_0") {
         Weapon_Panel_Open(link.User_Weapon_Slot_1_Index);
     } else if (name == "Change_Button_1") {
         Weapon_Panel_Open(link.User_Weapon_Slot_2_Index);
     } else if (name == "Sale_Button") {
         Weapon_Panel_Open(link.Weapon_Trial_Index);
-    } else if (name == "Quest_Button") {
+    } else if (name == MainMenuNames::Quest_Button) {
         menu->MainMenu_State = MAINMENU_STATE::QUEST_INIT;
-    } else if (name == "Option_Button") {
+    } else if (name == MainMenuNames::Option_Button) {
         menu->MainMenu_State = MAINMENU_STATE::OPTION_INIT;
-    } else if (name == "Shop_Button") {
+    } else if (name == MainMenuNames::Shop_Button) {
         menu->Shop_UI_Button_Event(SHOP_TYPE::GOLD);
-    } else if (name == "MoreGame_Button") {
+    } else if (name == MainMenuNames::MoreGame_Button) {
         menu->MainMenu_State = MAINMENU_STATE::QUENLAR_MORE_GAME_INIT;
-    } else if (name == "Stage_Button") {
+    } else if (name == MainMenuNames::Stage_Button) {
         menu->GamePlay_Mode_Select(GAMEPLAY_MODE::STAGE);
-    } else if (name == "Survival_Button") {
+    } else if (name == MainMenuNames::Survival_Button) {
         Survival_Start_Panel_View();
     } else if (name == "Survival_Panel_OK_Button") {
         Survival_Start();
@@ -144,7 +145,7 @@ void MAINMENU_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         } else {
             engine::Log::Info("main panel: no game services; the leaderboard is not shown");
         }
-    } else if (name == "Bonus_Button") {
+    } else if (name == MainMenuNames::Bonus_Button) {
         Bonus_Start_Panel_View();
     } else if (name == "Bonus_Panel_OK_Button") {
         Bonus_Start();
@@ -152,11 +153,11 @@ void MAINMENU_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         Show(Bonus_Start_Panel_OJ, false);
     } else if (name == "Event_Button") {
         link.Package_UI_Panel_View(0);
-    } else if (name == "Special_Button") {
+    } else if (name == MainMenuNames::Special_Button) {
         link.Special_Weapon_UI_Panel_View();
-    } else if (name == "Package_Button") {
+    } else if (name == MainMenuNames::Package_Button) {
         link.LevelUp_Package_UI_Panel_View();
-    } else if (name == "Weapon_Unlock_Panel") {
+    } else if (name == MainMenuNames::Weapon_Unlock_Panel) {
         Weapon_Unlock_Panel_Close();
     } else if (name == "GunTrial_Button") {
         Weapon_Panel_Open(First_Locked_Gun());
@@ -233,7 +234,8 @@ void MAINMENU_UI_Script::Bonus_Start() {
 
 void MAINMENU_UI_Script::No_Gold_Coin_Popup_View(engine::Transform* _SendMessage_Transform) {
     Link_Script& link = Link_Script::i();
-    engine::Transform* made = link.Prefab_Load(MAINMENU_Script::Prefab_Path, "No_Gold_Coin_Popup_Panel");
+    engine::Transform* made =
+        link.Prefab_Load(MAINMENU_Script::Prefab_Path, MainMenuNames::No_Gold_Coin_Popup_Panel);
     if (made == nullptr) {
         return;
     }

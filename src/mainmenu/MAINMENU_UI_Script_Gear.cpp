@@ -10,6 +10,7 @@
 #include "gameplay/HudElements.h"
 #include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/QUEST_UI_Script.h"
 #include "mainmenu/WeaponRules.h"
 
@@ -109,7 +110,7 @@ void MAINMENU_UI_Script::Gear_Item_List_Init(int Index) {
 
 bool MAINMENU_UI_Script::Gear_Item_Button_Event(std::string_view Button_OJ_Name) {
     MAINMENU_Script* menu = MainMenu_Script.Get();
-    if (Button_OJ_Name == "Upgradebuy_Button") {
+    if (Button_OJ_Name == MainMenuNames::Upgradebuy_Button) {
         if (menu != nullptr) {
             Upgradebuy(menu->Gear_Item_List_Index);
         }

@@ -8,6 +8,7 @@
 #include "mainmenu/FreeGold_Reward.h"
 #include "mainmenu/LEVELUP_PACKAGE_Script.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/MainMenu_Return.h"
 #include "mainmenu/QUEST_UI_Script.h"
 #include "services/AD_FAIL_Panel_Script.h"
@@ -169,11 +170,11 @@ bool MAINMENU_UI_Script::Reward_Button_Event(std::string_view Button_OJ_Name) {
         MainMenu_Return::Main_Menu_Init();
     } else if (Button_OJ_Name == "LevelUP_AD_Reward_Button") {
         LevelUp_Ad_Start();
-    } else if (Button_OJ_Name == "FreeGold_Button") {
+    } else if (Button_OJ_Name == MainMenuNames::FreeGold_Button) {
         if (FreeGold_Disable_Check()) {
             FreeGold_Button_Ad_Start();
         }
-    } else if (Button_OJ_Name == "Reward_Panel_OK_Button") {
+    } else if (Button_OJ_Name == MainMenuNames::Reward_Panel_OK_Button) {
         Show(Reward_Panel_OJ, false);
     } else {
         return false;

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/MainMenu_Return.h"
 #include "platform/clock/Clock.h"
 #include "services/Consent_Manager.h"
@@ -87,7 +88,7 @@ int Transfer_Failure_Text(const CloudSaveClient::Outcome& outcome) {
 void OPTION_UI_Script::Awake() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
-    OnMessage("Option_UI_Init", [this](const engine::MessageArg&) { Option_UI_Init(); });
+    OnMessage(MainMenuNames::Option_UI_Init, [this](const engine::MessageArg&) { Option_UI_Init(); });
     if (CodeEntry* entry = Transfer_Code_Entry.Get()) {
         entry->onConfirm.AddListener([this](const std::string& code) { Transfer_Link(code); });
     }

@@ -6,6 +6,7 @@
 #include "common/Link_Script.h"
 #include "gameplay/HudElements.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/WeaponTrial.h"
 
 using hud::Show;
@@ -28,7 +29,7 @@ void PACKAGE_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
     if (closing) {
         return;
     }
-    if (Button_OJ_Name == "Trial_Button") {
+    if (Button_OJ_Name == MainMenuNames::Trial_Button) {
         WeaponTrial::Start(Link_Script::First_Inapp_Weapon_Index);
     } else if (Button_OJ_Name == "Exit_Button") {
         closing = true;

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "gameplay/AD_CALL_BACK_STATE.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/QUEST_LIST_ITEM_Script.h"
 #include "mainmenu/QUEST_TYPE.h"
 
@@ -24,7 +25,7 @@ public:
     using Card_Map = OrderedMap<std::string, engine::Ref<QUEST_LIST_ITEM_Script>>;
 
     static constexpr std::string_view Template_Path = "0_MainMenu_Prefab/";
-    static constexpr std::string_view Template_Name = "Quest_UI_Panel";
+    static constexpr std::string_view Template_Name = MainMenuNames::Quest_UI_Panel;
     static constexpr std::string_view List_Item_Template = "0_MainMenu_Prefab/Quest_List_Item";
     // One result row per reward type 1 to 6.
     static constexpr int Reward_Type_Count = 6;

@@ -18,6 +18,7 @@
 #include "mainmenu/FreeGold_Reward.h"
 #include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/SHOP_LIST_ITEM_Script.h"
 #include "mainmenu/Top_UI_Panel_Script.h"
 #include "services/AD_Reward_Ad_Service.h"
@@ -190,7 +191,7 @@ void SHOP_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         if (FreeGold_Disable_Check()) {
             Shop_FreeGold_Ad_Start();
         }
-    } else if (Button_OJ_Name == "Reward_Panel_OK_Button") {
+    } else if (Button_OJ_Name == MainMenuNames::Reward_Panel_OK_Button) {
         Show(Reward_Panel_OJ, false);
         Link_Script::i().Loading_Rotation_Panel_Off();
     } else if (Button_OJ_Name == "Buy_Note_OK_Button") {
@@ -232,7 +233,8 @@ void SHOP_UI_Script::Coin_Buy(int Slot) {
 }
 
 void SHOP_UI_Script::No_Gold_Coin_Popup_View(engine::Transform* _SendMessage_Transform) {
-    engine::Transform* made = Link_Script::i().Prefab_Load("0_MainMenu_Prefab/", "No_Gold_Coin_Popup_Panel");
+    engine::Transform* made =
+        Link_Script::i().Prefab_Load("0_MainMenu_Prefab/", MainMenuNames::No_Gold_Coin_Popup_Panel);
     NOTE_POPUP_Panel_Script* popup =
         made != nullptr ? made->gameObject().GetComponent<NOTE_POPUP_Panel_Script>() : nullptr;
     if (popup == nullptr) {

@@ -7,6 +7,7 @@
 #include "common/NOTE_POPUP_Panel_Script.h"
 #include "gameplay/HudElements.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/WeaponRules.h"
 #include "mainmenu/WeaponTrial.h"
 
@@ -31,7 +32,7 @@ void SPECIAL_WEAPON_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) 
     if (closing) {
         return;
     }
-    if (Button_OJ_Name == "Trial_Button") {
+    if (Button_OJ_Name == MainMenuNames::Trial_Button) {
         WeaponTrial::Start(Link_Script::AK5_Weapon_Index);
     } else if (Button_OJ_Name == "Exit_Button") {
         closing = true;

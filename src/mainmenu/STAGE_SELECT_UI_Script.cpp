@@ -14,6 +14,7 @@
 #include "mainmenu/MAINMENU_STATE.h"
 #include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 #include <variant>
 
@@ -52,7 +53,7 @@ STAGE_SELECT_UI_Script::STAGE_SELECT_UI_Script() {
     OnMessage(CommonNames::Note_Popup_Button_Event,
               [this](const engine::MessageArg&) { Note_Popup_Button_Event(); });
     // The main menu shows the panel in STAGE_SELECT_INIT and then asks for the area to show.
-    OnMessage("Stage_Select_UI_Init", [this](const engine::MessageArg& arg) {
+    OnMessage(MainMenuNames::Stage_Select_UI_Init, [this](const engine::MessageArg& arg) {
         const int* area = std::get_if<int>(&arg);
         Stage_Select_UI_Init(area != nullptr ? *area : Link_Script::i().Area_Data_MAX_Check());
     });

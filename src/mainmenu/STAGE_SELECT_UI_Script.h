@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/STAGE_LIST_ITEM_Script.h"
 
 #include <array>
@@ -23,7 +24,7 @@ public:
     static constexpr int Area_Picture_Count = 4;
     static constexpr std::array<const char*, 5> Rank_Img_Name{"d", "c", "b", "a", "s"};
     static constexpr const char* Review_Popup_Path = "0_MainMenu_Prefab/";
-    static constexpr const char* Review_Popup_Name = "Review_Popup_Panel";
+    static constexpr const char* Review_Popup_Name = MainMenuNames::Review_Popup_Panel;
 
     int Now_Area_Index = 1;
     int Max_Area_Index = 1;

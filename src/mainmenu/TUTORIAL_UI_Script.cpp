@@ -2,6 +2,7 @@
 #include "mainmenu/TUTORIAL_UI_Script.h"
 
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -11,16 +12,14 @@
 #include "gameplay/GAMEPLAY_Script.h"
 #include "gameplay/GameplayNames.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 #include <string>
 
 namespace {
 
-// Buttons of the main menu and of its stage-select panel that the tutorial presses for the player.
-constexpr std::string_view kStageButton = "Stage_Button";
+// The stage-select card the tutorial presses for the player.
 constexpr std::string_view kFirstStageCard = "Stage_Card_Img (0)";
-constexpr std::string_view kUpgradeBuyButton = "Upgradebuy_Button";
-constexpr std::string_view kWeaponButton = "Weapon_Button";
 
 // The gear step pays exactly the price of gear slot 0 at level 0, so the upgrade it presses succeeds.
 constexpr int kGearStepCoins = 500;
@@ -34,12 +33,12 @@ struct Cover {
     std::string_view within;
 };
 constexpr Cover kCovers[] = {
-    {"Tuto_Stage_Button", kStageButton, ""},
+    {"Tuto_Stage_Button", MainMenuNames::Stage_Button, ""},
     {"Tuto_Stage_Card_Img", kFirstStageCard, ""},
-    {"Tuto_Back_Button", "Back_Button", "Stage_Select_Panel"},
+    {"Tuto_Back_Button", "Back_Button", MainMenuNames::Stage_Select_Panel},
     {"Tuto_Gear", "0_Gear", ""},
-    {"Tuto_Gear", "Gear_Item_UI", ""},
-    {"Tuto_Upgradebuy_Button", kUpgradeBuyButton, ""},
+    {"Tuto_Gear", MainMenuNames::Gear_Item_UI, ""},
+    {"Tuto_Upgradebuy_Button", MainMenuNames::Upgradebuy_Button, ""},
     {"Tuto_Change_Button_0", "Change_Button_0", ""},
     {"Tuto_Change_Button_1", "Change_Button_1", ""},
 };
@@ -68,7 +67,7 @@ void TUTORIAL_UI_Script::Awake() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
     if (In_MainMenu()) {
-        MainMenu_Script = engine::GameObject::Find("MainMenu_Script_OJ");
+        MainMenu_Script = engine::GameObject::Find(CommonNames::MainMenu_Script_OJ);
     } else if (engine::GameObject* holder = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ)) {
         GamePlay_Script = holder->GetComponent<::GAMEPLAY_Script>();
     }
@@ -173,7 +172,7 @@ void TUTORIAL_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
     }
     Link_Script& link = Link_Script::i();
     if (Button_OJ_Name == "Tuto_Stage_Button") {
-        Press_Real_Button(kStageButton);
+        Press_Real_Button(MainMenuNames::Stage_Button);
     } else if (Button_OJ_Name == "Tuto_Stage_Card_Img") {
         Press_Real_Button(kFirstStageCard);
     } else if (Button_OJ_Name == "Tuto_Note_OK_Button") {
@@ -190,7 +189,7 @@ void TUTORIAL_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         MainMenu_Init();
     } else if (Button_OJ_Name == "Tuto_Upgradebuy_Button") {
         // The coins come only with the press they pay for, so a missing button gives nothing.
-        if (engine::Button* upgrade = Real_Button(kUpgradeBuyButton)) {
+        if (engine::Button* upgrade = Real_Button(MainMenuNames::Upgradebuy_Button)) {
             link.User_Coin_Plus(kGearStepCoins);
             Click(*upgrade);
             Set_Flags(Flag(TUTORIAL_INDEX::INDEX_8), Flag(TUTORIAL_INDEX::INDEX_8));
@@ -199,7 +198,7 @@ void TUTORIAL_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         }
     } else if (Button_OJ_Name == "Tuto_Change_Button_0" || Button_OJ_Name == "Tuto_Change_Button_1") {
         // The flag is saved with the next player save, as the weapon panel saves on its own.
-        if (Press_Real_Button(kWeaponButton)) {
+        if (Press_Real_Button(MainMenuNames::Weapon_Button)) {
             Set_Flags(Flag(TUTORIAL_INDEX::INDEX_9), Flag(TUTORIAL_INDEX::INDEX_9));
         }
     } else if (Button_OJ_Name == "Tuto_TouchToContinue_Button") {

@@ -17,6 +17,7 @@
 #include "gameplay/HudElements.h"
 #include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/WEAPON_LIST_ITEM_Script.h"
 #include "mainmenu/WeaponRules.h"
 #include "mainmenu/WeaponSaleCycle.h"
@@ -70,7 +71,7 @@ float Ease(float now, float target) {
 WEAPON_UI_Script::WEAPON_UI_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
-    OnMessage("Weapon_UI_Init", [this](const engine::MessageArg& arg) {
+    OnMessage(MainMenuNames::Weapon_UI_Init, [this](const engine::MessageArg& arg) {
         if (const int* index = std::get_if<int>(&arg)) {
             Weapon_UI_Init(*index);
         }
@@ -256,7 +257,7 @@ void WEAPON_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
             controller->Weapon_3D_OJ_Init(-1);
             controller->MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
         }
-    } else if (Button_OJ_Name == "Package_Button") {
+    } else if (Button_OJ_Name == MainMenuNames::Package_Button) {
         if (!WeaponRules::Reward_Only(Now_Select_Index)) {
             return;
         }
@@ -282,7 +283,7 @@ void WEAPON_UI_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
         Slot_Change(2);
     } else if (Button_OJ_Name == "Panel_Back_Button") {
         Show(Weapon_Change_Panel_OJ, false);
-    } else if (Button_OJ_Name == "Trial_Button") {
+    } else if (Button_OJ_Name == MainMenuNames::Trial_Button) {
         Trial();
     } else {
         int index = 0;
@@ -482,7 +483,8 @@ void WEAPON_UI_Script::Note_Popup_Button_Event() {
 }
 
 void WEAPON_UI_Script::No_Gold_Coin_Popup_View(engine::Transform* _SendMessage_Transform) {
-    engine::Transform* made = Link_Script::i().Prefab_Load("0_MainMenu_Prefab/", "No_Gold_Coin_Popup_Panel");
+    engine::Transform* made =
+        Link_Script::i().Prefab_Load("0_MainMenu_Prefab/", MainMenuNames::No_Gold_Coin_Popup_Panel);
     NOTE_POPUP_Panel_Script* popup =
         made != nullptr ? made->gameObject().GetComponent<NOTE_POPUP_Panel_Script>() : nullptr;
     if (popup == nullptr) {

@@ -2,6 +2,7 @@
 #include "services/AD_WATCH_Panel_Script.h"
 
 #include "common/Button_Script.h"
+#include "common/CommonNames.h"
 #include "common/Link_Script.h"
 #include "engine/core/Context.h"
 #include "engine/core/Log.h"
@@ -75,7 +76,7 @@ void AD_WATCH_Panel_Script::Ad_Watch_Panel_Init(AD_WATCH_TYPE value) {
         engine::GameObject* owner = engine::GameObject::Find(GameplayNames::GamePlay_Script_OJ);
         GamePlay_Script = owner != nullptr ? owner->GetComponent<GAMEPLAY_Script>() : nullptr;
     } else {
-        MainMenu_Script = engine::GameObject::Find("MainMenu_Script_OJ");
+        MainMenu_Script = engine::GameObject::Find(CommonNames::MainMenu_Script_OJ);
     }
     gameObject().SetActive(true);
 }

@@ -5,6 +5,7 @@
 #include "common/CommonNames.h"
 #include "mainmenu/APPLICATION_QUIT_Script.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
     }
 
     MAINMENU_UI_Script& Main() { return *Menu()->MainMenu_UI_Script.Get(); }
-    static bool Quit_Shown() { return Shown("Application_Quit_Panel"); }
+    static bool Quit_Shown() { return Shown(MainMenuNames::Application_Quit_Panel); }
 };
 
 TEST_F(BackKey, ClosesASmallPanelOfTheMainPanelRatherThanOpeningTheQuitPanel) {
@@ -67,10 +68,10 @@ TEST_F(BackKey, TheAttendancePanelHearsItsOK) {
     // A day of the month other than the one just saved.
     clock.Advance(platform::Ticks(24LL * 3600 * 10'000'000));
     OpenMainMenu();
-    ASSERT_TRUE(Shown("Attend_UI_Panel"));
+    ASSERT_TRUE(Shown(MainMenuNames::Attend_UI_Panel));
     driver->Back();
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 3);
-    EXPECT_FALSE(Shown("Attend_UI_Panel"));
+    EXPECT_FALSE(Shown(MainMenuNames::Attend_UI_Panel));
     EXPECT_FALSE(Game().Attend_Data_Check);
     EXPECT_FALSE(Quit_Shown());
 }

@@ -3,6 +3,7 @@
 
 #include "common/ItemSlot.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "platform/clock/LocalDateTime.h"
 
 #include <array>
@@ -75,9 +76,9 @@ TEST_F(GreetingChecks, ALevelUpComesBeforeTheAttendanceWhichComesOnTheNextEntry)
     Game().User_EXP = 1000;
     OpenMainMenu();
     EXPECT_TRUE(LevelUp_Shown());
-    EXPECT_FALSE(Shown("Attend_UI_Panel"));
+    EXPECT_FALSE(Shown(MainMenuNames::Attend_UI_Panel));
     driver->Tap("LevelUp_TouchToExit_Button");
-    driver->WaitShown("Attend_UI_Panel", 3);
+    driver->WaitShown(MainMenuNames::Attend_UI_Panel, 3);
 }
 
 TEST_F(GreetingChecks, AttendanceCountsDaysOfTheMonthSevenTimesWithEachDaysReward) {
@@ -106,7 +107,7 @@ TEST_F(GreetingChecks, AttendanceCountsDaysOfTheMonthSevenTimesWithEachDaysRewar
             SetDay(2026, days[i].month, days[i].day);
             Enter_Again();
         }
-        EXPECT_EQ(Shown("Attend_UI_Panel"), days[i].shown) << "entry " << i;
+        EXPECT_EQ(Shown(MainMenuNames::Attend_UI_Panel), days[i].shown) << "entry " << i;
         EXPECT_EQ(Game().Attend_Date_Count, days[i].count) << "entry " << i;
         if (days[i].shown) {
             driver->Tap("OK_Button");

@@ -6,6 +6,7 @@
 #include "common/CommonNames.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "mainmenu/FIRST_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/TITLE_UI_Script.h"
 #include "mainmenu/TUTORIAL_INDEX.h"
 
@@ -90,7 +91,7 @@ TEST_F(LaunchFlow, ADevelopmentBuildWithOtherDataStartsTheFirstMenuOnAFreshProfi
 TEST_F(LaunchFlow, ANewPlayerIsGreetedByTheAttendanceAndThenOfferedTheFirstTutorialPage) {
     engine::SceneManager::LoadScene(std::string(MAINMENU_Script::Scene_Name));
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 600);
-    driver->WaitShown("Attend_UI_Panel", 2);
+    driver->WaitShown(MainMenuNames::Attend_UI_Panel, 2);
     EXPECT_EQ(Game().Attend_Date_Count, 1);
     driver->Tap("OK_Button");
     driver->WaitShown(CommonNames::Tutorial_UI_Panel, 10);

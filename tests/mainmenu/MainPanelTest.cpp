@@ -4,6 +4,7 @@
 
 #include "common/CommonNames.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(MainPanel, SurvivalAtNineOfTenOnlyClosesAndAtTenOfTenStartsAndSpendsTheCo
     Game().Survival_Wave_MAX = 7;
     OpenMainMenu();
     EXPECT_EQ(driver->TextOf("Survival_Button_Count_Text"), "9/10");
-    driver->Tap("Survival_Button");
+    driver->Tap(MainMenuNames::Survival_Button);
     std::string closed = Text(37);
     closed.replace(closed.find("{0}"), 3, "1");
     EXPECT_EQ(driver->TextOf("Survival_Start_Panel_Text"), closed);
@@ -35,7 +36,7 @@ TEST_F(MainPanel, SurvivalAtNineOfTenOnlyClosesAndAtTenOfTenStartsAndSpendsTheCo
     EXPECT_EQ(Game().Survival_Mode_Play_Count, 9);
 
     Game().Survival_Mode_Play_Count = 10;
-    driver->Tap("Survival_Button");
+    driver->Tap(MainMenuNames::Survival_Button);
     EXPECT_EQ(driver->TextOf("Survival_Start_Panel_Text"), Text(38));
     EXPECT_EQ(driver->TextOf("Survival_Panel_OK_Button_Text"), Text(500023));
     const int quest = Game().Quest_Daily_Class.find(100003)->Count;
@@ -52,7 +53,7 @@ TEST_F(MainPanel, TwoBonusRunsInARowTakeTurnsBetweenTheTwoBonusScenes) {
     for (int run = 0; run < 2; ++run) {
         Game().Bonus_Mode_Play_Count = Link_Script::Bonus_Mode_Play_MAX;
         OpenMainMenu();
-        driver->Tap("Bonus_Button");
+        driver->Tap(MainMenuNames::Bonus_Button);
         EXPECT_EQ(driver->TextOf("Bonus_Start_Panel_Text"), Text(40));
         driver->Tap("Bonus_Panel_OK_Button");
         driver->WaitUntil([] { return ActiveScene().starts_with("BONUS"); }, "a bonus scene",
@@ -68,8 +69,8 @@ TEST_F(MainPanel, TwoBonusRunsInARowTakeTurnsBetweenTheTwoBonusScenes) {
 TEST_F(MainPanel, ButtonsDoNothingWhileTheMenuIsNotOnTheMainPanel) {
     OpenMainMenu();
     Menu()->MainMenu_State = MAINMENU_STATE::WEAPON;
-    driver->Tap("Quest_Button");
-    driver->Tap("Stage_Button");
+    driver->Tap(MainMenuNames::Quest_Button);
+    driver->Tap(MainMenuNames::Stage_Button);
     EXPECT_TRUE(InMenuState(MAINMENU_STATE::WEAPON));
 }
 
@@ -79,10 +80,11 @@ TEST_F(MainPanel, SubMenuButtonsMoveToTheirStatesAndTheirPanelsLeadBack) {
         MAINMENU_STATE state;
         const char* panel;
     };
-    for (const Case& c : {Case{"Weapon_Button", MAINMENU_STATE::WEAPON, "Weapon_UI_Panel"},
-                          Case{"Option_Button", MAINMENU_STATE::OPTION, "Option_UI_Panel"},
-                          Case{"Stage_Button", MAINMENU_STATE::STAGE_SELECT, "Stage_Select_Panel"},
-                          Case{"Shop_Button", MAINMENU_STATE::SHOP, CommonNames::Shop_UI_Panel}}) {
+    for (const Case& c :
+         {Case{MainMenuNames::Weapon_Button, MAINMENU_STATE::WEAPON, MainMenuNames::Weapon_UI_Panel},
+          Case{MainMenuNames::Option_Button, MAINMENU_STATE::OPTION, MainMenuNames::Option_UI_Panel},
+          Case{MainMenuNames::Stage_Button, MAINMENU_STATE::STAGE_SELECT, MainMenuNames::Stage_Select_Panel},
+          Case{MainMenuNames::Shop_Button, MAINMENU_STATE::SHOP, CommonNames::Shop_UI_Panel}}) {
         OpenMainMenu();
         driver->Tap(c.button);
         WaitForMenuState(c.state, 3);

@@ -3,6 +3,7 @@
 #include "support/MainMenuFixture.h"
 
 #include "common/CommonNames.h"
+#include "mainmenu/MainMenuNames.h"
 #include "services/MoreGame_Manager.h"
 
 namespace {
@@ -45,7 +46,7 @@ TEST_F(MoreGames, TheQuitPanelsMoreGamesShowsTheViewUntilTheBackKey) {
     driver->Tap("More_Button");
     WaitForMenuState(MAINMENU_STATE::QUENLAR_MORE_GAME, 3);
     EXPECT_TRUE(Shown("MoreGame_View_Panel"));
-    EXPECT_FALSE(Shown("Application_Quit_Panel"));
+    EXPECT_FALSE(Shown(MainMenuNames::Application_Quit_Panel));
     driver->Back();
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 3);
     EXPECT_FALSE(Shown("MoreGame_View_Panel"));
@@ -54,7 +55,7 @@ TEST_F(MoreGames, TheQuitPanelsMoreGamesShowsTheViewUntilTheBackKey) {
 TEST_F(MoreGames, WithoutANetworkTheReconnectPopupShowsInstead) {
     OpenMainMenu();
     device.SetInternetReachability(platform::NetworkReachability::NotReachable);
-    driver->Tap("MoreGame_Button");
+    driver->Tap(MainMenuNames::MoreGame_Button);
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 3);
     EXPECT_TRUE(Shown(CommonNames::Networkerror_Popup_Panel));
     EXPECT_FALSE(Shown("MoreGame_View_Panel"));

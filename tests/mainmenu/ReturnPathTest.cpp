@@ -1,6 +1,7 @@
 // Where a main menu opened by a finished game starts: the end path, once the stage-select page is seen.
 #include "support/MainMenuFixture.h"
 
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/TUTORIAL_INDEX.h"
 
 namespace {
@@ -31,11 +32,11 @@ TEST_P(ReturnPath, TheMenuStartsWhereTheGameAsked) {
     EXPECT_FALSE(Shown("Title_UI_Panel"));
     if (r.lands == MAINMENU_STATE::WEAPON) {
         EXPECT_EQ(Menu()->Weapon_List_Start_Index, 10000);
-        EXPECT_TRUE(Shown("Weapon_UI_Panel"));
+        EXPECT_TRUE(Shown(MainMenuNames::Weapon_UI_Panel));
     }
     if (r.lands == MAINMENU_STATE::STAGE_SELECT) {
         EXPECT_EQ(Game().GamePlay_Mode, GAMEPLAY_MODE::STAGE);
-        EXPECT_TRUE(Shown("Stage_Select_Panel"));
+        EXPECT_TRUE(Shown(MainMenuNames::Stage_Select_Panel));
         EXPECT_FALSE(Shown("MainMenu_Top_UI_Panel"));
     }
 }

@@ -13,6 +13,7 @@
 #include "gameplay/GAMECAMERA_Script.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/WEAPON_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 #include <functional>
 #include <string>
@@ -40,7 +41,7 @@ TEST_F(AccessibilityPageTest, ChoicesShowAtOnceAndAreKeptWithTheOptions) {
     EXPECT_NE(CommittedInt("Option_Text_Size"), 2);
     driver->Back();
     EXPECT_FALSE(driver->IsShown("Accessibility_Page"));
-    EXPECT_TRUE(driver->IsShown("Option_UI_Panel"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Option_UI_Panel));
     EXPECT_EQ(CommittedInt("Option_Text_Size"), 2);
 
     // A restart reads them back, and the text size is applied again.

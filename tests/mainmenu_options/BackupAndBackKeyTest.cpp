@@ -4,6 +4,7 @@
 
 #include "common/CommonNames.h"
 #include "common/TimeStamp.h"
+#include "mainmenu/MainMenuNames.h"
 
 #include <string>
 #include <vector>
@@ -127,7 +128,7 @@ TEST_F(BackupAndBackKeyTest, TheBackKeyListFirstMatchWins) {
         {"backup complete", {"Backup_Total_Popup", "Backup_Complete_Popup"}, "Backup_Complete_Popup"},
         {"no data", {"Backup_Total_Popup", "Backup_Nodata_Popup"}, "Backup_Nodata_Popup"},
         {"rating information", {"GRAC_Info"}, "GRAC_Info"},
-        {"nothing open: the panel closes", {}, "Option_UI_Panel"},
+        {"nothing open: the panel closes", {}, MainMenuNames::Option_UI_Panel},
     };
     for (const BackCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,7 +164,7 @@ TEST_F(BackupAndBackKeyTest, TheBackKeyLeavesBlockingPopupsAlone) {
     Game().Network_ReConnect_Popup();
     driver->WaitFrames(1);
     driver->Back();
-    EXPECT_TRUE(driver->IsShown("Option_UI_Panel"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Option_UI_Panel));
 }
 
 }  // namespace

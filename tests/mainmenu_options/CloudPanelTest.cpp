@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "ui/entry/CodeEntry.h"
 
+#include "mainmenu/MainMenuNames.h"
 #include "support/ClosedPort.h"
 
 #include <map>
@@ -190,7 +191,7 @@ TEST_F(TransferTest, ACodeShownOnOnePhoneAndTypedOnAnotherMovesTheAccountAndItsB
     EXPECT_TRUE(driver->IsShown("Transfer_Entry_Popup"));
     driver->Back();
     EXPECT_FALSE(driver->IsShown("Transfer_Entry_Popup"));
-    EXPECT_TRUE(driver->IsShown("Option_UI_Panel"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Option_UI_Panel));
 }
 
 class UnreachableTransferTest : public TransferTest {

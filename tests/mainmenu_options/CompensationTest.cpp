@@ -4,6 +4,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/CloudSaveClient.h"
+#include "mainmenu/MainMenuNames.h"
 #include "services/Reward.h"
 
 #include <chrono>
@@ -50,7 +51,7 @@ TEST_F(CompensationTest, APositiveAnswerPaysThatMuchGoldAndSaves) {
     EXPECT_NE(requests[0].find("application/x-www-form-urlencoded"), std::string::npos);
     EXPECT_NE(requests[0].find("\r\n\r\nidx=" + Game().User_ID + "&gameid=1336"), std::string::npos)
         << requests[0];
-    EXPECT_EQ(engine::GameObject::Find("Option_UI_Panel")->GetComponent<Reward>(), nullptr)
+    EXPECT_EQ(engine::GameObject::Find(MainMenuNames::Option_UI_Panel)->GetComponent<Reward>(), nullptr)
         << "the request removes itself";
 }
 

@@ -6,6 +6,7 @@
 #include "common/GAME_SERVICE_IDS.h"
 #include "content/options/OptionsContent.h"
 #include "engine/core/Log.h"
+#include "mainmenu/MainMenuNames.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/gameservices/GameServicesSystem.h"
 #include "platform/gameservices/LocalGameServices.h"
@@ -70,7 +71,7 @@ TEST_F(GameServicesTest, TheLeaderboardButtonSignsInFirstThenReportsAndShowsTheS
     // The back key closes the screen, not the option panel under it.
     driver->Back();
     EXPECT_EQ(driver->Find("Leaderboard_Screen"), nullptr);
-    EXPECT_TRUE(driver->IsShown("Option_UI_Panel"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Option_UI_Panel));
 }
 
 TEST_F(GameServicesTest, ARefusedSignInReportsNothingAndOpensNoScreen) {

@@ -7,6 +7,7 @@
 #include "content/options/OptionsContent.h"
 #include "engine/core/Context.h"
 #include "mainmenu/FIRST_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "platform/ads/AdManagerSystem.h"
 #include "platform/ads/ScriptedAdManager.h"
 #include "platform/consent/ConsentSdkSystem.h"
@@ -39,23 +40,23 @@ protected:
 
 TEST_F(MenuFlowTest, TheOptionButtonOpensThePanelAndTheBackKeyReturnsToTheMainMenu) {
     OpenMainMenu();
-    driver->Tap("Option_Button");
+    driver->Tap(MainMenuNames::Option_Button);
     WaitForMenuState(MAINMENU_STATE::OPTION);
-    EXPECT_TRUE(driver->IsShown("Option_UI_Panel"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Option_UI_Panel));
     EXPECT_FALSE(driver->IsShown("MainMenu_UI_Panel"));
     driver->Back();
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU);
-    EXPECT_FALSE(driver->IsShown("Option_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Option_UI_Panel));
     EXPECT_TRUE(driver->IsShown("MainMenu_UI_Panel"));
     // Opened again, it starts over: no popup left open, help on its first page.
-    driver->Tap("Option_Button");
+    driver->Tap(MainMenuNames::Option_Button);
     WaitForMenuState(MAINMENU_STATE::OPTION);
     EXPECT_FALSE(driver->IsShown("Language_Popup"));
 }
 
 TEST_F(MenuFlowTest, ALanguageChosenInTheOptionsReachesTheMainMenuToo) {
     OpenMainMenu();
-    driver->Tap("Option_Button");
+    driver->Tap(MainMenuNames::Option_Button);
     WaitForMenuState(MAINMENU_STATE::OPTION);
     driver->Tap("Change_Button");
     driver->Tap("Language_List_Item (2)");
@@ -63,18 +64,18 @@ TEST_F(MenuFlowTest, ALanguageChosenInTheOptionsReachesTheMainMenuToo) {
     EXPECT_EQ(driver->TextOf("Option_Title"), Text(2, 2206));
     driver->Tap("Back_Button");
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU);
-    EXPECT_EQ(driver->TextOf("Option_Button"), Text(2, 2206));
+    EXPECT_EQ(driver->TextOf(MainMenuNames::Option_Button), Text(2, 2206));
 }
 
 TEST_F(MenuFlowTest, ARestoreThatCompletesRunsTheTitleAgain) {
     OpenMainMenu();
-    driver->Tap("Option_Button");
+    driver->Tap(MainMenuNames::Option_Button);
     WaitForMenuState(MAINMENU_STATE::OPTION);
     driver->Tap("Restore_Button");
     Game().Data_Save_State = DATA_SAVE_STATE::LOAD_SUCCEED;
     driver->WaitShown("Restore_Complete_Popup", 2);
     driver->Tap("RYC_Backup_Button");
-    EXPECT_FALSE(driver->IsShown("Option_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Option_UI_Panel));
     WaitForMenuState(MAINMENU_STATE::TITLE, 5);
     // The title ends on the more-games view, as every title does once the view is ready.
     driver->WaitShown("MoreGame_Close_Button", 300);
@@ -92,7 +93,7 @@ TEST_F(MenuFlowTest, TheSurvivalPanelsLeaderboardButtonSignsInAndShowsTheLeaderb
             store, boards, achievements, content::GameServiceScreens())));
     Game().Survival_Score_MAX = 4321;
     OpenMainMenu();
-    driver->Tap("Survival_Button");
+    driver->Tap(MainMenuNames::Survival_Button);
     driver->WaitShown("Surviavl_Leaderboard_Button", 10);
     driver->Tap("Surviavl_Leaderboard_Button");
     driver->WaitShown("Sign_In_Dialog", 2);
@@ -118,7 +119,7 @@ TEST_F(MenuFlowTest, InAConsentRegionTheFirstMenuAsksAndTheAnswerDecidesTheAdSta
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 300);
     EXPECT_EQ(ads->Calls().front(), "Initialize consent=true");
     // The option panel offers the form again, and not the rating information.
-    driver->Tap("Option_Button");
+    driver->Tap(MainMenuNames::Option_Button);
     WaitForMenuState(MAINMENU_STATE::OPTION);
     EXPECT_TRUE(driver->IsShown("GDPR_Button"));
     EXPECT_FALSE(driver->IsShown("GRAC_Button"));
@@ -126,7 +127,7 @@ TEST_F(MenuFlowTest, InAConsentRegionTheFirstMenuAsksAndTheAnswerDecidesTheAdSta
     driver->WaitShown("Consent_Form_Panel", 5);
     // The back key leaves the form to the player: the option panel stays.
     driver->Back();
-    EXPECT_TRUE(driver->IsShown("Option_UI_Panel"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Option_UI_Panel));
     driver->Tap("Reject_All_Button");
     driver->WaitFrames(2);
     EXPECT_EQ(store.GetString("IABTCF_PurposeConsents"), "0000000000");

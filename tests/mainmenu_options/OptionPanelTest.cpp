@@ -6,6 +6,7 @@
 #include "common/ALLDATA.h"
 #include "common/TimeStamp.h"
 #include "engine/ui/Slider.h"
+#include "mainmenu/MainMenuNames.h"
 #include "services/Consent_Manager.h"
 #include "sound/SoundManager.h"
 
@@ -40,7 +41,7 @@ TEST_F(OptionPanelTest, SlidersAreHeardAtOnceAndSavedOnlyOnLeaving) {
     // Not saved yet.
     EXPECT_EQ(CommittedFloat("Sound"), savedSound);
     driver->Tap("Back_Button");
-    EXPECT_FALSE(driver->IsShown("Option_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Option_UI_Panel));
     EXPECT_FLOAT_EQ(CommittedFloat("Sound").value_or(-1), effect);
     EXPECT_FLOAT_EQ(CommittedFloat("Option_Sound_BGM").value_or(-1), bgm);
 }

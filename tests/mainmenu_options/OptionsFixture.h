@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/OPTION_UI_Script.h"
 #include "platform/analytics/AnalyticsFile.h"
 #include "platform/http/HttpClient.h"
@@ -88,7 +89,7 @@ protected:
     }
 
     void Open() {
-        engine::Transform* made = Game().Prefab_Load("0_MainMenu_Prefab/", "Option_UI_Panel");
+        engine::Transform* made = Game().Prefab_Load("0_MainMenu_Prefab/", MainMenuNames::Option_UI_Panel);
         ASSERT_NE(made, nullptr);
         panel = made->gameObject().GetComponent<OPTION_UI_Script>();
         panel->Option_UI_Init();

@@ -2,6 +2,7 @@
 #include "RewardsFixture.h"
 
 #include "mainmenu/ATTEND_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ TEST_F(AttendPanelTest, TodaysSlotZoomsAndEarlierDaysShowAsReceived) {
     Game().Attend_Data_Check = true;
     driver->Tap("OK_Button");
     EXPECT_FALSE(Game().Attend_Data_Check);
-    EXPECT_FALSE(driver->IsShown("Attend_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Attend_UI_Panel));
 }
 
 }  // namespace

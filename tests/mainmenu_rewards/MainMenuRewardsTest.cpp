@@ -6,6 +6,7 @@
 #include "common/CommonNames.h"
 #include "mainmenu/FreeGold_Reward.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "platform/ads/AdManagerSystem.h"
 #include "platform/ads/ScriptedAdManager.h"
 #include "services/AD_FAIL_Panel_Script.h"
@@ -106,7 +107,7 @@ TEST_F(MainMenuRewardsTest, FreeGoldPaysTwiceADayAndAFailedAdUsesNothingUp) {
     EXPECT_EQ(shownCounter(), counterOf(0));
 
     ads->SetOutcome(platform::ScriptedAdOutcome::FailsToDisplay);
-    driver->Tap("FreeGold_Button");
+    driver->Tap(MainMenuNames::FreeGold_Button);
     driver->WaitFrames(3);
     EXPECT_NE(driver->Find(std::string(AD_FAIL_Panel_Script::Template_Name)), nullptr);
     EXPECT_EQ(FreeGold_Reward::FreeGold_Daily_Used_Count(), 0);
@@ -118,12 +119,12 @@ TEST_F(MainMenuRewardsTest, FreeGoldPaysTwiceADayAndAFailedAdUsesNothingUp) {
     for (int taken = 1; taken <= 2; ++taken) {
         SCOPED_TRACE(taken);
         driver->WaitHidden("FreeGold_disable", 5 * 60);
-        driver->Tap("FreeGold_Button");
+        driver->Tap(MainMenuNames::FreeGold_Button);
         WatchAd();
         EXPECT_EQ(Game().User_Gold, gold + 100 * taken);
         EXPECT_TRUE(driver->IsShown("Reward_Panel"));
         EXPECT_EQ(shownCounter(), counterOf(taken));
-        driver->Tap("Reward_Panel_OK_Button");
+        driver->Tap(MainMenuNames::Reward_Panel_OK_Button);
         EXPECT_FALSE(driver->IsShown("Reward_Panel"));
     }
     EXPECT_EQ(Game().Free_Gold_Count, 2);
@@ -131,7 +132,7 @@ TEST_F(MainMenuRewardsTest, FreeGoldPaysTwiceADayAndAFailedAdUsesNothingUp) {
     driver->WaitSeconds(4);
     EXPECT_TRUE(driver->IsShown("FreeGold_disable")) << "two a day";
     const size_t shown = ads->PresentedRewarded().size();
-    driver->Tap("FreeGold_Button");
+    driver->Tap(MainMenuNames::FreeGold_Button);
     driver->WaitFrames(5);
     EXPECT_EQ(ads->PresentedRewarded().size(), shown);
 }
@@ -149,7 +150,7 @@ TEST_F(MainMenuRewardsTest, NoticeIconsShowWhatWaitsAndThePackageButtonOpensPack
     EXPECT_TRUE(driver->IsShown("Quest_New_Icon"));
     EXPECT_TRUE(driver->IsShown("LevelUp_Package_NewIcon"));
 
-    driver->Tap("Package_Button");
+    driver->Tap(MainMenuNames::Package_Button);
     driver->WaitShown(CommonNames::LevelUp_Package_UI_Panel, 5);
     EXPECT_TRUE(driver->IsShown("Package_3_List"));
     driver->Tap("Back_Button");
@@ -162,7 +163,7 @@ TEST_F(MainMenuRewardsTest, TheThirdAttendanceHighlightsTheThirdSlot) {
     Game().Attend_Data_Save();
     clock.Advance(platform::Ticks(std::chrono::hours(24)));
     OpenMainMenu();
-    driver->WaitShown("Attend_UI_Panel", 5);
+    driver->WaitShown(MainMenuNames::Attend_UI_Panel, 5);
     EXPECT_EQ(Game().Attend_Date_Count, 3);
     EXPECT_TRUE(driver->IsShown("Attend_Day_Check_2"));
     EXPECT_FALSE(driver->IsShown("Attend_Day_Check_3"));
@@ -170,7 +171,7 @@ TEST_F(MainMenuRewardsTest, TheThirdAttendanceHighlightsTheThirdSlot) {
     EXPECT_FALSE(driver->IsShown("Attend_Day_Received_2"));
     driver->Back();
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU);
-    EXPECT_FALSE(driver->IsShown("Attend_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Attend_UI_Panel));
     EXPECT_FALSE(Game().Attend_Data_Check);
 }
 

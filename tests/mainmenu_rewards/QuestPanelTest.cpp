@@ -4,6 +4,7 @@
 
 #include "common/ALLDATA.h"
 #include "common/ItemSlot.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/QUEST_UI_Script.h"
 #include "services/AD_FAIL_Panel_Script.h"
 
@@ -203,9 +204,9 @@ TEST_F(QuestPanelTest, CollectiveClaimSumsByTypeAndShowsOnlyRowsWithSomething) {
     // The back key closes the result first, then the panel.
     driver->Back();
     EXPECT_FALSE(driver->IsShown("Receiveall_Panel"));
-    EXPECT_TRUE(driver->IsShown("Quest_UI_Panel"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Quest_UI_Panel));
     driver->Back();
-    EXPECT_FALSE(driver->IsShown("Quest_UI_Panel"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Quest_UI_Panel));
 }
 
 TEST_F(QuestPanelTest, DailyAdBonusPaysASecondTimeOnlyForAWatchedAd) {

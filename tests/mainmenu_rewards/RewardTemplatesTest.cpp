@@ -9,6 +9,7 @@
 #include "engine/core/Resources.h"
 #include "mainmenu/ATTEND_UI_Script.h"
 #include "mainmenu/LEVELUP_PACKAGE_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/QUEST_UI_Script.h"
 
 #include <functional>
@@ -27,11 +28,11 @@ protected:
     static std::vector<Template> Templates() {
         const std::string folder = "0_MainMenu_Prefab/";
         return {
-            {folder + "Quest_UI_Panel",
+            {folder + MainMenuNames::Quest_UI_Panel,
              {"Back_Button", "Daily_Slot_Button", "Repeat_Slot_Button", "Achievement_Slot_Button",
               "Receive_All_Button", "Receiveall_Exit_Button"}},
             {folder + "Quest_List_Item", {"Reward_Button", "Ad_Reward_Button"}},
-            {folder + "Attend_UI_Panel", {"OK_Button"}},
+            {folder + MainMenuNames::Attend_UI_Panel, {"OK_Button"}},
             {folder + CommonNames::LevelUp_Package_UI_Panel,
              {"Back_Button", "Package1_Slot_Button", "Package2_Slot_Button", "Package3_Slot_Button"}},
             {folder + "LevelUp_Package_List_Item", {"Reward_Button"}},

@@ -7,6 +7,7 @@
 #include "automation/game/Bot.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "engine/ui/RectTransform.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/TUTORIAL_INDEX.h"
 
 #include <memory>
@@ -88,11 +89,11 @@ TEST_F(TutorialPathTest, AFreshProfileFollowsEveryPageToTheWeaponPanel) {
     engine::SceneManager::LoadScene(std::string(MAINMENU_Script::Scene_Name));
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 600);
     // A new player's first greeting is the first attendance day; the first page follows it.
-    driver->WaitShown("Attend_UI_Panel", 5);
+    driver->WaitShown(MainMenuNames::Attend_UI_Panel, 5);
     driver->Tap("OK_Button");
 
     WaitForPage(TUTORIAL_INDEX::INDEX_1, 10);
-    ExpectOver("Tuto_Stage_Button", "Stage_Button");
+    ExpectOver("Tuto_Stage_Button", MainMenuNames::Stage_Button);
     driver->Tap("Tuto_Stage_Button");
     WaitForMenuState(MAINMENU_STATE::STAGE_SELECT, 10);
     WaitForPage(TUTORIAL_INDEX::INDEX_2, 10);
@@ -145,7 +146,7 @@ TEST_F(TutorialPathTest, AFreshProfileFollowsEveryPageToTheWeaponPanel) {
     // page is offered anywhere on the way.
     driver->Back();
     WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 10);
-    driver->Tap("Stage_Button");
+    driver->Tap(MainMenuNames::Stage_Button);
     WaitForMenuState(MAINMENU_STATE::STAGE_SELECT, 10);
     driver->Tap("Stage_Card_Img (0)");
     WaitForScene("1_1");

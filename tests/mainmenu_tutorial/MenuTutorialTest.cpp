@@ -4,6 +4,7 @@
 
 #include "common/CommonNames.h"
 #include "engine/core/Log.h"
+#include "mainmenu/MainMenuNames.h"
 
 namespace {
 
@@ -50,16 +51,17 @@ TEST_F(MenuTutorialTest, ButtonsPressTheRealButtonUnderneathAndSetTheirFlags) {
         bool saved;
     };
     const Case cases[] = {
-        {0, "Tuto_Stage_Button", "Stage_Button", {}, 0, false},
+        {0, "Tuto_Stage_Button", MainMenuNames::Stage_Button, {}, 0, false},
         {1, "Tuto_Stage_Card_Img", "Stage_Card_Img (0)", {}, 0, false},
         {1, "Tuto_Back_Button", nullptr, {}, 0, false},
         {6, "Tuto_Gear", nullptr, {5, 6}, 0, false},
         // The gear step pays for the upgrade it presses: gear slot 0 at level 0 costs 500.
-        {7, "Tuto_Upgradebuy_Button", "Upgradebuy_Button", {7}, 500, true},
-        {8, "Tuto_Change_Button_0", "Weapon_Button", {8}, 0, false},
-        {8, "Tuto_Change_Button_1", "Weapon_Button", {8}, 0, false},
+        {7, "Tuto_Upgradebuy_Button", MainMenuNames::Upgradebuy_Button, {7}, 500, true},
+        {8, "Tuto_Change_Button_0", MainMenuNames::Weapon_Button, {8}, 0, false},
+        {8, "Tuto_Change_Button_1", MainMenuNames::Weapon_Button, {8}, 0, false},
     };
-    LoadMainMenu({"Stage_Button", "Stage_Card_Img (0)", "Upgradebuy_Button", "Weapon_Button"});
+    LoadMainMenu({MainMenuNames::Stage_Button, "Stage_Card_Img (0)", MainMenuNames::Upgradebuy_Button,
+                  MainMenuNames::Weapon_Button});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         Game().Tutorial_Check.fill(0);

@@ -5,6 +5,7 @@
 #include "common/CommonNames.h"
 #include "gameplay/GameplayNames.h"
 #include "gameplay/ScriptedRewardAdService.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/SHOP_UI_Script.h"
 
 namespace {
@@ -37,7 +38,7 @@ TEST_F(GameSceneShopTest, TooLittleGoldForTheContinueOpensTheGoldPageAndFreeGold
         driver->Tap("Gold_Free_Button");
         ASSERT_TRUE(ads->Watch_To_End());
         driver->WaitFrames(1);
-        driver->Tap("Reward_Panel_OK_Button");
+        driver->Tap(MainMenuNames::Reward_Panel_OK_Button);
     }
     EXPECT_EQ(Game().User_Gold, 200);
     EXPECT_EQ(CommittedInt("User_Gold"), 200);

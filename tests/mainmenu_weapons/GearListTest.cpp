@@ -6,6 +6,7 @@
 #include "common/ItemSlot.h"
 #include "engine/ui/RectTransform.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,7 +68,7 @@ TEST_F(GearListTest, AGearUpgradePaysCountsAndStopsAtThePlayersLevel) {
     Game().User_Level = 2;
     Game().User_Coin = 10000;
     TapEntry("1_Gear");
-    driver->Tap("Upgradebuy_Button");
+    driver->Tap(MainMenuNames::Upgradebuy_Button);
     EXPECT_EQ(Game().User_Gear_Level[1], 1);
     EXPECT_EQ(Game().User_Coin, 9500);
     EXPECT_EQ(Committed("User_Gear_Level1"), 1);
@@ -80,10 +81,10 @@ TEST_F(GearListTest, AGearUpgradePaysCountsAndStopsAtThePlayersLevel) {
     EXPECT_EQ(Game().Achievement_Count[0], 1);
     EXPECT_EQ(Game().Achievement_Count[1], 1);
 
-    driver->Tap("Upgradebuy_Button");
+    driver->Tap(MainMenuNames::Upgradebuy_Button);
     EXPECT_EQ(Game().User_Gear_Level[1], 2);
     // Level 2 is the player's level: the next upgrade warns and changes nothing.
-    driver->Tap("Upgradebuy_Button");
+    driver->Tap(MainMenuNames::Upgradebuy_Button);
     EXPECT_EQ(Game().User_Gear_Level[1], 2);
     EXPECT_EQ(Game().User_Coin, 8500);
     ASSERT_TRUE(driver->IsShown("Gear_Warring_Panel"));
@@ -95,17 +96,17 @@ TEST_F(GearListTest, ItemsArePaidInTheirCurrencyAndTooLittleAsksForTheRightShopP
     Game().User_Gold = 10;
     Game().User_Coin = 2500;
     TapEntry("0_Item");
-    driver->Tap("Upgradebuy_Button");
+    driver->Tap(MainMenuNames::Upgradebuy_Button);
     EXPECT_EQ(Game().User_Item_Count[ItemSlot::Grenade], 1);
     EXPECT_EQ(Game().User_Gold, 0);
     TapEntry("2_Item");
-    driver->Tap("Upgradebuy_Button");
+    driver->Tap(MainMenuNames::Upgradebuy_Button);
     EXPECT_EQ(Game().User_Item_Count[ItemSlot::Quick_Reload], 105) << "quick reloads come in fives";
     EXPECT_EQ(Game().User_Coin, 0);
     EXPECT_EQ(Committed("User_Item_Count2"), 105);
 
-    driver->Tap("Upgradebuy_Button");
-    ASSERT_TRUE(driver->IsShown("No_Gold_Coin_Popup_Panel"));
+    driver->Tap(MainMenuNames::Upgradebuy_Button);
+    ASSERT_TRUE(driver->IsShown(MainMenuNames::No_Gold_Coin_Popup_Panel));
     EXPECT_EQ(Game().User_Item_Count[ItemSlot::Quick_Reload], 105);
     driver->Tap("Yes_Button");
     WaitMenu(MAINMENU_STATE::SHOP);
@@ -114,7 +115,7 @@ TEST_F(GearListTest, ItemsArePaidInTheirCurrencyAndTooLittleAsksForTheRightShopP
     WaitMenu(MAINMENU_STATE::MAIN_MENU);
 
     TapEntry("3_Item");
-    driver->Tap("Upgradebuy_Button");
+    driver->Tap(MainMenuNames::Upgradebuy_Button);
     driver->Tap("Yes_Button");
     WaitMenu(MAINMENU_STATE::SHOP);
     EXPECT_EQ(Shop()->Shop_Type, SHOP_TYPE::GOLD);
@@ -126,12 +127,13 @@ TEST_F(GearListTest, TheFifthGearSlotAtLevelFiveUnlocksTheRevolverOnTheSpot) {
     Game().User_Coin = 100000;
     Game().User_Gear_Level = {5, 5, 5, 5, 4};
     TapEntry("4_Gear");
-    driver->Tap("Upgradebuy_Button");
+    driver->Tap(MainMenuNames::Upgradebuy_Button);
     driver->WaitUntil([] { return Card(11000).Lock_State == 1; }, "gun 11000 unlockable", 10);
     EXPECT_EQ(Committed("Lock_Check11000"), 1);
     ASSERT_TRUE(driver->IsShown("Weapon_Unlock_Panel_Popup"));
     EXPECT_EQ(driver->TextOf("Weapon_Unlock_Name_Text"), "PYTHON");
-    EXPECT_FALSE(driver->IsShown("Gear_Item_UI")) << "the notice clears the panel for the turning gun";
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Gear_Item_UI))
+        << "the notice clears the panel for the turning gun";
     ASSERT_TRUE(driver->IsShown("11000"));
     const float before = driver->Find("11000")->transform().localEulerAngles().y;
     driver->WaitSeconds(0.5f);
@@ -141,7 +143,7 @@ TEST_F(GearListTest, TheFifthGearSlotAtLevelFiveUnlocksTheRevolverOnTheSpot) {
     driver->Back();
     WaitMenu(MAINMENU_STATE::MAIN_MENU);
     EXPECT_FALSE(driver->IsShown("Weapon_Unlock_Panel_Popup"));
-    EXPECT_TRUE(driver->IsShown("Gear_Item_UI"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Gear_Item_UI));
     EXPECT_FALSE(driver->IsShown("11000"));
 }
 
@@ -151,7 +153,7 @@ TEST_F(GearListTest, ASlotsRedDotShowsWhenItsGunCanBeUpgraded) {
     Game().User_Item_Count[ItemSlot::EXP_Up] = 0;
     Game().User_Gold = 5;
     TapEntry("3_Item");
-    driver->Tap("Upgradebuy_Button");
+    driver->Tap(MainMenuNames::Upgradebuy_Button);
     EXPECT_FALSE(driver->IsShown("Weapon_Slot1_RedDot"));
     EXPECT_TRUE(driver->IsShown("Weapon_Slot2_RedDot"));
     Card(10000).Level = 9;

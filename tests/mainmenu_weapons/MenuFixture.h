@@ -8,6 +8,7 @@
 #include "engine/core/SceneManager.h"
 #include "gameplay/ScriptedRewardAdService.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/SHOP_UI_Script.h"
 #include "mainmenu/WEAPON_UI_Script.h"
 
@@ -57,7 +58,7 @@ protected:
     // The weapon panel from the main panel's weapon button, opened on slot 1's gun, and then on gun
     // index from its list item (when given).
     WEAPON_UI_Script& OpenWeapons(int index = 0) {
-        driver->Tap("Weapon_Button");
+        driver->Tap(MainMenuNames::Weapon_Button);
         WaitMenu(MAINMENU_STATE::WEAPON);
         if (index != 0) {
             driver->Tap(std::to_string(index));

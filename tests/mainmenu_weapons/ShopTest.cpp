@@ -5,12 +5,13 @@
 #include "common/CommonNames.h"
 #include "common/SAVE_Script.h"
 #include "engine/core/Time.h"
+#include "mainmenu/MainMenuNames.h"
 
 namespace {
 
 class ShopTest : public MenuFixture {
 protected:
-    SHOP_UI_Script& OpenShop(const char* button = "Shop_Button") {
+    SHOP_UI_Script& OpenShop(const char* button = MainMenuNames::Shop_Button) {
         driver->Tap(button);
         WaitMenu(MAINMENU_STATE::SHOP);
         driver->WaitFrames(1);
@@ -45,7 +46,7 @@ TEST_F(ShopTest, ACoinOfferPaysItsGoldAndGivesItsCoinsWithTheBonus) {
 
     driver->Tap("Coin_Buy_Button_0");
     EXPECT_EQ(Game().User_Coin, 3350) << "no gold left for a second offer";
-    ASSERT_TRUE(driver->IsShown("No_Gold_Coin_Popup_Panel"));
+    ASSERT_TRUE(driver->IsShown(MainMenuNames::No_Gold_Coin_Popup_Panel));
     driver->Tap("Yes_Button");
     EXPECT_EQ(shop.Shop_Type, SHOP_TYPE::GOLD);
     EXPECT_TRUE(driver->IsShown("Gold_List_Set_OJ"));
@@ -68,7 +69,7 @@ TEST_F(ShopTest, FreeGoldPaysTwiceADayAndThenStaysCovered) {
         EXPECT_EQ(Game().User_Gold, 100 * taken);
         EXPECT_EQ(Game().Free_Gold_Count, taken);
         EXPECT_TRUE(driver->IsShown("Reward_Panel_OJ"));
-        driver->Tap("Reward_Panel_OK_Button");
+        driver->Tap(MainMenuNames::Reward_Panel_OK_Button);
         driver->WaitFrames(1);
         EXPECT_EQ(driver->Find(CommonNames::Loading_Rotation_UI_Panel), nullptr);
     }

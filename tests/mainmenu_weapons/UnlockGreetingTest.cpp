@@ -4,6 +4,7 @@
 #include "MenuFixture.h"
 
 #include "common/CommonNames.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/PACKAGE_UI_Script.h"
 #include "mainmenu/WeaponRules.h"
 
@@ -33,7 +34,7 @@ TEST_F(UnlockGreetingTest, AMetConditionShowsItsGunOnceAndLeavesItBuyableWithCoi
     EXPECT_EQ(Card(12000).Lock_State, 1);
     EXPECT_EQ(Committed("Lock_Check12000"), 1);
     EXPECT_FALSE(driver->IsShown("MainMenu_Top_UI_Panel"));
-    driver->Tap("Weapon_Unlock_Panel");
+    driver->Tap(MainMenuNames::Weapon_Unlock_Panel);
     WaitMenu(MAINMENU_STATE::MAIN_MENU);
     driver->WaitFrames(2);
     EXPECT_FALSE(driver->IsShown("Weapon_Unlock_Panel_Popup")) << "the next entry has nothing more to show";
@@ -58,7 +59,7 @@ TEST_F(UnlockGreetingTest, TheSeventhCheckInDayGivesTheSpecialGun) {
     driver->Back();
     WaitMenu(MAINMENU_STATE::MAIN_MENU);
     driver->WaitFrames(2);
-    EXPECT_FALSE(driver->IsShown("Special_Button")) << "the special gun is owned";
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Special_Button)) << "the special gun is owned";
 }
 
 TEST_F(UnlockGreetingTest, TheFirstOwnedLevelUpPackageGivesTheStarterGun) {
@@ -73,14 +74,14 @@ TEST_F(UnlockGreetingTest, TheRewardGunsArePresentedByTheirPanelsWithATrialAndAn
     WEAPON_UI_Script& panel = OpenWeapons();
     panel.Select_Weapon_UI_Init(19004, false);
     EXPECT_FALSE(driver->IsShown("Buy_Gold_Button")) << "never sold for gold or coins";
-    EXPECT_TRUE(driver->IsShown("Package_Button"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Package_Button));
     panel.Button_Up_Event("Buy_Gold_Button");
     EXPECT_EQ(Card(19004).Lock_State, 0);
     EXPECT_EQ(Game().User_Gold, 1000000);
 
-    driver->Tap("Package_Button");
+    driver->Tap(MainMenuNames::Package_Button);
     ASSERT_TRUE(driver->IsShown(CommonNames::Special_UI_Panel));
-    EXPECT_TRUE(driver->IsShown("Trial_Button"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Trial_Button));
     EXPECT_FALSE(driver->IsShown("Complete_Button"));
     // While the special panel is open the weapon panel leaves the back key to it.
     driver->Back();
@@ -89,12 +90,12 @@ TEST_F(UnlockGreetingTest, TheRewardGunsArePresentedByTheirPanelsWithATrialAndAn
     EXPECT_EQ(MenuState(), MAINMENU_STATE::WEAPON);
 
     panel.Select_Weapon_UI_Init(19002, false);
-    driver->Tap("Package_Button");
+    driver->Tap(MainMenuNames::Package_Button);
     ASSERT_TRUE(driver->IsShown(CommonNames::Package_UI_Panel));
     // Its trial button has the weapon panel's name; it is pressed on the package panel itself.
     driver->Find(CommonNames::Package_UI_Panel)
         ->GetComponent<PACKAGE_UI_Script>()
-        ->Button_Up_Event("Trial_Button");
+        ->Button_Up_Event(MainMenuNames::Trial_Button);
     EXPECT_EQ(Game().Weapon_Shop_Trial_Index, 19002);
     EXPECT_EQ(Game().GamePlay_Mode, GAMEPLAY_MODE::TRIAL);
     driver->WaitUntil([] { return ActiveScene() == "Trial"; }, "the trial scene", kFrames);

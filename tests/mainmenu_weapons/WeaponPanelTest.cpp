@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "gameplay/WEAPON_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/WEAPON_LIST_ITEM_Script.h"
 #include "mainmenu/WeaponRules.h"
 #include "mainmenu/WeaponSaleCycle.h"
@@ -22,7 +23,7 @@ TEST_F(WeaponPanelTest, AnOwnedGunUpgradesToTheTopLevelAndCountsItsQuestAndAchie
     ASSERT_EQ(panel.Now_Select_Index, 13000) << "the weapon button opens on slot 1's gun";
     EXPECT_EQ(driver->TextOf("Upgrade_Button_Price_Text"), "1,200");
     EXPECT_TRUE(driver->IsShown("Equip_Button"));
-    EXPECT_FALSE(driver->IsShown("Trial_Button"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Trial_Button));
     EXPECT_FALSE(driver->IsShown("Buy_Gold_Button"));
 
     int paid = 0;
@@ -61,7 +62,7 @@ TEST_F(WeaponPanelTest, AGunOnSaleSellsAtSeventyPercentAndBuyingItStartsTheWait)
     EXPECT_EQ(driver->TextOf("DC_Price_Text"), "400");
     EXPECT_EQ(driver->TextOf("Buy_Gold_Button_Price_Text"), "280");
     EXPECT_TRUE(driver->IsShown("Lock_Img"));
-    EXPECT_TRUE(driver->IsShown("Trial_Button"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Trial_Button));
     EXPECT_EQ(driver->TextOf("Weapon_Unlock_Text").rfind("UNLOCK : ", 0), 0u);
 
     driver->Tap("Buy_Gold_Button");
@@ -73,7 +74,7 @@ TEST_F(WeaponPanelTest, AGunOnSaleSellsAtSeventyPercentAndBuyingItStartsTheWait)
     EXPECT_EQ(Committed("User_Gold"), 720);
     EXPECT_FALSE(driver->IsShown("DisCount_Set_OJ"));
     EXPECT_TRUE(driver->IsShown("Equip_Button"));
-    EXPECT_FALSE(driver->IsShown("Trial_Button"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Trial_Button));
     EXPECT_EQ(Game().Quest_Achievement_Class.find(120013)->Count, 1);
     EXPECT_EQ(Game().Achievement_Count[2], 1);
     const WEAPON_LIST_ITEM_Script* item = Weapons()->Weapon_List_Item[11000].Get();
@@ -150,11 +151,11 @@ TEST_F(WeaponPanelTest, TooFewCoinsAsksAndTheAnswerOpensTheShopOnThePageThatPays
     OpenWeapons();
     driver->Tap("Upgrade_Button");
     EXPECT_EQ(Card(13000).Level, 1);
-    ASSERT_TRUE(driver->IsShown("No_Gold_Coin_Popup_Panel"));
+    ASSERT_TRUE(driver->IsShown(MainMenuNames::No_Gold_Coin_Popup_Panel));
     // While the popup asks, the back key leaves the panel alone (the popup takes it as "no").
     driver->Back();
     EXPECT_EQ(MenuState(), MAINMENU_STATE::WEAPON);
-    EXPECT_EQ(driver->Find("No_Gold_Coin_Popup_Panel"), nullptr);
+    EXPECT_EQ(driver->Find(MainMenuNames::No_Gold_Coin_Popup_Panel), nullptr);
 
     driver->Tap("Upgrade_Button");
     driver->Tap("Yes_Button");
@@ -177,7 +178,7 @@ TEST_F(WeaponPanelTest, TooFewCoinsAsksAndTheAnswerOpensTheShopOnThePageThatPays
 
 TEST_F(WeaponPanelTest, ATrialRunStartsTrialWithTheGunAndComesBackToThePanelOnIt) {
     OpenWeapons(11000);
-    driver->Tap("Trial_Button");
+    driver->Tap(MainMenuNames::Trial_Button);
     driver->WaitUntil([] { return ActiveScene() == "Trial"; }, "the trial scene", kFrames);
     EXPECT_EQ(Game().GamePlay_Mode, GAMEPLAY_MODE::TRIAL);
     EXPECT_EQ(Game().Weapon_Shop_Trial_Index, 11000);
@@ -191,7 +192,7 @@ TEST_F(WeaponPanelTest, ATrialRunStartsTrialWithTheGunAndComesBackToThePanelOnIt
     WaitMenu(MAINMENU_STATE::WEAPON);
     ASSERT_NE(Weapons(), nullptr);
     EXPECT_EQ(Weapons()->Now_Select_Index, 11000);
-    EXPECT_TRUE(driver->IsShown("Trial_Button"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Trial_Button));
 }
 
 TEST_F(WeaponPanelTest, TheBackKeyClosesTheSlotPanelFirstAndThenTheWeaponPanel) {
@@ -202,8 +203,8 @@ TEST_F(WeaponPanelTest, TheBackKeyClosesTheSlotPanelFirstAndThenTheWeaponPanel) 
     EXPECT_EQ(MenuState(), MAINMENU_STATE::WEAPON);
     driver->Back();
     WaitMenu(MAINMENU_STATE::MAIN_MENU);
-    EXPECT_FALSE(driver->IsShown("Weapon_UI_Panel"));
-    EXPECT_TRUE(driver->IsShown("Weapon_Button"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Weapon_UI_Panel));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Weapon_Button));
 }
 
 TEST_F(WeaponPanelTest, StarsAppearOneByOneAndBarsSettleOnTheirTargets) {

@@ -3,6 +3,7 @@
 #include "sound/SoundManager.h"
 
 #include "SoundFixture.h"
+#include "common/CommonNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneManager.h"
@@ -27,8 +28,8 @@ protected:
 };
 
 TEST_F(SoundManagerTest, MadeOnceFromItsTemplateAndKeptAcrossSceneLoads) {
-    engine::SceneManager::Register("0_MainMenu",
-                                   [](engine::Scene&) { GameObject::Create("MainMenu_Script_OJ"); });
+    engine::SceneManager::Register(
+        "0_MainMenu", [](engine::Scene&) { GameObject::Create(CommonNames::MainMenu_Script_OJ); });
     engine::SceneManager::Register(
         "1_GamePlay", [](engine::Scene&) { GameObject::Create(GameplayNames::GamePlay_Script_OJ); });
     LoadScene("0_MainMenu");

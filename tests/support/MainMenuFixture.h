@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "mainmenu/MAINMENU_STATE.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 #include <string>
 
@@ -57,7 +58,7 @@ protected:
         // A gun the profile has earned (three areas opened, the seventh check-in, ...) greets with
         // its unlock notice first; each one closed gives the next check its turn.
         while (driver->IsShown("Weapon_Unlock_Panel_Popup")) {
-            driver->Tap("Weapon_Unlock_Panel");
+            driver->Tap(MainMenuNames::Weapon_Unlock_Panel);
             WaitForMenuState(MAINMENU_STATE::MAIN_MENU);
         }
     }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/STAGE_SELECT_UI_Script.h"
 #include "ui/focus/MenuFocus.h"
 
@@ -30,7 +31,8 @@ protected:
     STAGE_SELECT_UI_Script& OpenStageSelect() {
         if (panel == nullptr) {
             LoadMenuScene();
-            engine::Transform* made = Game().Prefab_Load("0_MainMenu_Prefab/", "Stage_Select_Panel");
+            engine::Transform* made =
+                Game().Prefab_Load("0_MainMenu_Prefab/", MainMenuNames::Stage_Select_Panel);
             panel = made->gameObject().GetComponent<STAGE_SELECT_UI_Script>();
         }
         panel->Panel_View(true);

@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "mainmenu/MainMenuNames.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(MenuFocusTest, ArrowsMoveInScreenOrderAndScrollTheCardsIntoView) {
     Key(KeyCode::RightArrow);
     ASSERT_EQ(Focused(), "Stage_Card_Img (0)");
     Key(KeyCode::Return);
-    EXPECT_FALSE(driver->IsShown("Stage_Select_Panel"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Stage_Select_Panel));
     EXPECT_EQ(Game().Select_Stage_Index, 1);
     EXPECT_EQ(Focused(), "") << "nothing is left to focus";
 }
@@ -128,13 +129,13 @@ TEST_F(MenuFocusTest, PadMovesWithTheDpadAndStickRepeatsAPressesAndBGoesBack) {
 
     OpenStageSelect();
     Pad(GamepadButton::B);
-    EXPECT_FALSE(driver->IsShown("Stage_Select_Panel")) << "B is the back key";
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Stage_Select_Panel)) << "B is the back key";
 }
 
 TEST_F(MenuFocusTest, APopupTakesTheFocusAndATouchHidesIt) {
     Game().Area_Data_Save(1, 11, 0);
     OpenStageSelect();
-    ASSERT_TRUE(driver->IsShown("Review_Popup_Panel"));
+    ASSERT_TRUE(driver->IsShown(MainMenuNames::Review_Popup_Panel));
     Key(KeyCode::DownArrow);
     EXPECT_EQ(Focused(), "Yes_Button") << "only the pop-up's buttons can be reached";
     Key(KeyCode::RightArrow);
@@ -144,7 +145,7 @@ TEST_F(MenuFocusTest, APopupTakesTheFocusAndATouchHidesIt) {
     Key(KeyCode::LeftArrow);
     Key(KeyCode::Return);
     driver->WaitFrames(1);
-    EXPECT_EQ(driver->Find("Review_Popup_Panel"), nullptr);
+    EXPECT_EQ(driver->Find(MainMenuNames::Review_Popup_Panel), nullptr);
     EXPECT_TRUE(device.Calls().empty() || device.Calls().back().rfind("OpenURL", 0) != 0) << "no was pressed";
     EXPECT_EQ(Focused(), "Back_Button") << "back on the panel, at its first button";
 

@@ -4,6 +4,7 @@
 
 #include "common/CommonNames.h"
 #include "engine/input/Input.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/STAGE_SELECT_UI_Script.h"
 #include "ui/focus/MenuFocus.h"
 
@@ -17,7 +18,7 @@ protected:
     }
 
     void OpenStageSelect() {
-        driver->Tap("Stage_Button");
+        driver->Tap(MainMenuNames::Stage_Button);
         WaitForMenuState(MAINMENU_STATE::STAGE_SELECT);
     }
 };
@@ -26,7 +27,7 @@ TEST_F(StageSelectFlowTest, StageButtonOpensTheHighestAreaAndBackReturnsToTheMai
     Game().Area_Data_Make(2);
     OpenMainMenu();
     OpenStageSelect();
-    EXPECT_TRUE(driver->IsShown("Stage_Select_Panel"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Stage_Select_Panel));
     EXPECT_FALSE(driver->IsShown("MainMenu_Top_UI_Panel"));
     EXPECT_EQ(driver->TextOf("Area_Name_Text"), "AREA 2");
 
@@ -34,7 +35,7 @@ TEST_F(StageSelectFlowTest, StageButtonOpensTheHighestAreaAndBackReturnsToTheMai
         SCOPED_TRACE(leave);
         leave == std::string("back key") ? driver->Back() : driver->Tap(leave);
         WaitForMenuState(MAINMENU_STATE::MAIN_MENU);
-        EXPECT_FALSE(driver->IsShown("Stage_Select_Panel"));
+        EXPECT_FALSE(driver->IsShown(MainMenuNames::Stage_Select_Panel));
         EXPECT_TRUE(driver->IsShown("MainMenu_Top_UI_Panel"));
         EXPECT_TRUE(driver->IsShown("MainMenu_UI_Panel"));
         OpenStageSelect();
@@ -67,13 +68,13 @@ TEST_F(StageSelectFlowTest, KeysAndAPadPlayTheMainMenu) {
         return focus->Focused() ? focus->Focused()->gameObject().name() : std::string();
     };
     // Walk the main panel until the STAGE button has the focus, then press it with Enter.
-    for (int step = 0; step < 40 && focused() != "Stage_Button"; ++step) {
+    for (int step = 0; step < 40 && focused() != MainMenuNames::Stage_Button; ++step) {
         engine::Input::InjectKeyDown(engine::KeyCode::RightArrow);
         driver->WaitFrames(1);
         engine::Input::InjectKeyUp(engine::KeyCode::RightArrow);
         driver->WaitFrames(1);
     }
-    ASSERT_EQ(focused(), "Stage_Button");
+    ASSERT_EQ(focused(), MainMenuNames::Stage_Button);
     engine::Input::InjectKeyDown(engine::KeyCode::Return);
     driver->WaitFrames(1);
     engine::Input::InjectKeyUp(engine::KeyCode::Return);
@@ -90,7 +91,7 @@ TEST_F(StageSelectFlowTest, KeysAndAPadPlayTheMainMenu) {
         driver->WaitFrames(3);
     }
     EXPECT_TRUE(InMenuState(MAINMENU_STATE::MAIN_MENU));
-    EXPECT_TRUE(driver->IsShown("Application_Quit_Panel"));
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Application_Quit_Panel));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 
 #include "common/Tutorial_Panel_Base.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/TUTORIAL_INDEX.h"
 
 #include <algorithm>
@@ -103,7 +104,7 @@ TEST_F(StageSelectTest, OnlyAnOpenCardStartsItsStage) {
     driver->WaitFrames(1);
 
     driver->Tap(Card(2, "Stage_Card_Img"));
-    EXPECT_TRUE(driver->IsShown("Stage_Select_Panel")) << "a locked card starts nothing";
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Stage_Select_Panel)) << "a locked card starts nothing";
     EXPECT_EQ(Game().Select_Stage_Index, 0);
 
     // A cleared card plays again; an open one of the next area starts its first stage.
@@ -111,7 +112,7 @@ TEST_F(StageSelectTest, OnlyAnOpenCardStartsItsStage) {
         OpenStageSelect().Stage_Select_UI_Init(area);
         driver->WaitFrames(1);
         driver->Tap(Card(k, "Stage_Card_Img"));
-        EXPECT_FALSE(driver->IsShown("Stage_Select_Panel"));
+        EXPECT_FALSE(driver->IsShown(MainMenuNames::Stage_Select_Panel));
         EXPECT_EQ(Game().Select_Area_Index, area);
         EXPECT_EQ(Game().Select_Stage_Index, stage);
     }
@@ -123,29 +124,29 @@ TEST_F(StageSelectTest, BackKeyLeavesUnlessATutorialPageIsOpen) {
     Game().Tutorial_Checking(static_cast<int>(TUTORIAL_INDEX::INDEX_2));
     ASSERT_GE(Game().Tutorial_UI_Script->Shown_Page(), 0);
     driver->Back();
-    EXPECT_TRUE(driver->IsShown("Stage_Select_Panel")) << "the back key is the tutorial page's";
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Stage_Select_Panel)) << "the back key is the tutorial page's";
     Game().Tutorial_UI_Script->Panel_View(0);
 
     driver->Back();
-    EXPECT_FALSE(driver->IsShown("Stage_Select_Panel"));
+    EXPECT_FALSE(driver->IsShown(MainMenuNames::Stage_Select_Panel));
 }
 
 TEST_F(StageSelectTest, ReviewIsAskedOnceAfterStageTenAndYesOpensTheStorePage) {
     OpenStageSelect();
-    EXPECT_EQ(driver->Find("Review_Popup_Panel"), nullptr) << "stage 11 is still locked";
+    EXPECT_EQ(driver->Find(MainMenuNames::Review_Popup_Panel), nullptr) << "stage 11 is still locked";
 
     Game().Area_Data_Save(1, 11, 0);
     OpenStageSelect();
-    ASSERT_TRUE(driver->IsShown("Review_Popup_Panel"));
+    ASSERT_TRUE(driver->IsShown(MainMenuNames::Review_Popup_Panel));
     EXPECT_EQ(Game().Review_Popup_Check, 1);
     EXPECT_EQ(CommittedInt("Review_Popup_Check"), 1) << "asked for good, even if the game stops now";
     // The back key answers the pop-up, not the panel under it.
     driver->Back();
     driver->WaitFrames(1);
-    EXPECT_EQ(driver->Find("Review_Popup_Panel"), nullptr);
-    EXPECT_TRUE(driver->IsShown("Stage_Select_Panel"));
+    EXPECT_EQ(driver->Find(MainMenuNames::Review_Popup_Panel), nullptr);
+    EXPECT_TRUE(driver->IsShown(MainMenuNames::Stage_Select_Panel));
     OpenStageSelect();
-    EXPECT_EQ(driver->Find("Review_Popup_Panel"), nullptr) << "never asked twice";
+    EXPECT_EQ(driver->Find(MainMenuNames::Review_Popup_Panel), nullptr) << "never asked twice";
     EXPECT_TRUE(device.Calls().empty() ||
                 std::none_of(device.Calls().begin(), device.Calls().end(),
                              [](const std::string& call) { return call.rfind("OpenURL", 0) == 0; }));
@@ -158,7 +159,7 @@ TEST_F(StageSelectTest, ReviewIsAskedOnceAfterStageTenAndYesOpensTheStorePage) {
     EXPECT_EQ(device.Calls().back(), "OpenURL " + Game().Store_Review_URL);
     EXPECT_NE(Game().Store_Review_URL.find("id=com.quenlar.hollowrush"), std::string::npos);
     driver->WaitFrames(1);
-    EXPECT_EQ(driver->Find("Review_Popup_Panel"), nullptr);
+    EXPECT_EQ(driver->Find(MainMenuNames::Review_Popup_Panel), nullptr);
 }
 
 }  // namespace

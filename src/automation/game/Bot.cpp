@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "automation/Driver.h"
+#include "common/GameTags.h"
 #include "common/Link_Script.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -83,7 +84,6 @@ constexpr std::string_view kHeadName = "Head_Shot_Target";
 constexpr std::string_view kChestName = "Spine";
 constexpr std::string_view kHipsName = "Hips";
 constexpr std::string_view kHelmetName = "Helmet";
-constexpr std::string_view kThrownTag = "Throw_Item";
 
 bool Shown(const engine::GameObject* object) {
     return object != nullptr && object->activeInHierarchy();
@@ -556,7 +556,7 @@ std::optional<Bot::Target> Bot::Choose_Target(GAMEPLAY_Script& game, int& closeC
     }
 
     // Thrown objects fly straight at the player and can be shot down before they land.
-    for (engine::GameObject* item : engine::GameObject::FindGameObjectsWithTag(kThrownTag)) {
+    for (engine::GameObject* item : engine::GameObject::FindGameObjectsWithTag(GameTags::Throw_Item)) {
         const THROW_ITEM_Script* thrown =
             item->transform().root().gameObject().GetComponent<THROW_ITEM_Script>();
         if (thrown == nullptr || thrown->Finished() || !thrown->Thow_Check) {

@@ -7,6 +7,7 @@
 #include "common/NOTE_POPUP_Panel_Script.h"
 #include "content/hud/HudLook.h"
 #include "engine/core/Resources.h"
+#include "mainmenu/MainMenuNames.h"
 #include "sound/SoundIndex.h"
 
 namespace content {
@@ -70,7 +71,7 @@ engine::GameObject* BuildReconnectPopup(engine::Transform* parent) {
 
 // Asked when gold or coins run short: "Yes_Button" answers the panel that opened it (to the shop).
 engine::GameObject* BuildNoCurrencyPopup(engine::Transform* parent) {
-    engine::GameObject* panel = FullScreenPanel("No_Gold_Coin_Popup_Panel", parent);
+    engine::GameObject* panel = FullScreenPanel(MainMenuNames::No_Gold_Coin_Popup_Panel, parent);
     auto* script = panel->AddComponent<NOTE_POPUP_Panel_Script>();
     engine::Image* box = hud::MakeImage("Popup_Box", &panel->transform(),
                                         {kCentre, kCentre, {0, 0}, {620, 320}}, hud::kPanel, true);

@@ -1,6 +1,7 @@
 // Builders of the flying templates: launcher shell, rocket, tracer and the two thrown objects.
 #include "content/effects/ProjectileTemplates.h"
 
+#include "common/GameTags.h"
 #include "content/effects/ShellBurstSound.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "engine/core/GameObject.h"
@@ -64,7 +65,7 @@ GameObject* Projectile(engine::Transform* parent, const char* name, float mass, 
 // The trigger is larger than the model, so a hurried shot at a thrown brick still meets it.
 GameObject* Thrown(engine::Transform* parent, const char* name, Vector3 trigger) {
     GameObject* root = GameObject::Create(name, parent);
-    root->SetTag("Throw_Item");
+    root->SetTag(GameTags::Throw_Item);
     auto* box = root->AddComponent<engine::BoxCollider>(trigger);
     box->SetIsTrigger(true);
     // Moved by its script; the kinematic body lets it meet the player's static trigger.

@@ -2,6 +2,7 @@
 #include "content/hud/HudContent.h"
 
 #include "common/GameLayers.h"
+#include "common/GameTags.h"
 #include "engine/core/ConstructionScope.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -12,7 +13,6 @@
 namespace content {
 namespace {
 
-constexpr const char* kPlayerTag = "Player";
 // A standing player around the camera's eye height (metres).
 constexpr float kPlayerBodyRadius = 0.4f;
 constexpr float kPlayerBodyHeight = 1.8f;
@@ -66,7 +66,7 @@ GAMECAMERA_Script* BuildCameraRig(engine::GameObject& cameraSet) {
     // The player's body at the post: what thrown objects hurt when they arrive. A trigger, so the
     // player's own shots (which start inside it) and the zombies' paths pass through it.
     engine::GameObject* body = engine::GameObject::Create("Player_Body", &set->transform());
-    body->SetTag(kPlayerTag);
+    body->SetTag(GameTags::Player);
     body->transform().SetLocalPosition({0, -0.6f, 0});
     body->AddComponent<engine::CapsuleCollider>(kPlayerBodyRadius, kPlayerBodyHeight)->SetIsTrigger(true);
 

@@ -7,6 +7,7 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 namespace content::menu {
 namespace {
@@ -40,14 +41,15 @@ void BuildSections(engine::Transform* area, engine::GameObject* root, MAINMENU_U
         hud::MakeRect("SubMenu_UI", area, {kBottomLeft, kBottomLeft, {40, 24}, {760, 84}});
     ui.SubMenu_UI_OJ = sub;
     const std::pair<const char*, int> subButtons[] = {
-        {"Weapon_Button", text::Weapons}, {"Quest_Button", text::Quests},       {"Shop_Button", text::Shop},
-        {"Option_Button", text::Options}, {"MoreGame_Button", text::MoreGames},
+        {MainMenuNames::Weapon_Button, text::Weapons},     {MainMenuNames::Quest_Button, text::Quests},
+        {MainMenuNames::Shop_Button, text::Shop},          {MainMenuNames::Option_Button, text::Options},
+        {MainMenuNames::MoreGame_Button, text::MoreGames},
     };
     float x = 0;
     for (const auto& [name, label] : subButtons) {
         engine::GameObject* button = LabelledButton(
             name, &sub->transform(), {kLeft, kLeft, {x, 0}, {144, 76}}, root, hud::kPanelLight, label, 19);
-        if (std::string_view(name) == "Quest_Button") {
+        if (std::string_view(name) == MainMenuNames::Quest_Button) {
             ui.Quest_New_Icon =
                 &hud::MakeImage("Quest_New_Icon", &button->transform(),
                                 {kTopRight, kTopRight, {-6, -6}, {16, 16}}, {0.9f, 0.2f, 0.15f, 1})
@@ -74,11 +76,12 @@ void BuildModes(engine::Transform* area, engine::GameObject* root, MAINMENU_UI_S
     engine::GameObject* modes = hud::MakeRect("Game_Mode_UI", area, {kRight, kRight, {-40, 10}, {380, 420}});
     ui.Game_Mode_UI_OJ = modes;
     engine::Transform* column = &modes->transform();
-    LabelledButton("Stage_Button", column, {kTopRight, kTopRight, {0, 0}, {380, 130}}, root, hud::kAccent,
-                   text::Stage, 56, SoundIndex::UI_Confirm);
-    ModeButton("Survival_Button", column, -146, root, text::Survival, ui.Survival_Count_Text,
+    LabelledButton(MainMenuNames::Stage_Button, column, {kTopRight, kTopRight, {0, 0}, {380, 130}}, root,
+                   hud::kAccent, text::Stage, 56, SoundIndex::UI_Confirm);
+    ModeButton(MainMenuNames::Survival_Button, column, -146, root, text::Survival, ui.Survival_Count_Text,
                ui.Survival_New_Icon);
-    ModeButton("Bonus_Button", column, -246, root, text::Bonus, ui.Bonus_Count_Text, ui.Bonus_New_Icon);
+    ModeButton(MainMenuNames::Bonus_Button, column, -246, root, text::Bonus, ui.Bonus_Count_Text,
+               ui.Bonus_New_Icon);
     hud::MakeTextLabel("Game_Mode_Note_Text", column, {kTopRight, kTopRight, {0, -344}, {380, 60}},
                        text::ModesNote, 18);
 }
@@ -120,7 +123,8 @@ void BuildWeaponSlots(engine::Transform* area, engine::GameObject* root, MAINMEN
 // note, and the upgrade-or-buy button. Entry 0 and the button sit where the tutorial's gear pages
 // point (40 and 420 units from the left edge, 120 above the middle).
 void BuildGearList(engine::Transform* area, engine::GameObject* root, MAINMENU_UI_Script& ui) {
-    engine::GameObject* gear = hud::MakeRect("Gear_Item_UI", area, {kLeft, kLeft, {40, 47}, {620, 254}});
+    engine::GameObject* gear =
+        hud::MakeRect(MainMenuNames::Gear_Item_UI, area, {kLeft, kLeft, {40, 47}, {620, 254}});
     ui.Gear_Item_UI_OJ = gear;
     engine::Transform* at = &gear->transform();
     engine::Image* view = hud::MakePanel("Gear_Item_Scroll_View", at, {kLeft, kLeft, {0, 0}, {368, 254}});
@@ -161,8 +165,9 @@ void BuildGearList(engine::Transform* area, engine::GameObject* root, MAINMENU_U
     }
     hud::MakeTextLabel("Gear_Heading_Text", at, {kTopLeft, kBottomLeft, {0, 4}, {200, 30}}, text::Gear, 20,
                        engine::TextAnchor::MiddleLeft);
-    engine::GameObject* buy = hud::MakeButton("Upgradebuy_Button", at, {kLeft, kLeft, {380, 73}, {180, 90}},
-                                              root, hud::kAccent, SoundIndex::UI_Confirm);
+    engine::GameObject* buy =
+        hud::MakeButton(MainMenuNames::Upgradebuy_Button, at, {kLeft, kLeft, {380, 73}, {180, 90}}, root,
+                        hud::kAccent, SoundIndex::UI_Confirm);
     ui.Upgradebuy_Button_OJ = buy;
     ui.Upgradebuy_Note_Text =
         hud::MakeLabel("Upgradebuy_Note_Text", &buy->transform(), {kTop, kTop, {0, -6}, {170, 34}}, "", 24);
@@ -185,11 +190,11 @@ void BuildGearAndOffers(engine::Transform* area, engine::GameObject* root, MAINM
     engine::GameObject* offers = hud::MakeRect("Offer_UI", area, {kTopLeft, kTopLeft, {40, -100}, {900, 64}});
     const std::pair<const char*, int> offerButtons[] = {
         {"Event_Button", text::StarterPack},
-        {"Special_Button", text::SpecialGun},
-        {"Package_Button", text::LevelUpPacks},
+        {MainMenuNames::Special_Button, text::SpecialGun},
+        {MainMenuNames::Package_Button, text::LevelUpPacks},
         {"Sale_Button", text::Sale},
         // The free-gold button's wording is today's count, written by the panel.
-        {"FreeGold_Button", -1},
+        {MainMenuNames::FreeGold_Button, -1},
         {"GunTrial_Button", text::FreeTrial},
     };
     float x = 0;
@@ -197,14 +202,14 @@ void BuildGearAndOffers(engine::Transform* area, engine::GameObject* root, MAINM
         engine::GameObject* button = LabelledButton(
             name, &offers->transform(), {kLeft, kLeft, {x, 0}, {168, 56}}, root, hud::kPanel, label, 17);
         const std::string_view which = name;
-        if (which == "Special_Button") {
+        if (which == MainMenuNames::Special_Button) {
             ui.Special_Button_OJ = button;
-        } else if (which == "Package_Button") {
+        } else if (which == MainMenuNames::Package_Button) {
             ui.LevelUp_Package_NewIcon_OJ =
                 &hud::MakeImage("LevelUp_Package_NewIcon", &button->transform(),
                                 {kTopRight, kTopRight, {-4, -4}, {14, 14}}, hud::kAccent)
                      ->gameObject();
-        } else if (which == "FreeGold_Button") {
+        } else if (which == MainMenuNames::FreeGold_Button) {
             ui.FreeGold_Text = ButtonText(*button);
             // Over the button while no free gold can be taken: it takes the touch, so a press does nothing.
             ui.FreeGold_disable_OJ =
@@ -312,9 +317,9 @@ void BuildNotices(engine::Transform* area, engine::GameObject* root, MAINMENU_UI
     // The gun's turning model shows above the notice.
     static_cast<engine::RectTransform&>(*box).SetAnchoredPosition({0, -190});
     unlock->GetComponent<engine::Image>()->color = {0, 0, 0, 0.25f};
-    engine::GameObject* unlockButton =
-        hud::MakeButton("Weapon_Unlock_Panel", &unlock->transform(), {kCentre, kCentre, {0, 0}, {4000, 4000}},
-                        root, {0, 0, 0, 0.01f}, SoundIndex::UI_Click);
+    engine::GameObject* unlockButton = hud::MakeButton(
+        MainMenuNames::Weapon_Unlock_Panel, &unlock->transform(), {kCentre, kCentre, {0, 0}, {4000, 4000}},
+        root, {0, 0, 0, 0.01f}, SoundIndex::UI_Click);
     unlockButton->transform().SetAsFirstSibling();
     hud::MakeTextLabel("Weapon_Unlock_Title_Text", box, {kTop, kTop, {0, -30}, {580, 60}}, text::NewGun, 44)
         ->color = hud::kAccent;
@@ -334,8 +339,8 @@ void BuildNotices(engine::Transform* area, engine::GameObject* root, MAINMENU_UI
     ui.Reward_Panel_OJ = reward;
     hud::MakeTextLabel("Reward_Panel_Text", box, {kCentre, kCentre, {0, 40}, {520, 80}},
                        text::FreeGoldReceived, 30);
-    LabelledButton("Reward_Panel_OK_Button", box, {kBottom, kBottom, {0, 24}, {220, 76}}, root, hud::kAccent,
-                   text::Reward, 28, SoundIndex::UI_Confirm);
+    LabelledButton(MainMenuNames::Reward_Panel_OK_Button, box, {kBottom, kBottom, {0, 24}, {220, 76}}, root,
+                   hud::kAccent, text::Reward, 28, SoundIndex::UI_Confirm);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "mainmenu/MAINMENU_Script.h"
 #include "mainmenu/MAINMENU_Top_UI_Script.h"
 #include "mainmenu/MAINMENU_UI_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/TITLE_UI_Script.h"
 #include "ui/focus/MenuFocus.h"
 
@@ -85,7 +86,7 @@ engine::GameObject* BuildTopBar(engine::Transform* canvas) {
 
 engine::GameObject* BuildQuitPanel(engine::Transform* parent) {
     engine::Transform* box = nullptr;
-    engine::GameObject* panel = Popup("Application_Quit_Panel", parent, {640, 360}, &box);
+    engine::GameObject* panel = Popup(MainMenuNames::Application_Quit_Panel, parent, {640, 360}, &box);
     auto* quit = panel->AddComponent<APPLICATION_QUIT_Script>();
     hud::MakeTextLabel("Quit_Title_Text", box, {kTop, kTop, {0, -24}, {600, 60}}, text::QuitTitle, 44)
         ->color = hud::kAccent;
@@ -143,8 +144,9 @@ engine::GameObject* BuildMainMenu() {
 void RegisterMainMenuScene() {
     engine::SceneManager::Register(std::string(MAINMENU_Script::Scene_Name),
                                    [](engine::Scene&) { BuildMainMenu(); });
-    engine::Resources::RegisterTemplate(std::string(MAINMENU_Script::Prefab_Path) + "Application_Quit_Panel",
-                                        [](engine::Transform* parent) { return BuildQuitPanel(parent); });
+    engine::Resources::RegisterTemplate(
+        std::string(MAINMENU_Script::Prefab_Path) + MainMenuNames::Application_Quit_Panel,
+        [](engine::Transform* parent) { return BuildQuitPanel(parent); });
 }
 
 }  // namespace content::menu

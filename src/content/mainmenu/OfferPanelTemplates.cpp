@@ -4,6 +4,7 @@
 #include "common/CommonNames.h"
 #include "content/hud/HudLook.h"
 #include "engine/core/Resources.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/PACKAGE_UI_Script.h"
 #include "mainmenu/SPECIAL_WEAPON_UI_Script.h"
 #include "sound/SoundIndex.h"
@@ -55,8 +56,8 @@ engine::Transform* Offer(engine::GameObject* panel, int gun, int title, int pitc
     hud::MakeTextLabel("Offer_Pitch_Text", at, {kCentre, kCentre, {0, -20}, {800, 80}}, pitch, 26);
     hud::MakeTextLabel("Offer_How_Text", at, {kCentre, kCentre, {0, -90}, {800, 50}}, how, 22)->color =
         hud::kAccent;
-    trial = Labelled("Trial_Button", at, {kBottom, {0.5f, 0}, {-150, 28}, {260, 88}}, panel, hud::kAccent,
-                     text::Try_It);
+    trial = Labelled(MainMenuNames::Trial_Button, at, {kBottom, {0.5f, 0}, {-150, 28}, {260, 88}}, panel,
+                     hud::kAccent, text::Try_It);
     Labelled("Exit_Button", at, {kBottom, {0.5f, 0}, {150, 28}, {240, 88}}, panel, hud::kPanelLight,
              text::Exit);
     return at;

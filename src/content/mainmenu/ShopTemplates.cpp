@@ -5,6 +5,7 @@
 #include "content/hud/HudLook.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Image.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/SHOP_LIST_ITEM_Script.h"
 #include "mainmenu/SHOP_UI_Script.h"
 #include "mainmenu/Top_UI_Panel_Script.h"
@@ -167,8 +168,8 @@ engine::GameObject* BuildShopPanel(engine::Transform* parent) {
     Top_Bar(*script, root, panel);
     Gold_Page(*script, root, panel);
     Coin_Page(*script, root, panel);
-    script->Reward_Panel_OJ =
-        Notice("Reward_Panel_OJ", root, panel, text::Free_Gold_Received, "Reward_Panel_OK_Button", nullptr);
+    script->Reward_Panel_OJ = Notice("Reward_Panel_OJ", root, panel, text::Free_Gold_Received,
+                                     MainMenuNames::Reward_Panel_OK_Button, nullptr);
     script->Buy_Note_Panel_OJ = Notice("Buy_Note_Panel_OJ", root, panel, text::Purchase_Complete,
                                        "Buy_Note_OK_Button", &script->Buy_Note_Panel_Text);
     return panel;

@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/STAGE_LIST_ITEM_Script.h"
 #include "mainmenu/STAGE_SELECT_UI_Script.h"
 #include "sound/SoundIndex.h"
@@ -124,7 +125,7 @@ void BuildAreaHeader(engine::Transform* area, engine::GameObject* panel, STAGE_S
 }
 
 engine::GameObject* BuildStageSelectPanel(engine::Transform* parent) {
-    engine::GameObject* panel = hud::MakeStretch("Stage_Select_Panel", parent);
+    engine::GameObject* panel = hud::MakeStretch(MainMenuNames::Stage_Select_Panel, parent);
     // Takes every touch, so nothing of the main menu under it reacts.
     panel->AddComponent<engine::Image>()->color = hud::kPanel;
     auto* script = panel->AddComponent<STAGE_SELECT_UI_Script>();
@@ -142,7 +143,7 @@ engine::GameObject* BuildStageSelectPanel(engine::Transform* parent) {
 }
 
 engine::GameObject* BuildReviewPopup(engine::Transform* parent) {
-    engine::GameObject* popup = hud::MakeStretch("Review_Popup_Panel", parent);
+    engine::GameObject* popup = hud::MakeStretch(MainMenuNames::Review_Popup_Panel, parent);
     popup->AddComponent<engine::Image>()->color = hud::kDimmer;
     auto* note = popup->AddComponent<NOTE_POPUP_Panel_Script>();
     engine::Image* box =

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "mainmenu/MAINMENU_Script.h"
+#include "mainmenu/MainMenuNames.h"
 
 #include <variant>
 
@@ -26,9 +27,9 @@ StandIn_Panel_Script::StandIn_Panel_Script() {
     Button_Script::Listen(*this, Button_Script::Button_Up_Event,
                           [this](const std::string& name) { Button_Up_Event(name); });
     for (const char* message :
-         {"Weapon_UI_Init", "Quest_UI_Init", "Option_UI_Init", "Stage_Select_UI_Init", "Attend_UI_Init",
-          CommonNames::Shop_UI_Init, CommonNames::Package_UI_Panel_Init, CommonNames::Special_Weapon_UI_Init,
-          "Package_UI_Init"}) {
+         {MainMenuNames::Weapon_UI_Init, "Quest_UI_Init", MainMenuNames::Option_UI_Init,
+          MainMenuNames::Stage_Select_UI_Init, "Attend_UI_Init", CommonNames::Shop_UI_Init,
+          CommonNames::Package_UI_Panel_Init, CommonNames::Special_Weapon_UI_Init, "Package_UI_Init"}) {
         Listen_For(message);
     }
 }

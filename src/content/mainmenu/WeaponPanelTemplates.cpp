@@ -10,6 +10,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/WEAPON_LIST_ITEM_Script.h"
 #include "mainmenu/WEAPON_UI_Script.h"
 #include "sound/SoundIndex.h"
@@ -149,7 +150,8 @@ void Buttons(WEAPON_UI_Script& script, engine::Transform* root, engine::GameObje
                                              script.Buy_Coin_Price_Text);
     script.Upgrade_Button_OJ =
         Price_Button("Upgrade_Button", at, buy, panel, text::Upgrade, "icon_coin", script.Upgrade_Price_Text);
-    script.Package_Button_OJ = Labelled("Package_Button", at, buy, panel, hud::kAccent, text::Get_It_Now);
+    script.Package_Button_OJ =
+        Labelled(MainMenuNames::Package_Button, at, buy, panel, hud::kAccent, text::Get_It_Now);
     engine::Image* max = hud::MakePanel("Max_Level_OJ", at, buy);
     hud::MakeTextLabel("Max_Level_Label", &max->transform(), {kCentre, kCentre, {0, 0}, {220, 80}},
                        text::Max_Level, 30)
@@ -157,7 +159,8 @@ void Buttons(WEAPON_UI_Script& script, engine::Transform* root, engine::GameObje
     script.Max_Level_OJ = &max->gameObject();
     const Place second{{1, 0.5f}, {1, 0.5f}, {-256, 0}, {200, 96}};
     script.Equip_Button_OJ = Labelled("Equip_Button", at, second, panel, hud::kPanelLight, text::Equip, 30);
-    script.Trial_Button_OJ = Labelled("Trial_Button", at, second, panel, hud::kPanelLight, text::Try_It, 30);
+    script.Trial_Button_OJ =
+        Labelled(MainMenuNames::Trial_Button, at, second, panel, hud::kPanelLight, text::Try_It, 30);
 
     // The sale badge over the purchase row: the full price struck through and the time left.
     engine::Image* sale = hud::MakePanel("DisCount_Set_OJ", at, {{1, 1}, {1, 0}, {0, 8}, {440, 56}});
@@ -232,7 +235,7 @@ void Change_Panel(WEAPON_UI_Script& script, engine::Transform* root, engine::Gam
 }
 
 engine::GameObject* BuildWeaponPanel(engine::Transform* parent) {
-    engine::GameObject* panel = hud::MakeStretch("Weapon_UI_Panel", parent);
+    engine::GameObject* panel = hud::MakeStretch(MainMenuNames::Weapon_UI_Panel, parent);
     auto* script = panel->AddComponent<WEAPON_UI_Script>();
     engine::Transform* root = &panel->transform();
     // The main menu's top bar stays over the panel's top 80 units.

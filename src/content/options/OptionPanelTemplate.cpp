@@ -13,6 +13,7 @@
 #include "engine/core/Resources.h"
 #include "mainmenu/ACCESSIBILITY_UI_Script.h"
 #include "mainmenu/LANGUAGE_LIST_ITEM_Script.h"
+#include "mainmenu/MainMenuNames.h"
 #include "mainmenu/OPTION_UI_Script.h"
 #include "platform/http/ServiceConfig.h"
 #include "sound/SoundIndex.h"
@@ -336,7 +337,7 @@ void Transfer_Popups(engine::Transform* root, OPTION_UI_Script& script, engine::
 
 engine::GameObject* BuildOptionPanel(engine::Transform* parent) {
     const engine::ConstructionScope building;
-    engine::GameObject* panel = hud::MakeStretch("Option_UI_Panel", parent);
+    engine::GameObject* panel = hud::MakeStretch(MainMenuNames::Option_UI_Panel, parent);
     // The dimmer takes every touch, so the main menu beneath cannot be pressed.
     panel->AddComponent<engine::Image>()->color = hud::kDimmer;
     auto* script = panel->AddComponent<OPTION_UI_Script>();

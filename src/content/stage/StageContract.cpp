@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <set>
 
+#include "common/GameTags.h"
 #include "engine/math/Quaternion.h"
 
 namespace content {
@@ -156,7 +157,7 @@ private:
 
     void CheckSceneryTag(const std::string& element, const std::string& tag) {
         // Any other tag would make a shot treat the scenery as part of a zombie.
-        if (tag != "WALL" && tag != "Unbreakable") {
+        if (tag != GameTags::WALL && tag != GameTags::Unbreakable) {
             Problem(element + ": tag \"" + tag + "\" is not a scenery tag (\"WALL\" or \"Unbreakable\")");
         }
     }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/GameTags.h"
 #include "content/stage/StageLayout.h"
 #include "gameplay/GameplayNames.h"
 
@@ -23,7 +24,7 @@ public:
     static constexpr std::string_view BossMelee = "Zombie_Navi_Bossmelee_Pos_0";
     static constexpr std::string_view GroundPos = GameplayNames::Ground_Pos_OJ;
     static constexpr std::string_view CameraSet = GameplayNames::Camera_SET;
-    static constexpr std::string_view BarrelTag = "Barrel";
+    static constexpr std::string_view BarrelTag = GameTags::Barrel;
     // Start points of this number and above are high in the air.
     static constexpr int FirstSkyPoint = 100;
     // The stage set-up shows one of the first four barrels.

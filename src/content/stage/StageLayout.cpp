@@ -6,6 +6,7 @@
 #include <set>
 #include <utility>
 
+#include "common/GameTags.h"
 #include "engine/core/Resources.h"
 #include "gameplay/GameplayNames.h"
 #include "platform/json/JsonValue.h"
@@ -304,7 +305,7 @@ void ReadGround(Fields& fields, StageLayout::Ground& ground) {
     ground.size = fields.Size2("size");
     ground.thickness = fields.Positive("thickness", 1.0f);
     ground.colour = fields.Colour("colour");
-    ground.tag = fields.Text("tag", "WALL");
+    ground.tag = fields.Text("tag", GameTags::WALL);
 }
 
 void ReadLook(Fields& fields, StageLook& look, Problems& problems) {
@@ -409,7 +410,7 @@ std::optional<StageLayout> StageLayout::Parse(std::string_view text, const std::
             box.base = fields.Position("base");
             box.size = fields.Size3("size");
             box.rotation = fields.Position("rotation", Vector3{0, 0, 0});
-            box.tag = fields.Text("tag", "WALL");
+            box.tag = fields.Text("tag", GameTags::WALL);
             box.colour = fields.Colour("colour");
             fields.Finish();
             layout.boxes.push_back(std::move(box));
@@ -426,7 +427,7 @@ std::optional<StageLayout> StageLayout::Parse(std::string_view text, const std::
             barrel.diameter = fields.Positive("diameter", barrel.diameter);
             barrel.height = fields.Positive("height", barrel.height);
             barrel.facing = fields.Number("facing", 0.0f);
-            barrel.tag = fields.Text("tag", "Barrel");
+            barrel.tag = fields.Text("tag", GameTags::Barrel);
             barrel.colour = fields.Colour("colour", barrel.colour);
             fields.Finish();
             layout.barrels.push_back(std::move(barrel));

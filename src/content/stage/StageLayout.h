@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/GameTags.h"
 #include "content/stage/StageLook.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
@@ -30,7 +31,7 @@ struct StageLayout {
         engine::Vector2 size;
         float thickness = 1.0f;
         engine::Color colour;
-        std::string tag = "WALL";
+        std::string tag = GameTags::WALL;
     };
 
     struct Box {
@@ -40,7 +41,7 @@ struct StageLayout {
         engine::Vector3 size;
         // Euler angles about x, y and z.
         engine::Vector3 rotation;
-        std::string tag = "WALL";
+        std::string tag = GameTags::WALL;
         engine::Color colour;
     };
 
@@ -51,7 +52,7 @@ struct StageLayout {
         float diameter = 0.8f;
         float height = 1.1f;
         float facing = 0.0f;
-        std::string tag = "Barrel";
+        std::string tag = GameTags::Barrel;
         engine::Color colour{0.72f, 0.16f, 0.10f, 1};
     };
 

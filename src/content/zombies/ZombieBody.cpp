@@ -2,6 +2,7 @@
 #include "content/zombies/ZombieBody.h"
 
 #include "common/GameLayers.h"
+#include "common/GameTags.h"
 #include "content/meshes/PrimitiveMeshes.h"
 #include "content/zombies/ZombieAnimation.h"
 #include "content/zombies/ZombieDeathCry.h"
@@ -30,9 +31,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 using Shape = engine::RagdollDefinition::Shape;
-
-// Every enemy part the shot rules treat as "a zombie part" carries this tag.
-constexpr const char* kBodyTag = "Zombie_Body";
 
 Color Shade(Color c, float f) {
     return {c.r * f, c.g * f, c.b * f, c.a};
@@ -104,7 +102,7 @@ void MakeBones(const ZombieRig& rig, GameObject* root, Built& built) {
         engine::Transform* parent =
             bone.parent.empty() ? &root->transform() : &built.bones[bone.parent]->transform();
         GameObject* object = GameObject::Create(bone.name, parent);
-        object->SetTag(kBodyTag);
+        object->SetTag(GameTags::Zombie_Body);
         object->transform().SetLocalPosition(bone.rest);
         built.bones[bone.name] = object;
     }
@@ -159,18 +157,18 @@ void HumanBody(const ZombieLook& look, const ZombieRig& rig, GameObject* root, B
 
     built.head = b["Head"];
     // A little larger than the head's ragdoll shape, so a shot at the head meets this box first.
-    HitBox(b["Head"], "Head_Shot_Target", "Head_Shot_Target", GameLayers::Head_Shot_Target, {0, 0.15f * h, 0},
-           {0.3f, 0.32f * h, 0.3f});
+    HitBox(b["Head"], "Head_Shot_Target", GameTags::Head_Shot_Target, GameLayers::Head_Shot_Target,
+           {0, 0.15f * h, 0}, {0.3f, 0.32f * h, 0.3f});
     built.barAnchor = GameObject::Create("HP_BAR_Pos", &b["Head"]->transform());
     built.barAnchor->transform().SetLocalPosition({0, 0.55f * h, 0});
     built.throwPoint = b["Hand_R"];
     HeldItem(look, b["Hand_R"]);
 
-    built.helmet = HitBox(b["Head"], "Helmet", "Helmet", 0, {0, 0.3f * h, 0}, {0.36f, 0.16f, 0.36f});
+    built.helmet = HitBox(b["Head"], "Helmet", GameTags::Helmet, 0, {0, 0.3f * h, 0}, {0.36f, 0.16f, 0.36f});
     Box(built.helmet, "Helmet_Mesh", {0, 0, 0}, {0.36f, 0.16f, 0.36f}, look.helmetColor);
     Box(built.helmet, "Visor_Mesh", {0, -0.06f, 0.16f}, {0.3f, 0.04f, 0.08f}, Shade(look.helmetColor, 0.6f));
-    built.shield =
-        HitBox(b["Spine"], "Shield", "Shield", 0, {0, 0.25f * h, 0.34f * g}, {0.75f * g, 1.1f * h, 0.06f});
+    built.shield = HitBox(b["Spine"], "Shield", GameTags::Shield, 0, {0, 0.25f * h, 0.34f * g},
+                          {0.75f * g, 1.1f * h, 0.06f});
     Box(built.shield, "Shield_Mesh", {0, 0, 0}, {0.75f * g, 1.1f * h, 0.06f}, {0.55f, 0.62f, 0.70f, 0.8f});
     built.berserk = GameObject::Create("Berserk_Effect", &b["Spine"]->transform());
     Box(built.berserk, "Berserk_Mesh", {0, 0.3f * h, 0}, {0.56f * g, 0.66f * h, 0.34f * g},
@@ -214,7 +212,7 @@ void DogBody(const ZombieLook& look, const ZombieRig& rig, GameObject* root, Bui
     Box(b["Tail"], "Tail_Mesh", {0, 0, -0.15f * s}, {0.05f, 0.05f, 0.3f * s}, look.skin);
 
     built.head = b["Head"];
-    HitBox(b["Head"], "Head_Shot_Target", "Head_Shot_Target", GameLayers::Head_Shot_Target,
+    HitBox(b["Head"], "Head_Shot_Target", GameTags::Head_Shot_Target, GameLayers::Head_Shot_Target,
            {0, 0.05f * s, 0.15f * s}, {0.26f * s, 0.26f * s, 0.42f * s});
     built.barAnchor = GameObject::Create("HP_BAR_Pos", &b["Head"]->transform());
     built.barAnchor->transform().SetLocalPosition({0, 0.45f * s, 0});
@@ -249,8 +247,8 @@ void BatBody(const ZombieLook& look, const ZombieRig& rig, GameObject* root, Bui
     Box(b["Wing_R"], "Wing_Mesh", {0.27f, 0, 0}, {0.5f, 0.025f, 0.3f}, look.shirt);
 
     built.head = b["Head"];
-    HitBox(b["Head"], "Head_Shot_Target", "Head_Shot_Target", GameLayers::Head_Shot_Target, {0, 0, 0.04f},
-           {0.17f, 0.15f, 0.15f});
+    HitBox(b["Head"], "Head_Shot_Target", GameTags::Head_Shot_Target, GameLayers::Head_Shot_Target,
+           {0, 0, 0.04f}, {0.17f, 0.15f, 0.15f});
     built.barAnchor = GameObject::Create("HP_BAR_Pos", &b["Body"]->transform());
     built.barAnchor->transform().SetLocalPosition({0, 0.35f, 0});
     built.throwPoint = GameObject::Create("Mouth", &b["Head"]->transform());
