@@ -26,6 +26,7 @@
 #include "sound/SoundManager.h"
 
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -97,13 +98,16 @@ void MAINMENU_Script::Creation_Return() {
         title->gameObject().SetActive(false);
     }
     MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
-    if (!Seen(TUTORIAL_INDEX::INDEX_7) || link.Stage_Mode_End_Path == 0) {
+    // The path is spent by this landing: the menu reloaded later (when the more-games view closes)
+    // must not land where an earlier game asked.
+    const int path = std::exchange(link.Stage_Mode_End_Path, 0);
+    if (!Seen(TUTORIAL_INDEX::INDEX_7) || path == 0) {
         return;
     }
-    if (link.Stage_Mode_End_Path == 1) {
+    if (path == 1) {
         link.GamePlay_Mode = GAMEPLAY_MODE::STAGE;
         MainMenu_State = MAINMENU_STATE::STAGE_SELECT_INIT;
-    } else if (link.Stage_Mode_End_Path == 4) {
+    } else if (path == 4) {
         if (MAINMENU_Top_UI_Script* top = MainMenu_Top_UI_Script.Get()) {
             top->Panel_View(1);
             top->Top_UI_Update();

@@ -52,6 +52,28 @@ TEST_F(MoreGames, TheQuitPanelsMoreGamesShowsTheViewUntilTheBackKey) {
     EXPECT_FALSE(Shown("MoreGame_View_Panel"));
 }
 
+// The close reloads the menu scene; the landing a finished game asked for was spent on its return.
+TEST_F(MoreGames, ItsCloseLandsOnTheMainMenuAfterAGameThatAskedForAnotherPanel) {
+    MoreGame_Manager::i().Initialize(std::string(MAINMENU_Script::Application_Id));
+    for (const auto& [path, landing] :
+         {std::pair{1, MAINMENU_STATE::STAGE_SELECT}, std::pair{4, MAINMENU_STATE::WEAPON}}) {
+        SCOPED_TRACE(path);
+        Game().Stage_Mode_End_Path = path;
+        Game().OnApplicationStart_Check = false;
+        engine::SceneManager::LoadScene(std::string(MAINMENU_Script::Scene_Name));
+        WaitForMenuState(landing, 10);
+        driver->Back();
+        WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 10);
+        driver->Tap("MoreGame_Button");
+        WaitForMenuState(MAINMENU_STATE::QUENLAR_MORE_GAME, 3);
+        const engine::Ref<MAINMENU_Script> before(Menu());
+        driver->Tap("MoreGame_Close_Button");
+        driver->WaitUntil([&] { return !before && Menu() != nullptr; }, "the menu scene loaded again", 30);
+        driver->WaitFrames(2);
+        EXPECT_TRUE(InMenuState(MAINMENU_STATE::MAIN_MENU)) << MAINMENU_STATE_Name(Menu()->MainMenu_State);
+    }
+}
+
 TEST_F(MoreGames, WithoutANetworkTheReconnectPopupShowsInstead) {
     OpenMainMenu();
     device.SetInternetReachability(platform::NetworkReachability::NotReachable);
