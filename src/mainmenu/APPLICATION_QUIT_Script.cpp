@@ -38,6 +38,12 @@ void APPLICATION_QUIT_Script::Button_Up_Event(std::string_view Button_OJ_Name) {
     }
 }
 
+// A quit still waiting for the ad layer is dropped with the panel: the player left the panel
+// rather than the game, and the panel shown again must not end the game by itself.
+void APPLICATION_QUIT_Script::OnDisable() {
+    Application_Quit_Check = false;
+}
+
 void APPLICATION_QUIT_Script::LateUpdate() {
     if (!Application_Quit_Check) {
         return;

@@ -31,5 +31,6 @@ public:
 
 protected:
     void Awake() override;
+    void OnDisable() override;
     void LateUpdate() override;
 };

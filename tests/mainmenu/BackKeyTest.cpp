@@ -114,4 +114,32 @@ TEST_F(BackKey, ExitQuitsAtOnceWithoutANetwork) {
     driver->WaitUntil([&] { return device.QuitRequested(); }, "the quit", 2);
 }
 
+// Exit waits for the ad layer; hiding the panel in that wait keeps the player in the game, and
+// the panel shown again later does not end it by itself.
+TEST_F(BackKey, HidingTheQuitPanelWhileExitWaitsKeepsTheGame) {
+    constexpr int wait_frames = static_cast<int>(APPLICATION_QUIT_Script::Quit_Wait_MAX * 60) + 5;
+    OpenMainMenu();
+    for (const bool by_back_key : {false, true}) {
+        SCOPED_TRACE(by_back_key ? "hidden by the back key" : "hidden by its close button");
+        driver->Back();
+        ASSERT_TRUE(Quit_Shown());
+        driver->Tap("Exit_Button");
+        if (by_back_key) {
+            driver->Back();
+        } else {
+            driver->Tap("Panel_Close_Button");
+        }
+        ASSERT_FALSE(Quit_Shown());
+        driver->WaitFrames(wait_frames);
+        driver->Back();
+        ASSERT_TRUE(Quit_Shown());
+        driver->WaitFrames(wait_frames);
+        EXPECT_FALSE(device.QuitRequested());
+        driver->Tap("Panel_Close_Button");
+    }
+    driver->Back();
+    driver->Tap("Exit_Button");
+    driver->WaitUntil([&] { return device.QuitRequested(); }, "the quit", wait_frames);
+}
+
 }  // namespace
