@@ -1,5 +1,5 @@
 // Saves and loads a second, with their 99th-percentile latency, on each storage backend, beside the
-// same server's health endpoint (no storage at all) as the baseline.
+// same server's health endpoint (one read of the schema version) on that backend as the baseline.
 #include "server/SaveService.h"
 #include "server/Secrets.h"
 #include "support/TempPostgres.h"
@@ -187,8 +187,11 @@ void Run(benchmark::State& state, const char* name, Backend& (*backend)(), Op op
     }
 }
 
-void BM_Health(benchmark::State& state) {
-    Run(state, "Health", SqliteBackend, Op::Health);
+void BM_Health_Sqlite(benchmark::State& state) {
+    Run(state, "Health_Sqlite", SqliteBackend, Op::Health);
+}
+void BM_Health_Postgres(benchmark::State& state) {
+    Run(state, "Health_Postgres", PostgresBackend, Op::Health);
 }
 void BM_Save_Sqlite(benchmark::State& state) {
     Run(state, "Save_Sqlite", SqliteBackend, Op::Save);
@@ -204,7 +207,8 @@ void BM_Load_Postgres(benchmark::State& state) {
 }
 
 #define HR_CLIENTS ->Threads(1)->Threads(16)->Threads(64)->UseRealTime()->MinTime(1.0)
-BENCHMARK(BM_Health) HR_CLIENTS;
+BENCHMARK(BM_Health_Sqlite) HR_CLIENTS;
+BENCHMARK(BM_Health_Postgres) HR_CLIENTS;
 BENCHMARK(BM_Save_Sqlite) HR_CLIENTS;
 BENCHMARK(BM_Load_Sqlite) HR_CLIENTS;
 BENCHMARK(BM_Save_Postgres) HR_CLIENTS;
