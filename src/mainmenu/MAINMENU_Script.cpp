@@ -311,6 +311,8 @@ void MAINMENU_Script::Title_Panel_Button_Event() {
     if (TITLE_UI_Script* title = Title_UI_Script.Get()) {
         title->gameObject().SetActive(false);
     }
+    // Left by the back key, the view would stay over the main menu it shows on.
+    MoreGame_Manager::i().HideView();
     MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
 }
 

@@ -38,6 +38,17 @@ TEST_F(MoreGames, ALaterLaunchShowsTheViewOnTheTitleAndItsCloseReloadsTheMenu) {
     EXPECT_FALSE(Shown("Title_UI_Panel")) << "the reloaded menu is not the launch's first";
 }
 
+TEST_F(MoreGames, TheBackKeyOnTheTitleClosesTheViewAndEntersTheMainMenu) {
+    store.SetInt("More", 1);
+    engine::SceneManager::LoadScene(std::string(MAINMENU_Script::Scene_Name));
+    WaitForMenuState(MAINMENU_STATE::QUENLAR, 120);
+    ASSERT_TRUE(Shown("MoreGame_View_Panel"));
+    driver->Back();
+    WaitForMenuState(MAINMENU_STATE::MAIN_MENU, 3);
+    EXPECT_FALSE(Shown("MoreGame_View_Panel"));
+    EXPECT_FALSE(Shown("Title_UI_Panel"));
+}
+
 TEST_F(MoreGames, TheQuitPanelsMoreGamesShowsTheViewUntilTheBackKey) {
     OpenMainMenu();
     MoreGame_Manager::i().Initialize(std::string(MAINMENU_Script::Application_Id));
