@@ -55,17 +55,17 @@ std::string ReadAll(int fd) {
     return text;
 }
 
-// Blocks until the child's first line; false when it ended before printing it.
-bool WaitForReady(int fd) {
+// Blocks until the child's next whole line; empty when it ended before printing one.
+std::string ReadLine(int fd) {
     char c;
     std::string line;
     while (read(fd, &c, 1) == 1) {
         if (c == '\n') {
-            return line == "ready";
+            return line + '\n';
         }
         line += c;
     }
-    return false;
+    return {};
 }
 
 int LastAcknowledgedRound(const std::string& text) {
@@ -92,7 +92,10 @@ TEST(PreferenceCrashSafety, KilledWritersLeaveOneWholeCommittedRound) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         ChildRun child = StartChild(path);
         ASSERT_GT(child.pid, 0);
-        const bool ready = WaitForReady(child.output);
+        const bool ready = ReadLine(child.output) == "ready\n";
+        // Every other child is killed only after its first acknowledged round, so a loaded machine
+        // that commits slowly still gives the run kills with progress to check.
+        const std::string firstRound = ready && kill % 2 == 1 ? ReadLine(child.output) : std::string();
         if (ready) {
             // Up to about ten commits' worth of time, so kills land before, inside and between saves.
             usleep(static_cast<useconds_t>(random.Range(0, 30'000)));
@@ -100,7 +103,7 @@ TEST(PreferenceCrashSafety, KilledWritersLeaveOneWholeCommittedRound) {
         ::kill(child.pid, SIGKILL);
         int status = 0;
         waitpid(child.pid, &status, 0);
-        const std::string output = ReadAll(child.output);
+        const std::string output = firstRound + ReadAll(child.output);
         close(child.output);
         ASSERT_TRUE(ready) << "the child did not open the store";
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the child stopped on its own";
