@@ -56,7 +56,7 @@ TEST_F(CloudPanelTest, APlayerWhoNeverBackedUpClaimsAGrantedGiftOnce) {
         driver->Tap("Handling_Button");
         WaitReal([&] { return driver->TextOf("Zendesk_Result_Popup_Text") != "Network Connecting"; },
                  "the gift answer", 8);
-        const std::string shown = driver->TextOf("Zendesk_Result_Popup_Text");
+        std::string shown = driver->TextOf("Zendesk_Result_Popup_Text");
         driver->Tap("Zendesk_Result_OK_Button");
         return shown;
     };
@@ -226,7 +226,7 @@ TEST_F(TransferAnswerTest, TheSpinnerShowsWhileARequestRunsAndEveryFailureHasIts
         WaitReal([&] { return driver->IsShown("Transfer_Result_Popup"); }, "the answer", 10);
         EXPECT_EQ(engine::GameObject::Find("Loading_Rotation_UI_Panel"), nullptr);
         EXPECT_FALSE(driver->IsShown("Transfer_Code_Popup"));
-        const std::string shown = driver->TextOf("Transfer_Result_Text");
+        std::string shown = driver->TextOf("Transfer_Result_Text");
         driver->Tap("Transfer_Result_OK_Button");
         return shown;
     };
