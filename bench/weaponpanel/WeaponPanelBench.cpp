@@ -9,6 +9,7 @@
 
 #include "common/INVENTORY_Script.h"
 #include "common/Link_Script.h"
+#include "common/SceneNames.h"
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -38,7 +39,7 @@ struct Menu {
         link.Attend_Date_Count = 1;
         link.Attend_Data_Save();
         link.OnApplicationStart_Check = false;
-        engine::SceneManager::LoadScene("0_MainMenu");
+        engine::SceneManager::LoadScene(SceneNames::MainMenu);
         for (int frame = 0; frame < 120; ++frame) {
             context->RunFrame(kStep);
         }

@@ -9,6 +9,7 @@
 #include "common/Tutorial_Panel_Base.h"
 
 #include "common/CommonNames.h"
+#include "common/SceneNames.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -76,7 +77,7 @@ engine::Coroutine Link_Script::MoveScene(Link_Script* self, std::string Scene_Na
             self->Loading_Value = engine::Mathf::Lerp(self->Loading_Value, 1.0f, factor);
             ShowProgress(*self, PercentText(self->Loading_Value));
             if (self->Loading_Value == 1.0f && !operation->allowSceneActivation) {
-                if (Scene_Name != "0_MainMenu" && self->services.stopLoopingAudio) {
+                if (Scene_Name != SceneNames::MainMenu && self->services.stopLoopingAudio) {
                     self->services.stopLoopingAudio();
                 }
                 operation->allowSceneActivation = true;

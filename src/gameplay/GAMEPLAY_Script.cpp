@@ -5,6 +5,7 @@
 #include "common/GameServices.h"
 #include "common/Link_Script.h"
 #include "common/QUEST_INDEX.h"
+#include "common/SceneNames.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -15,8 +16,6 @@
 #include "sound/SoundManager.h"
 
 namespace {
-
-constexpr std::string_view kMainMenuScene = "0_MainMenu";
 
 // The in-game tutorial pages (TUTORIAL_INDEX values, which are also their flag numbers).
 constexpr int kAimPage = 2;
@@ -297,7 +296,7 @@ void GAMEPLAY_Script::AD_View_End_Operation() {
             break;
         default:
             // The path stays for the main menu, which opens where it says.
-            link.Scene_Move(std::string(kMainMenuScene));
+            link.Scene_Move(std::string(SceneNames::MainMenu));
             break;
     }
     GamePlay_State = GAMEPLAY_STATE::MAINMENU_MOVE;
@@ -313,9 +312,9 @@ std::string GAMEPLAY_Script::Stage_Scene_Name(int Stage_Index) {
     if (record == ALLDATA::RESPAWN_DATA.end()) {
         // A stage without data has no map to load; the main menu is the one safe place to go.
         engine::Log::Error("stage " + std::to_string(Stage_Index) + " has no respawn record");
-        return std::string(kMainMenuScene);
+        return std::string(SceneNames::MainMenu);
     }
-    return "1_" + std::to_string(record->second.Map_Index);
+    return SceneNames::Stage_Prefix + std::to_string(record->second.Map_Index);
 }
 
 // ---- In-game tutorial ----

@@ -2,6 +2,7 @@
 #include "mainmenu/FIRST_Script.h"
 
 #include "common/Link_Script.h"
+#include "common/SceneNames.h"
 #include "engine/core/AsyncOperation.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -13,12 +14,11 @@
 namespace {
 
 constexpr int Korean = 1;
-constexpr std::string_view Logo_Scene = "Logo";
 
 }  // namespace
 
 std::string FIRST_Script::Next_Scene() {
-    return std::string(Link_Script::i().Get_Language_Index() == Korean ? Logo_Scene
+    return std::string(Link_Script::i().Get_Language_Index() == Korean ? SceneNames::Logo
                                                                        : MAINMENU_Script::Scene_Name);
 }
 

@@ -2,6 +2,7 @@
 // "Logo" (Korean players) or the main menu behind a timed, eased load.
 #pragma once
 
+#include "common/SceneNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Ref.h"
@@ -14,7 +15,7 @@ class FIRST_Script : public engine::Behaviour {
 public:
     enum class FIRST_STATE { IDLE = 0, MOVE_INIT = 1, MOVE = 2 };
 
-    static constexpr std::string_view Scene_Name = "First";
+    static constexpr std::string_view Scene_Name = SceneNames::First;
     // The first scene shows for this long before the next one starts loading.
     static constexpr float Wait_Time = 3;
 

@@ -442,19 +442,19 @@ void MAINMENU_Script::PLAY_GAME_INIT_Step() {
                 MainMenu_State = MAINMENU_STATE::MAIN_MENU_INIT;
                 return;
             }
-            scene = "1_" + std::to_string(found->second.Map_Index);
+            scene = SceneNames::Stage_Prefix + std::to_string(found->second.Map_Index);
             break;
         }
         case GAMEPLAY_MODE::SURVIVAL:
             link.Quest_Count_Check(Survival_Daily_Quest, 1, true);
-            scene = "Survival";
+            scene = SceneNames::Survival;
             break;
         case GAMEPLAY_MODE::BONUS:
-            scene = link.Bonus_Mode_Odd_Count == 0 ? "BONUS" : "BONUS_2";
+            scene = link.Bonus_Mode_Odd_Count == 0 ? SceneNames::BONUS : SceneNames::BONUS_2;
             break;
         case GAMEPLAY_MODE::TRIAL:
             link.Quest_Count_Check(Trial_Daily_Quest, 1, true);
-            scene = "Trial";
+            scene = SceneNames::Trial;
             break;
     }
     link.Scene_Move(scene);

@@ -1,6 +1,7 @@
 // The tutorial panel: ten pages, the buttons that press the real controls, the skip question.
 #pragma once
 
+#include "common/SceneNames.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +22,7 @@ class Button;
 // learns the real controls. Only this panel and the stage controller's tutorial end set flags.
 class TUTORIAL_UI_Script : public Tutorial_Panel_Base {
 public:
-    static constexpr std::string_view kMainMenuScene = "0_MainMenu";
+    static constexpr std::string_view kMainMenuScene = SceneNames::MainMenu;
     // Page 10's OK button waits this long (scaled seconds) after the page opens.
     static constexpr float Panel_OJ_10_OK_Delay = 3;
 

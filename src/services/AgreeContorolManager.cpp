@@ -2,6 +2,7 @@
 #include "services/AgreeContorolManager.h"
 
 #include "common/Link_Script.h"
+#include "common/SceneNames.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "platform/device/Device.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr const char* kMainMenuScene = "0_MainMenu";
 constexpr int kTitleText = 2100;
 
 }  // namespace
@@ -41,7 +41,7 @@ void AgreeContorolManager::OnShowAgree() {
 }
 
 void AgreeContorolManager::OnAgreeSuccess() {
-    engine::SceneManager::LoadSceneAsync(kMainMenuScene);
+    engine::SceneManager::LoadSceneAsync(SceneNames::MainMenu);
 }
 
 void AgreeContorolManager::OnAgreeFailed() {

@@ -1,6 +1,7 @@
 // The scenes before the main menu (the first scene, "Logo") and the more-games view.
 #include "content/mainmenu/MainMenuScene.h"
 
+#include "common/SceneNames.h"
 #include "content/hud/HudContent.h"
 #include "content/mainmenu/MainMenuLook.h"
 #include "engine/core/ConstructionScope.h"
@@ -81,7 +82,7 @@ engine::GameObject* BuildMoreGameView(engine::Transform* parent) {
 void RegisterStartScenes() {
     engine::SceneManager::Register(std::string(FIRST_Script::Scene_Name),
                                    [](engine::Scene&) { BuildFirstScene(); });
-    engine::SceneManager::Register("Logo", [](engine::Scene&) { BuildLogoScene(); });
+    engine::SceneManager::Register(SceneNames::Logo, [](engine::Scene&) { BuildLogoScene(); });
     engine::Resources::RegisterTemplate(
         std::string(MoreGame_Manager::View_Path) + std::string(MoreGame_Manager::View_Name),
         BuildMoreGameView);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/GameTags.h"
+#include "common/SceneNames.h"
 #include "engine/math/Quaternion.h"
 
 namespace content {
@@ -381,22 +382,24 @@ private:
 }  // namespace
 
 const std::vector<std::string>& StageContract::Scenes() {
-    static const std::vector<std::string> scenes = {"1_1",      "1_2",   "1_3",     "1_4",
-                                                    "Survival", "BONUS", "BONUS_2", "Trial"};
+    static const std::vector<std::string> scenes = {
+        SceneNames::Stage_1,  SceneNames::Stage_2, SceneNames::Stage_3, SceneNames::Stage_4,
+        SceneNames::Survival, SceneNames::BONUS,   SceneNames::BONUS_2, SceneNames::Trial};
     return scenes;
 }
 
 std::optional<StageLayout::Kind> StageContract::KindOf(std::string_view scene) {
-    if (scene == "1_1" || scene == "1_2" || scene == "1_3" || scene == "1_4") {
+    if (scene == SceneNames::Stage_1 || scene == SceneNames::Stage_2 || scene == SceneNames::Stage_3 ||
+        scene == SceneNames::Stage_4) {
         return Kind::Stage;
     }
-    if (scene == "Survival") {
+    if (scene == SceneNames::Survival) {
         return Kind::Survival;
     }
-    if (scene == "BONUS" || scene == "BONUS_2") {
+    if (scene == SceneNames::BONUS || scene == SceneNames::BONUS_2) {
         return Kind::Bonus;
     }
-    if (scene == "Trial") {
+    if (scene == SceneNames::Trial) {
         return Kind::Trial;
     }
     return std::nullopt;
