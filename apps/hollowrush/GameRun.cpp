@@ -209,6 +209,10 @@ void GameRun::StartGame() {
     if (!analyticsPath.empty()) {
         analytics = std::make_unique<platform::AnalyticsFile>(analyticsPath, clock, engineContext.callbacks);
     }
+    if (fixedRun) {
+        // A service's answers and their timing are not in the recording, so neither run asks one.
+        httpClient.RefuseEveryRequest("a recorded or replayed run does not reach the save service");
+    }
     StartGameManager(*prefs, clock, desktopDevice, httpClient, asked.serviceUrl, analytics.get());
     playing = asked;
     if (recording()) {

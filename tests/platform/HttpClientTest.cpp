@@ -11,6 +11,7 @@
 #include <chrono>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -183,6 +184,32 @@ TEST(HttpClientTest, NoCompletionRunsAfterTheClientIsGone) {
     }
     queue.RunPending();
     EXPECT_FALSE(ran);
+}
+
+TEST(HttpClientTest, ARefusingClientAsksNoServerAndAnswersOnTheNextFrame) {
+    std::atomic<int> asked = 0;
+    LoopbackServer server([&](const httplib::Request&, httplib::Response& response) {
+        ++asked;
+        response.set_content("ok", "text/plain");
+    });
+    engine::MainThreadQueue queue;
+    HttpClient client(queue);
+    client.RefuseEveryRequest("no network in this run");
+    std::vector<HttpResult> results;
+    for (int i = 0; i < 2; ++i) {
+        client.Send(HttpRequest::Form(server.Url(), {{"idx", "1"}}),
+                    [&](HttpResult result) { results.push_back(std::move(result)); });
+    }
+    // Not inside Send: a caller finishes what it started before the answer comes, as with a real one.
+    EXPECT_TRUE(results.empty());
+    EXPECT_EQ(client.InFlight(), 0);
+    queue.RunPending();
+    ASSERT_EQ(results.size(), 2u);
+    for (const HttpResult& result : results) {
+        EXPECT_FALSE(result.transportOk);
+        EXPECT_EQ(result.error, "no network in this run");
+    }
+    EXPECT_EQ(asked, 0);
 }
 
 }  // namespace

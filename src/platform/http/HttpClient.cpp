@@ -1,6 +1,7 @@
 // Sends HTTP requests on worker threads and hands each result to the frame loop.
 #include "platform/http/HttpClient.h"
 
+#include "engine/core/Log.h"
 #include "platform/http/ServiceConfig.h"
 
 #include <httplib.h>
@@ -48,7 +49,25 @@ HttpClient::~HttpClient() {
     }
 }
 
+void HttpClient::RefuseEveryRequest(std::string reason) {
+    refusal = std::move(reason);
+}
+
 void HttpClient::Send(HttpRequest request, Completion done) {
+    if (!refusal.empty()) {
+        if (!refusalLogged) {
+            refusalLogged = true;
+            engine::Log::Info("network requests refused, this one and every later one: " + refusal);
+        }
+        HttpResult result;
+        result.error = refusal;
+        queue.Post([alive = alive, done = std::move(done), result = std::move(result)]() mutable {
+            if (*alive && done) {
+                done(std::move(result));
+            }
+        });
+        return;
+    }
     {
         std::lock_guard lock(mutex);
         jobs.push_back({std::move(request), std::move(done)});

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -28,6 +29,11 @@ public:
     HttpClient& operator=(const HttpClient&) = delete;
 
     void Send(HttpRequest request, Completion done);
+    // From now on every request fails at once without leaving the process, with the reason as its
+    // error; the completion still comes through the queue, on the next frame. The first refusal
+    // is logged once. A recorded or replayed run uses this: an answer from a service cannot be
+    // repeated, so every run of the recording takes the same no-connection path.
+    void RefuseEveryRequest(std::string reason);
     // Requests sent whose completion has not been posted yet.
     int InFlight() const;
 
@@ -47,6 +53,9 @@ private:
     std::deque<Job> jobs;
     int inFlight = 0;
     bool stopping = false;
+    // Main thread only, like Send.
+    std::string refusal;
+    bool refusalLogged = false;
     // Completions check it, so one posted just before destruction does nothing.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     std::vector<std::thread> threads;
