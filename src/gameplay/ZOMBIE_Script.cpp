@@ -517,8 +517,8 @@ bool ZOMBIE_Script::Agent_Enabled() const {
     return Navi_Mesh && Navi_Mesh->enabled();
 }
 
-float ZOMBIE_Script::Agent_Remaining_Distance() const {
-    return Navi_Mesh ? Navi_Mesh->remainingDistance() : 0.0f;
+bool ZOMBIE_Script::Agent_Remaining_Below(float Distance) const {
+    return Navi_Mesh ? Navi_Mesh->RemainingDistanceBelow(Distance) : 0.0f < Distance;
 }
 
 void ZOMBIE_Script::Follow_Agent() {

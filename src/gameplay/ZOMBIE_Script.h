@@ -243,7 +243,7 @@ private:
     void Place_At(const std::string& Point_Name);
     void Restart_Agent(const std::string& Point_Name);
     bool Agent_Enabled() const;
-    float Agent_Remaining_Distance() const;
+    bool Agent_Remaining_Below(float Distance) const;
     void Follow_Agent();
     void Remove_From_Stage();
     void Turn_Berserk();

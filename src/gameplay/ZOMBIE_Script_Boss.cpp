@@ -31,7 +31,7 @@ constexpr float kFirstAttackTime = 10;
 }  // namespace
 
 bool ZOMBIE_Script::Boss_Arrived() const {
-    return Agent_Enabled() && !Navi_Mesh->pathPending() && Agent_Remaining_Distance() < 2 * Navi_Mesh->radius;
+    return Agent_Enabled() && !Navi_Mesh->pathPending() && Agent_Remaining_Below(2 * Navi_Mesh->radius);
 }
 
 void ZOMBIE_Script::Restart_Agent(const std::string& Point_Name) {

@@ -77,7 +77,7 @@ void ZOMBIE_Script::Zombie_Move_Operation() {
             Zombie_Move_State = ZOMBIE_MOVE_STATE::MOVE;
             break;
         case ZOMBIE_MOVE_STATE::MOVE:
-            if (Agent_Enabled() && !Navi_Mesh->pathPending() && Agent_Remaining_Distance() < Atk_Reach() &&
+            if (Agent_Enabled() && !Navi_Mesh->pathPending() && Agent_Remaining_Below(Atk_Reach()) &&
                 Stops_In_View()) {
                 if (Link_Script::i().GamePlay_Mode == GAMEPLAY_MODE::BONUS) {
                     End_Navi_Pos = kEndPos + std::to_string(engine::Random::Range(0, 8));
@@ -125,7 +125,7 @@ void ZOMBIE_Script::Zombie_Move_Operation() {
 
 void ZOMBIE_Script::Attack_Cycle() {
     const float frameTime = GAMEPLAY_Script::Frame_Time();
-    if (Agent_Enabled() && Agent_Remaining_Distance() >= 2 * Atk_Reach()) {
+    if (Agent_Enabled() && !Agent_Remaining_Below(2 * Atk_Reach())) {
         NaviMesh_Resume_Moving();
         Zombie_Move_State = ZOMBIE_MOVE_STATE::MOVE_INIT;
         return;

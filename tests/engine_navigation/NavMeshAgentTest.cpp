@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "NavTestWorld.h"
@@ -98,6 +99,38 @@ TEST_F(NavMeshAgentTest, RemainingDistanceIsThePathLengthFromTheMomentTheDestina
     EXPECT_LT(agent->remainingDistance(), before - 1.5f);
     ASSERT_GT(RunUntil([&] { return agent->remainingDistance() < 0.06f; }, 15.0f), 0.0f);
     EXPECT_LT(Flat(agent->transform().position(), {6, 0, 0}), 0.1f);
+}
+
+TEST_F(NavMeshAgentTest, RemainingDistanceBelowAnswersAsTheWholeRouteDoesAlongAWindingRoute) {
+    // Four walls open at alternate ends: the route winds through more corners than the below test
+    // sums before it falls back to the whole route.
+    auto sources = Ground(40);
+    for (int i = 0; i < 4; ++i) {
+        const float side = i % 2 == 0 ? 4.0f : -4.0f;
+        sources.push_back(At(BoxMesh({1, 2, 28}), {-7.5f + 5.0f * static_cast<float>(i), 1, side}, 0, false));
+    }
+    ASSERT_TRUE(navigation.Build(sources));
+    NavMeshAgent* agent = MakeAgent("A", {-15, 0, 0});
+    ASSERT_TRUE(agent->SetDestination({15, 0, 0}));
+    EXPECT_GT(agent->remainingDistance(), 50.0f);
+
+    // Fractions of the last frame's length, so that both the prefix's answer and the fallback's
+    // are asked, and near the route's end the threshold falls on and around the length itself.
+    const float fractions[] = {0.05f, 0.2f, 0.5f, 0.9f, 0.99f, 1.0f, 1.01f, 2.0f};
+    float last = agent->remainingDistance();
+    int asked = 0;
+    RunUntil([&] { return agent->remainingDistance() < 0.06f; }, 40.0f,
+             [&] {
+                 const float threshold = last * fractions[asked % std::size(fractions)];
+                 // Asked first in the frame, before the whole length is measured and kept.
+                 const bool below = agent->RemainingDistanceBelow(threshold);
+                 last = agent->remainingDistance();
+                 EXPECT_EQ(below, last < threshold)
+                     << "frame " << asked << ", threshold " << threshold << ", length " << last;
+                 ++asked;
+             });
+    EXPECT_GT(asked, 100);
+    EXPECT_LT(last, 0.06f);
 }
 
 TEST_F(NavMeshAgentTest, DestinationOffTheMeshSnapsToTheNearestPointOnIt) {

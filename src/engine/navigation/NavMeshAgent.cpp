@@ -53,6 +53,11 @@ float NavMeshAgent::remainingDistance() const {
     return module != nullptr ? module->AgentRemainingDistance(*this) : 0.0f;
 }
 
+bool NavMeshAgent::RemainingDistanceBelow(float distance) const {
+    NavigationSystem* module = registered ? Module() : nullptr;
+    return module != nullptr ? module->AgentRemainingDistanceBelow(*this, distance) : 0.0f < distance;
+}
+
 Vector3 NavMeshAgent::nextPosition() const {
     if (crowdIndex < 0) {
         return transform().position();

@@ -48,6 +48,8 @@ public:
 
     // Distance along the path to its end; 0 without a path.
     float remainingDistance() const;
+    // remainingDistance() < distance, cheaper for a long route.
+    bool RemainingDistanceBelow(float distance) const;
     Vector3 velocity() const { return simulatedVelocity; }
     // Where the agent is: on the surface, raised by baseOffset.
     Vector3 nextPosition() const;

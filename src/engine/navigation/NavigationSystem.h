@@ -67,6 +67,7 @@ private:
     void ResetAgentPath(NavMeshAgent& agent);
     bool WarpAgent(NavMeshAgent& agent, Vector3 position);
     float AgentRemainingDistance(const NavMeshAgent& agent);
+    bool AgentRemainingDistanceBelow(const NavMeshAgent& agent, float distance);
     bool AgentPathPending(const NavMeshAgent& agent) const;
     NavMeshPathStatus AgentPathStatus(const NavMeshAgent& agent) const;
 

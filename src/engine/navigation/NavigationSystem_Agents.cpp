@@ -171,6 +171,13 @@ float NavigationSystem::AgentRemainingDistance(const NavMeshAgent& agent) {
     return impl->crowd->RemainingDistance(agent.crowdIndex);
 }
 
+bool NavigationSystem::AgentRemainingDistanceBelow(const NavMeshAgent& agent, float distance) {
+    if (!impl->crowd || agent.crowdIndex < 0 || !agent.hasDestination) {
+        return 0.0f < distance;
+    }
+    return impl->crowd->RemainingDistanceBelow(agent.crowdIndex, distance);
+}
+
 bool NavigationSystem::AgentPathPending(const NavMeshAgent& agent) const {
     return impl->crowd && agent.crowdIndex >= 0 && agent.hasDestination &&
            impl->crowd->PathPending(agent.crowdIndex);

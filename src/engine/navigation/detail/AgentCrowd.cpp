@@ -14,6 +14,8 @@ namespace {
 constexpr float kMaxAgentRadius = 2.0f;
 constexpr int kMaxPathPolys = 256;
 constexpr int kMaxCorners = 128;
+// Corners summed before a below-distance question falls back to the whole route.
+constexpr int kPrefixCorners = 4;
 constexpr float kSameGoal = 0.01f;
 
 void ToArray(Vector3 v, float* out) {
@@ -269,6 +271,36 @@ float AgentCrowd::RemainingDistance(int index) {
     slot.remainingMesh = runtime.revision();
     slot.remainingKnown = true;
     return remaining;
+}
+
+bool AgentCrowd::RemainingDistanceBelow(int index, float distance) {
+    const Slot& slot = slots[static_cast<size_t>(index)];
+    if (slot.remainingKnown && slot.remainingUpdate == updates && slot.remainingMesh == runtime.revision()) {
+        return slot.remaining < distance;
+    }
+    // A truncated corner query returns a prefix of the full one, and the whole length is that
+    // prefix's sum plus non-negative terms (the same additions in the same order), so a prefix
+    // that already reaches the distance answers exactly. A corridor that needs planning again
+    // takes the full measure, which plans it at the same moment as before.
+    dtCrowdAgent& ag = *crowd->getEditableAgent(index);
+    dtNavMeshQuery& query = runtime.query();
+    const dtQueryFilter& filter = runtime.filter();
+    if (slot.hasGoal && ag.corridor.getPathCount() > 0 &&
+        ag.corridor.isValid(ag.corridor.getPathCount(), &query, &filter)) {
+        const int count = ag.corridor.findCorners(cornerScratch.data(), flagScratch.data(),
+                                                  cornerPolyScratch.data(), kPrefixCorners, &query, &filter);
+        Vector3 previous = FromArray(ag.npos);
+        float length = 0.0f;
+        for (int i = 0; i < count; ++i) {
+            const Vector3 corner = FromArray(&cornerScratch[static_cast<size_t>(i) * 3]);
+            length += Vector3::Distance(previous, corner);
+            previous = corner;
+        }
+        if (count > 0 && length >= distance) {
+            return false;
+        }
+    }
+    return RemainingDistance(index) < distance;
 }
 
 float AgentCrowd::MeasureRemaining(int index) {

@@ -63,6 +63,9 @@ public:
     // Length of the route still ahead, along its corners; 0 without a goal. Kept until the agent,
     // the crowd or the mesh changes, since the game and the bot ask every frame.
     float RemainingDistance(int index);
+    // RemainingDistance(index) < distance, measuring only the route's first corners when they
+    // already reach the distance.
+    bool RemainingDistanceBelow(int index, float distance);
     // The distance to the route's end from the steering corners of the last update, when those
     // reach the end; false when the end is further than the corners look.
     bool NearGoalDistance(int index, float& distance) const;
