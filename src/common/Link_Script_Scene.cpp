@@ -6,6 +6,7 @@
 #include "common/Loading_Panel_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
+#include "common/TemplateFolders.h"
 #include "common/Tutorial_Panel_Base.h"
 
 #include "common/CommonNames.h"
@@ -130,7 +131,7 @@ namespace {
 // An offer panel made anew, shown in front and initialised by its message.
 engine::GameObject* Offer_Panel(Link_Script& link, std::string_view name, std::string_view message,
                                 const engine::MessageArg& argument) {
-    engine::Transform* made = link.Prefab_Load("0_MainMenu_Prefab/", name);
+    engine::Transform* made = link.Prefab_Load(TemplateFolders::MainMenu, name);
     if (made == nullptr) {
         return nullptr;
     }
@@ -163,7 +164,7 @@ void Link_Script::Special_Weapon_UI_Panel_View() {
 void Link_Script::Loading_Panel_View(int View_Check) {
     if (!Loading_Panel_Script) {
         Loading_Panel_Script = PanelOf<::Loading_Panel_Script>(
-            Prefab_Load("100_Common_Prefab/", CommonNames::Loading_Panel), CommonNames::Loading_Panel);
+            Prefab_Load(TemplateFolders::Common, CommonNames::Loading_Panel), CommonNames::Loading_Panel);
     }
     if (::Loading_Panel_Script* panel = Loading_Panel_Script.Get()) {
         Front(*panel, View_Check == 1);
@@ -175,7 +176,7 @@ void Link_Script::Loading_Rotation_Panel_View() {
         return;
     }
     Loading_Rotation_Panel_Script = PanelOf<::Loading_Rotation_Panel_Script>(
-        Prefab_Load("100_Common_Prefab/", CommonNames::Loading_Rotation_UI_Panel),
+        Prefab_Load(TemplateFolders::Common, CommonNames::Loading_Rotation_UI_Panel),
         CommonNames::Loading_Rotation_UI_Panel);
 }
 
@@ -188,7 +189,7 @@ void Link_Script::Loading_Rotation_Panel_Off() {
 
 void Link_Script::Network_ReConnect_Popup() {
     Network_ReConnect_Popup_Script = PanelOf<NOTE_POPUP_Panel_Script>(
-        Prefab_Load("0_MainMenu_Prefab/", CommonNames::Networkerror_Popup_Panel),
+        Prefab_Load(TemplateFolders::MainMenu, CommonNames::Networkerror_Popup_Panel),
         CommonNames::Networkerror_Popup_Panel);
     if (NOTE_POPUP_Panel_Script* popup = Network_ReConnect_Popup_Script.Get()) {
         popup->SendMessage_Transform.Reset();
@@ -198,9 +199,9 @@ void Link_Script::Network_ReConnect_Popup() {
 
 void Link_Script::Tutorial_U_Popup(int Tutorial_Index) {
     if (!Tutorial_UI_Script) {
-        Tutorial_UI_Script =
-            PanelOf<Tutorial_Panel_Base>(Prefab_Load("0_MainMenu_Prefab/", CommonNames::Tutorial_UI_Panel),
-                                         CommonNames::Tutorial_UI_Panel);
+        Tutorial_UI_Script = PanelOf<Tutorial_Panel_Base>(
+            Prefab_Load(TemplateFolders::MainMenu, CommonNames::Tutorial_UI_Panel),
+            CommonNames::Tutorial_UI_Panel);
         if (Tutorial_Panel_Base* made = Tutorial_UI_Script.Get()) {
             made->Panel_View(1);
         }
@@ -214,7 +215,7 @@ void Link_Script::Tutorial_U_Popup(int Tutorial_Index) {
 void Link_Script::LevelUp_Package_UI_Panel_View() {
     if (!LevelUp_Package_UI_Panel_Script) {
         LevelUp_Package_UI_Panel_Script = PanelOf<LevelUp_Package_Panel_Base>(
-            Prefab_Load("0_MainMenu_Prefab/", CommonNames::LevelUp_Package_UI_Panel),
+            Prefab_Load(TemplateFolders::MainMenu, CommonNames::LevelUp_Package_UI_Panel),
             CommonNames::LevelUp_Package_UI_Panel);
     }
     if (LevelUp_Package_Panel_Base* panel = LevelUp_Package_UI_Panel_Script.Get()) {

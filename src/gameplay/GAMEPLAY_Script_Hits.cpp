@@ -5,6 +5,7 @@
 #include "common/GameTags.h"
 #include "common/Link_Script.h"
 #include "common/QUEST_INDEX.h"
+#include "common/TemplateFolders.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/math/Quaternion.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr std::string_view kEffectFolder = "10_Effect_Prefab/";
 constexpr std::string_view kBulletMark = "10_Effect_Prefab/Bullet_Mark";
 constexpr std::string_view kHitBlood = "10_Effect_Prefab/Hit_Blood";
 constexpr std::string_view kSpark = "10_Effect_Prefab/Launcher_Shell_Explosion";
@@ -170,10 +170,10 @@ void GAMEPLAY_Script::Zombie_ALL_Damage(float Damage) {
 
 void GAMEPLAY_Script::Zombie_Damage_Num_Make(int Damage_Num, bool Critical_Check,
                                              engine::Vector3 _Shot_Hit_Target_Pos) {
-    if (!engine::Resources::HasTemplate(std::string(kEffectFolder) + std::string(kDamageNum))) {
+    if (!engine::Resources::HasTemplate(std::string(TemplateFolders::Effect) + std::string(kDamageNum))) {
         return;
     }
-    engine::Transform* made = Link_Script::i().Prefab_Load(kEffectFolder, kDamageNum);
+    engine::Transform* made = Link_Script::i().Prefab_Load(TemplateFolders::Effect, kDamageNum);
     DAMAGE_NUM_Script* number =
         made != nullptr ? made->gameObject().GetComponent<DAMAGE_NUM_Script>() : nullptr;
     if (number != nullptr) {

@@ -7,6 +7,7 @@
 #include "common/ItemSlot.h"
 #include "common/Link_Script.h"
 #include "common/QUEST_INDEX.h"
+#include "common/TemplateFolders.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
@@ -24,9 +25,6 @@
 #include <string>
 
 namespace {
-
-constexpr std::string_view kGamePlayPrefab = "1_GamePlay_Prefab/";
-constexpr std::string_view kMainMenuPrefab = "0_MainMenu_Prefab/";
 
 // Makes the panel template under "Canvas" when it is content of this build; null otherwise.
 engine::GameObject* Make_Panel(std::string_view folder, std::string_view name) {
@@ -384,7 +382,8 @@ void GAMEPLAY_Script::Control_Panel_View(bool View_Check) {
 
 void GAMEPLAY_Script::Game_Option_UI_View(bool View_Check) {
     if (!Game_Option_Script) {
-        if (engine::GameObject* made = Make_Panel(kGamePlayPrefab, GameplayNames::GameOption_Panel)) {
+        if (engine::GameObject* made =
+                Make_Panel(TemplateFolders::GamePlay, GameplayNames::GameOption_Panel)) {
             Game_Option_Script = made->GetComponent<::GAME_OPTION_Script>();
         }
     }
@@ -398,7 +397,7 @@ void GAMEPLAY_Script::Game_Option_UI_View(bool View_Check) {
 
 void GAMEPLAY_Script::GameOver_UI_View(bool View_Check) {
     if (!GameOver_Panel_OJ) {
-        GameOver_Panel_OJ = Make_Panel(kGamePlayPrefab, GameplayNames::GameOver_Panel);
+        GameOver_Panel_OJ = Make_Panel(TemplateFolders::GamePlay, GameplayNames::GameOver_Panel);
     }
     if (GameOver_Panel_OJ && !GameOver_Panel_Script) {
         GameOver_Panel_Script = GameOver_Panel_OJ->GetComponent<::GAMEOVER_Panel_Script>();
@@ -416,7 +415,7 @@ void GAMEPLAY_Script::GameOver_UI_View(bool View_Check) {
 
 void GAMEPLAY_Script::Result_UI_View(bool View_Check) {
     if (!Result_Panel_OJ) {
-        Result_Panel_OJ = Make_Panel(kGamePlayPrefab, GameplayNames::Result_Panel);
+        Result_Panel_OJ = Make_Panel(TemplateFolders::GamePlay, GameplayNames::Result_Panel);
     }
     if (Result_Panel_OJ && !Result_Panel_Script) {
         Result_Panel_Script = Result_Panel_OJ->GetComponent<::RESULT_Panel_Script>();
@@ -434,7 +433,7 @@ void GAMEPLAY_Script::Result_UI_View(bool View_Check) {
 
 void GAMEPLAY_Script::Shop_UI_View(bool View_Check, int _Shop_Type) {
     if (!Shop_UI_Panel_OJ) {
-        Shop_UI_Panel_OJ = Make_Panel(kMainMenuPrefab, CommonNames::Shop_UI_Panel);
+        Shop_UI_Panel_OJ = Make_Panel(TemplateFolders::MainMenu, CommonNames::Shop_UI_Panel);
     }
     if (Shop_UI_Panel_OJ) {
         Show_In_Front(*Shop_UI_Panel_OJ, View_Check);

@@ -3,13 +3,13 @@
 
 #include "common/ALLDATA.h"
 #include "common/Link_Script.h"
+#include "common/TemplateFolders.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "gameplay/ZOMBIE_Script.h"
 
 namespace {
 
-constexpr std::string_view kZombiePrefab = "2_Char_Prefab/";
 constexpr int kFirstBoss = 34000;
 constexpr int kBossKinds = 3;
 constexpr int kEarlyStages = 10;
@@ -18,7 +18,7 @@ constexpr int kEarlyStages = 10;
 
 engine::GameObject* GAMEPLAY_Script::Instantiate_Zombie_OJ(const std::string& Object_Name, int Zombie_Index) {
     engine::GameObject* made =
-        engine::Resources::Instantiate(std::string(kZombiePrefab) + std::to_string(Zombie_Index));
+        engine::Resources::Instantiate(std::string(TemplateFolders::Char) + std::to_string(Zombie_Index));
     if (made == nullptr) {
         return nullptr;
     }

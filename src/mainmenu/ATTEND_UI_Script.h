@@ -1,6 +1,7 @@
 // The seven-day attendance calendar: today's slot zooms in and out, earlier days show as received.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -15,7 +16,7 @@
 // before today, so slot Attend_Date_Count is today's.
 class ATTEND_UI_Script : public engine::Behaviour {
 public:
-    static constexpr std::string_view Template_Path = "0_MainMenu_Prefab/";
+    static constexpr std::string_view Template_Path = TemplateFolders::MainMenu;
     static constexpr std::string_view Template_Name = MainMenuNames::Attend_UI_Panel;
     static constexpr std::string_view Today_Animation = "ATTEND_ZOOMINOUT";
     static constexpr int Day_Count = 7;

@@ -5,6 +5,7 @@
 #include "common/LevelUp_Package_Panel_Base.h"
 #include "common/Link_Script.h"
 #include "common/OrderedMap.h"
+#include "common/TemplateFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/RectTransform.h"
@@ -22,7 +23,7 @@ class LEVELUP_PACKAGE_Script : public LevelUp_Package_Panel_Base {
 public:
     using Card_Map = OrderedMap<std::string, engine::Ref<LEVELUP_PACKAGE_LIST_ITEM_Script>>;
 
-    static constexpr std::string_view Template_Path = "0_MainMenu_Prefab/";
+    static constexpr std::string_view Template_Path = TemplateFolders::MainMenu;
     static constexpr std::string_view Template_Name = CommonNames::LevelUp_Package_UI_Panel;
     static constexpr std::string_view List_Item_Template = "0_MainMenu_Prefab/LevelUp_Package_List_Item";
 

@@ -5,6 +5,7 @@
 #include "common/CommonNames.h"
 #include "common/GameEnums.h"
 #include "common/SceneNames.h"
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -35,7 +36,7 @@ public:
     };
 
     static constexpr std::string_view Object_Name = CommonNames::MainMenu_Script_OJ;
-    static constexpr std::string_view Prefab_Path = "0_MainMenu_Prefab/";
+    static constexpr std::string_view Prefab_Path = TemplateFolders::MainMenu;
     static constexpr std::string_view Scene_Name = SceneNames::MainMenu;
     static constexpr std::string_view More_Pref_Key = "More";
     // The application id the cross-promotion manager is started with.

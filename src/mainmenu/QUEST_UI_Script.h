@@ -4,6 +4,7 @@
 
 #include "common/Link_Script.h"
 #include "common/OrderedMap.h"
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -24,7 +25,7 @@ class QUEST_UI_Script : public engine::Behaviour {
 public:
     using Card_Map = OrderedMap<std::string, engine::Ref<QUEST_LIST_ITEM_Script>>;
 
-    static constexpr std::string_view Template_Path = "0_MainMenu_Prefab/";
+    static constexpr std::string_view Template_Path = TemplateFolders::MainMenu;
     static constexpr std::string_view Template_Name = MainMenuNames::Quest_UI_Panel;
     static constexpr std::string_view List_Item_Template = "0_MainMenu_Prefab/Quest_List_Item";
     // One result row per reward type 1 to 6.

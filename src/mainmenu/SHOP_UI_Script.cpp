@@ -9,6 +9,7 @@
 #include "common/Link_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
+#include "common/TemplateFolders.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -234,7 +235,7 @@ void SHOP_UI_Script::Coin_Buy(int Slot) {
 
 void SHOP_UI_Script::No_Gold_Coin_Popup_View(engine::Transform* _SendMessage_Transform) {
     engine::Transform* made =
-        Link_Script::i().Prefab_Load("0_MainMenu_Prefab/", MainMenuNames::No_Gold_Coin_Popup_Panel);
+        Link_Script::i().Prefab_Load(TemplateFolders::MainMenu, MainMenuNames::No_Gold_Coin_Popup_Panel);
     NOTE_POPUP_Panel_Script* popup =
         made != nullptr ? made->gameObject().GetComponent<NOTE_POPUP_Panel_Script>() : nullptr;
     if (popup == nullptr) {

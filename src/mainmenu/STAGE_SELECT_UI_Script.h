@@ -1,6 +1,7 @@
 // The stage select: one area's 20 stage cards, paging through the opened areas, and the review request.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -23,7 +24,7 @@ public:
     static constexpr int Stage_Count = 20;
     static constexpr int Area_Picture_Count = 4;
     static constexpr std::array<const char*, 5> Rank_Img_Name{"d", "c", "b", "a", "s"};
-    static constexpr const char* Review_Popup_Path = "0_MainMenu_Prefab/";
+    static constexpr const char* Review_Popup_Path = TemplateFolders::MainMenu;
     static constexpr const char* Review_Popup_Name = MainMenuNames::Review_Popup_Panel;
 
     int Now_Area_Index = 1;

@@ -8,6 +8,7 @@
 #include "common/Link_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
 #include "common/QUEST_INDEX.h"
+#include "common/TemplateFolders.h"
 #include "common/Tutorial_Panel_Base.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -484,7 +485,7 @@ void WEAPON_UI_Script::Note_Popup_Button_Event() {
 
 void WEAPON_UI_Script::No_Gold_Coin_Popup_View(engine::Transform* _SendMessage_Transform) {
     engine::Transform* made =
-        Link_Script::i().Prefab_Load("0_MainMenu_Prefab/", MainMenuNames::No_Gold_Coin_Popup_Panel);
+        Link_Script::i().Prefab_Load(TemplateFolders::MainMenu, MainMenuNames::No_Gold_Coin_Popup_Panel);
     NOTE_POPUP_Panel_Script* popup =
         made != nullptr ? made->gameObject().GetComponent<NOTE_POPUP_Panel_Script>() : nullptr;
     if (popup == nullptr) {

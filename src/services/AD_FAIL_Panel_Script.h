@@ -1,6 +1,7 @@
 // The notice that an advertisement could not be shown; OK (or the back key) closes it.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Text.h"
@@ -11,7 +12,7 @@
 // reports through the relay's "Button_Up_Event".
 class AD_FAIL_Panel_Script : public engine::Behaviour {
 public:
-    static constexpr std::string_view Template_Path = "100_Common_Prefab/";
+    static constexpr std::string_view Template_Path = TemplateFolders::Common;
     static constexpr std::string_view Template_Name = "AD_FAIL_Panel";
 
     engine::Ref<engine::Text> Note_Text;

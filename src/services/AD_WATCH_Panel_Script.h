@@ -1,6 +1,7 @@
 // The watch-an-advertisement confirmation panel: what the ad is for, and Yes or No.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -16,7 +17,7 @@ class GAMEPLAY_Script;
 // offer opens it, so only GRENADE has answers.
 class AD_WATCH_Panel_Script : public engine::Behaviour {
 public:
-    static constexpr std::string_view Template_Path = "100_Common_Prefab/";
+    static constexpr std::string_view Template_Path = TemplateFolders::Common;
     static constexpr std::string_view Template_Name = "AD_Watch_Panel";
     static constexpr int Note_Text_Index = 500019;
     static constexpr int Grenade_Text_Index = 81;

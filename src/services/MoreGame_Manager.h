@@ -1,6 +1,7 @@
 // The maker's cross-promotion ("more games") manager: the other titles, read from the shipped list.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -22,7 +23,7 @@ public:
     };
 
     static constexpr std::string_view Titles_Resource = "112_MoreGame/MoreGames";
-    static constexpr std::string_view View_Path = "100_Common_Prefab/";
+    static constexpr std::string_view View_Path = TemplateFolders::Common;
     static constexpr std::string_view View_Name = "MoreGame_View_Panel";
 
     static MoreGame_Manager& i();

@@ -2,6 +2,7 @@
 // set.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/GameObject.h"
 
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace content {
 
-inline constexpr std::string_view kWeaponTemplateFolder = "3_Weapon_Prefab/";
+inline constexpr std::string_view kWeaponTemplateFolder = TemplateFolders::Weapon;
 inline constexpr std::string_view kRevolverShellTemplate = "3_Weapon_Prefab/Revolver_Shell";
 
 // Every weapon key that has a model, in weapon-table row order.

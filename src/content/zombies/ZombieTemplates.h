@@ -1,12 +1,14 @@
 // The enemy templates ("2_Char_Prefab/<kind>") and the enemy hit-point bar, registered by resource path.
 #pragma once
 
+#include "common/TemplateFolders.h"
+
 #include <string>
 #include <vector>
 
 namespace content {
 
-inline constexpr const char* kZombieTemplateFolder = "2_Char_Prefab/";
+inline constexpr const char* kZombieTemplateFolder = TemplateFolders::Char;
 inline constexpr const char* kZombieHpBarTemplate = "1_GamePlay_Prefab/Zombie_HP_Bar";
 
 // Every enemy kind the zombie table uses, in key order.
