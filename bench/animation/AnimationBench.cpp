@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "common/AnimatorNames.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
@@ -54,8 +55,9 @@ std::shared_ptr<AnimationClip> Clip(float length, float phase) {
 std::shared_ptr<const AnimatorController> EnemyController(bool withPoses) {
     auto controller = std::make_shared<AnimatorController>();
     controller->AddParameter(
-        AnimatorControllerParameter{"Ani_Speed", AnimatorControllerParameterType::Float, 1.0f});
-    const char* requests[] = {"Idel_Index", "Move_Index", "Atk_Index", "Damage_Index"};
+        AnimatorControllerParameter{AnimatorNames::Ani_Speed, AnimatorControllerParameterType::Float, 1.0f});
+    const char* requests[] = {AnimatorNames::Idel_Index, AnimatorNames::Move_Index, AnimatorNames::Atk_Index,
+                              AnimatorNames::Damage_Index};
     for (const char* request : requests) {
         controller->AddParameter(request, AnimatorControllerParameterType::Int);
     }
@@ -67,7 +69,7 @@ std::shared_ptr<const AnimatorController> EnemyController(bool withPoses) {
             state.name = std::string(request) + "_" + std::to_string(variant);
             state.length = 0.8f + 0.1f * variant;
             state.loop = variant == 1;
-            state.speedParameter = "Ani_Speed";
+            state.speedParameter = AnimatorNames::Ani_Speed;
             state.behaviours.push_back([id] { return std::make_unique<ClearRequest>(id); });
             if (withPoses) {
                 state.motion = Clip(state.length, 7.0f * ++phase);
@@ -110,8 +112,9 @@ void AnimationPhase(benchmark::State& state) {
     player->AddClip("Fire", withPoses ? Clip(0.3f, 0) : nullptr, true);
     player->Play("Fire");
     AnimationSystem& system = context.System<AnimationSystem>();
-    const int requestIds[] = {Animator::StringToHash("Move_Index"), Animator::StringToHash("Atk_Index"),
-                              Animator::StringToHash("Idel_Index")};
+    const int requestIds[] = {Animator::StringToHash(AnimatorNames::Move_Index),
+                              Animator::StringToHash(AnimatorNames::Atk_Index),
+                              Animator::StringToHash(AnimatorNames::Idel_Index)};
     int frame = 0;
     for (auto _ : state) {
         // Every enemy asks for a new animation about twice a second, spread over the frames.

@@ -2,6 +2,7 @@
 #include "common/Link_Script.h"
 
 #include "common/ALLDATA.h"
+#include "common/AnimatorNames.h"
 #include "common/GameLayers.h"
 #include "common/NetNumberFormat.h"
 #include "common/SAVE_Script.h"
@@ -117,27 +118,27 @@ void Link_Script::Creation_Step() {
     Ragdoll_Die_Layer = GameLayers::Ragdoll_Die;
     Head_Shot_Target_Layer = GameLayers::Head_Shot_Target;
 
-    Animator_Speed_Hash = Animator_String_To_Hash("Ani_Speed");
-    Animator_Idel_Hash = Animator_String_To_Hash("Idel_Index");
-    Animator_Move_Hash = Animator_String_To_Hash("Move_Index");
-    Animator_Atk_Hash = Animator_String_To_Hash("Atk_Index");
-    Animator_Damage_Hash = Animator_String_To_Hash("Damage_Index");
-    Animator_Rise_Hash = Animator_String_To_Hash("Rise_Check");
-    Animator_Dog_Idel_Hash = Animator_String_To_Hash("Dog_Idel_Index");
-    Animator_Dog_Move_Hash = Animator_String_To_Hash("Dog_Move_Index");
-    Animator_Dog_Atk_Hash = Animator_String_To_Hash("Dog_Atk_Index");
-    Animator_Dog_Damage_Hash = Animator_String_To_Hash("Dog_Damage_Index");
-    Animator_Bat_Idel_Hash = Animator_String_To_Hash("Bat_Idel_Index");
-    Animator_Bat_Move_Hash = Animator_String_To_Hash("Bat_Move_Index");
-    Animator_Bat_Atk_Hash = Animator_String_To_Hash("Bat_Atk_Index");
-    Animator_Boss_Anger_Hash = Animator_String_To_Hash("Anger_Check");
-    Animator_Boss_SetBack_Hash = Animator_String_To_Hash("setback");
-    Animator_Die_0_Hash = Animator_String_To_Hash("die1");
-    Animator_Die_1_Hash = Animator_String_To_Hash("die2");
-    Animator_Die_2_Hash = Animator_String_To_Hash("die3");
-    Animator_Die_3_Hash = Animator_String_To_Hash("die4");
-    Animator_Die_4_Hash = Animator_String_To_Hash("die5");
-    Animator_Boss_Die_Hash = Animator_String_To_Hash("Boss_Die");
+    Animator_Speed_Hash = Animator_String_To_Hash(AnimatorNames::Ani_Speed);
+    Animator_Idel_Hash = Animator_String_To_Hash(AnimatorNames::Idel_Index);
+    Animator_Move_Hash = Animator_String_To_Hash(AnimatorNames::Move_Index);
+    Animator_Atk_Hash = Animator_String_To_Hash(AnimatorNames::Atk_Index);
+    Animator_Damage_Hash = Animator_String_To_Hash(AnimatorNames::Damage_Index);
+    Animator_Rise_Hash = Animator_String_To_Hash(AnimatorNames::Rise_Check);
+    Animator_Dog_Idel_Hash = Animator_String_To_Hash(AnimatorNames::Dog_Idel_Index);
+    Animator_Dog_Move_Hash = Animator_String_To_Hash(AnimatorNames::Dog_Move_Index);
+    Animator_Dog_Atk_Hash = Animator_String_To_Hash(AnimatorNames::Dog_Atk_Index);
+    Animator_Dog_Damage_Hash = Animator_String_To_Hash(AnimatorNames::Dog_Damage_Index);
+    Animator_Bat_Idel_Hash = Animator_String_To_Hash(AnimatorNames::Bat_Idel_Index);
+    Animator_Bat_Move_Hash = Animator_String_To_Hash(AnimatorNames::Bat_Move_Index);
+    Animator_Bat_Atk_Hash = Animator_String_To_Hash(AnimatorNames::Bat_Atk_Index);
+    Animator_Boss_Anger_Hash = Animator_String_To_Hash(AnimatorNames::Anger_Check);
+    Animator_Boss_SetBack_Hash = Animator_String_To_Hash(AnimatorNames::setback);
+    Animator_Die_0_Hash = Animator_String_To_Hash(AnimatorNames::die1);
+    Animator_Die_1_Hash = Animator_String_To_Hash(AnimatorNames::die2);
+    Animator_Die_2_Hash = Animator_String_To_Hash(AnimatorNames::die3);
+    Animator_Die_3_Hash = Animator_String_To_Hash(AnimatorNames::die4);
+    Animator_Die_4_Hash = Animator_String_To_Hash(AnimatorNames::die5);
+    Animator_Boss_Die_Hash = Animator_String_To_Hash(AnimatorNames::Boss_Die);
     Sprite_ALL_Load();
     EventSystem_DPI_Init();
 }

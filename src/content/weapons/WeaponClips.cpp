@@ -5,10 +5,12 @@
 #include "effect/Sound_Event.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/math/Quaternion.h"
+#include "gameplay/WEAPON_Script.h"
 #include "sound/SoundIndex.h"
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -86,10 +88,10 @@ engine::AnimationEvent Sound(float phase, int clip) {
     return event;
 }
 
-void Add(engine::ClipPlayer& player, std::string name, std::shared_ptr<const engine::AnimationClip> clip,
+void Add(engine::ClipPlayer& player, std::string_view name, std::shared_ptr<const engine::AnimationClip> clip,
          std::vector<engine::AnimationEvent> sounds = {}) {
     engine::AnimationState state;
-    state.name = std::move(name);
+    state.name = std::string(name);
     state.length = clip ? clip->length() : 0.0f;
     state.motion = std::move(clip);
     state.events = std::move(sounds);
@@ -189,8 +191,8 @@ std::shared_ptr<const engine::AnimationClip> MagazineChange(const WeaponRig& rig
 }
 
 void BeltClips(engine::ClipPlayer& player, const WeaponRig& rig) {
-    for (const auto& [name, length] :
-         {std::pair{"Reload_1", kBeltLongClip}, std::pair{"Reload_2", kBeltShortClip}}) {
+    for (const auto& [name, length] : {std::pair{WEAPON_Script::Ani_Reload_N(1), kBeltLongClip},
+                                       std::pair{WEAPON_Script::Ani_Reload_N(2), kBeltShortClip}}) {
         ClipMaker reload(rig, length);
         const Vector3 tilt{8, 0, 20};
         reload.Key("Body", 0).Key("Body", 0.1f, {0, -0.03f, 0}, tilt).Key("Body", 0.9f, {0, -0.03f, 0}, tilt);
@@ -224,7 +226,7 @@ void RevolverClips(engine::ClipPlayer& player, const WeaponRig& rig) {
     start.Key("Cylinder", 0).Key("Cylinder", 0.3f).Key("Cylinder", 0.6f, cylinderOut, cylinderTurn);
     start.Key("Cylinder", 1, cylinderOut, cylinderTurn);
     // The cylinder swings out from 0.3.
-    Add(player, "Reload_Start", start.Done(), {Sound(0.3f, SoundIndex::Reload_Mag_Out)});
+    Add(player, WEAPON_Script::Ani_Reload_Start, start.Done(), {Sound(0.3f, SoundIndex::Reload_Mag_Out)});
 
     // Each load turns the open cylinder one chamber on, so the next empty one meets the hand.
     for (int n = 1; n <= 6; ++n) {
@@ -233,7 +235,7 @@ void RevolverClips(engine::ClipPlayer& player, const WeaponRig& rig) {
         load.Key("Body", 1, bodyOut, bodyTurn);
         load.Key("Cylinder", 0, cylinderOut, cylinderTurn);
         load.Key("Cylinder", 1, cylinderOut, cylinderTurn + Vector3{0, 0, 60});
-        Add(player, "Reload_" + std::to_string(n), load.Done(),
+        Add(player, WEAPON_Script::Ani_Reload_N(n), load.Done(),
             {Sound(0.4f, SoundIndex::Reload_Shell_Insert)});
     }
 
@@ -241,7 +243,7 @@ void RevolverClips(engine::ClipPlayer& player, const WeaponRig& rig) {
     end.Key("Body", 0, bodyOut, bodyTurn).Key("Body", 0.6f).Key("Body", 1);
     end.Key("Cylinder", 0, cylinderOut, cylinderTurn).Key("Cylinder", 0.4f).Key("Cylinder", 1);
     // The cylinder turns home and shuts.
-    Add(player, "Reload_End", end.Done(), {Sound(0, SoundIndex::Reload_Revolver)});
+    Add(player, WEAPON_Script::Ani_Reload_End, end.Done(), {Sound(0, SoundIndex::Reload_Revolver)});
 }
 
 void PumpClips(engine::ClipPlayer& player, const WeaponRig& rig) {
@@ -250,7 +252,7 @@ void PumpClips(engine::ClipPlayer& player, const WeaponRig& rig) {
     const Vector3 roll{0, 0, 40};
     ClipMaker start(rig, kPumpStartClip);
     start.Key("Body", 0).Key("Body", 0.6f, lift, roll).Key("Body", 1, lift, roll);
-    Add(player, "Reload_Start", start.Done());
+    Add(player, WEAPON_Script::Ani_Reload_Start, start.Done());
 
     ClipMaker shell(rig, kPumpShellClip);
     shell.Key("Body", 0, lift, roll).Key("Body", 1, lift, roll);
@@ -259,19 +261,20 @@ void PumpClips(engine::ClipPlayer& player, const WeaponRig& rig) {
         .Key("Loading_Hand", 0.6f, {0, 0.1f, 0.08f});
     shell.Key("Loading_Hand", 1);
     // The shell goes into the tube at 0.4, as the reload counts it.
-    Add(player, "Reload", shell.Done(), {Sound(0.4f, SoundIndex::Reload_Shell_Insert)});
+    Add(player, WEAPON_Script::Ani_Reload, shell.Done(), {Sound(0.4f, SoundIndex::Reload_Shell_Insert)});
 
     ClipMaker end(rig, kPumpEndClip);
     end.Key("Body", 0, lift, roll).Key("Body", 0.4f).Key("Body", 1);
     end.Key("Pump", 0).Key("Pump", 0.5f, {0, 0, -0.07f}).Key("Pump", 0.8f).Key("Pump", 1);
-    Add(player, "Reload_End", end.Done(), {Sound(0.35f, SoundIndex::Reload_Pump)});
+    Add(player, WEAPON_Script::Ani_Reload_End, end.Done(), {Sound(0.35f, SoundIndex::Reload_Pump)});
 }
 
 void ThumperClips(engine::ClipPlayer& player, const WeaponRig& rig) {
     const Vector3 open{35, 0, 0};
     const Vector3 hand{0, 0.1f, -0.05f};
     for (const auto& [name, length, shells] :
-         {std::tuple{"Reload_1", kThumperOneClip, 1}, std::tuple{"Reload_2", kThumperTwoClip, 2}}) {
+         {std::tuple{WEAPON_Script::Ani_Reload_N(1), kThumperOneClip, 1},
+          std::tuple{WEAPON_Script::Ani_Reload_N(2), kThumperTwoClip, 2}}) {
         ClipMaker reload(rig, length);
         reload.Key("Body", 0)
             .Key("Body", 0.1f, {0, -0.02f, 0}, {5, 0, 15})
@@ -319,12 +322,12 @@ std::shared_ptr<const engine::AnimationClip> Throw(const WeaponRig& rig) {
 void AddWeaponClips(engine::ClipPlayer& player, const WeaponLook& look, const WeaponRig& rig) {
     if (look.body == Body::HandGrenade) {
         // The pin comes out at 0.2; the arm comes over at about 0.45.
-        Add(player, "Grenade_Shot", Throw(rig),
+        Add(player, WEAPON_Script::Ani_Grenade_Shot, Throw(rig),
             {Sound(0.2f, SoundIndex::Grenade_Pin), Sound(0.45f, SoundIndex::Grenade_Throw)});
         return;
     }
-    Add(player, "Ready", Ready(rig));
-    Add(player, "Fire", Fire(rig, look), FireSounds(look.body));
+    Add(player, WEAPON_Script::Ani_Ready, Ready(rig));
+    Add(player, WEAPON_Script::Ani_Fire, Fire(rig, look), FireSounds(look.body));
     switch (look.body) {
         case Body::Revolver:
             RevolverClips(player, rig);
@@ -348,7 +351,7 @@ void AddWeaponClips(engine::ClipPlayer& player, const WeaponLook& look, const We
             // The rocket is pushed into the tube from the front.
             reload.Key("RPG_Bullet", 0, {0, -0.05f, 0.25f}).Key("RPG_Bullet", 0.2f, {0, -0.05f, 0.25f});
             reload.Key("RPG_Bullet", 0.6f, {0, 0, 0.08f}).Key("RPG_Bullet", 0.8f).Key("RPG_Bullet", 1);
-            Add(player, "Reload", reload.Done(),
+            Add(player, WEAPON_Script::Ani_Reload, reload.Done(),
                 {Sound(0.3f, SoundIndex::Reload_Slide), Sound(0.8f, SoundIndex::Reload_Mag_In)});
             break;
         }
@@ -359,7 +362,7 @@ void AddWeaponClips(engine::ClipPlayer& player, const WeaponLook& look, const We
             if (look.body != Body::Minigun) {
                 sounds.push_back(Sound(0.86f, SoundIndex::Reload_Slide));
             }
-            Add(player, "Reload",
+            Add(player, WEAPON_Script::Ani_Reload,
                 MagazineChange(rig, look.reloadClip,
                                look.feed == WeaponLook::Feed::Box && look.body == Body::Smg),
                 std::move(sounds));

@@ -1,6 +1,7 @@
 // The enemies' animator controllers: parameters, states with keyframed poses, and request transitions.
 #include "content/zombies/ZombieAnimation.h"
 
+#include "common/AnimatorNames.h"
 #include "content/zombies/ZombieRig.h"
 #include "content/zombies/ZombieSounds.h"
 #include "engine/animation/AnimationClip.h"
@@ -83,7 +84,8 @@ std::shared_ptr<const engine::AnimatorController> Assemble(const std::vector<std
                                                            const std::vector<std::string>& boolParameters,
                                                            const std::vector<StateSpec>& states) {
     auto controller = std::make_shared<engine::AnimatorController>();
-    engine::AnimatorControllerParameter speed{"Ani_Speed", AnimatorControllerParameterType::Float};
+    engine::AnimatorControllerParameter speed{AnimatorNames::Ani_Speed,
+                                              AnimatorControllerParameterType::Float};
     speed.defaultFloat = 1;
     controller->AddParameter(speed);
     for (const std::string& name : intParameters) {
@@ -97,7 +99,7 @@ std::shared_ptr<const engine::AnimatorController> Assemble(const std::vector<std
         state.name = spec.name;
         state.length = spec.length;
         state.loop = spec.loop;
-        state.speedParameter = "Ani_Speed";
+        state.speedParameter = AnimatorNames::Ani_Speed;
         state.motion = spec.clip;
         state.events = spec.events;
         if (spec.scripted) {
@@ -238,24 +240,31 @@ std::vector<StateSpec> HumanStates(const ZombieLook& look, const ZombieRig& rig)
     };
 
     std::vector<StateSpec> states = {
-        Requested("idle1", 2.0f, true, idle(2.0f, 2), SM::IDLE_ANI_SET, "Idel_Index", 1),
-        Requested("idle2", 2.4f, true, idle(2.4f, 9), SM::IDLE_ANI_SET, "Idel_Index", 2),
-        Requested("move1", 1.2f, true, walk(1.2f, 25, 10, 0, 0), SM::MOVE_ANI_SET, "Move_Index", 1),
-        Requested("move2", 1.4f, true, walk(1.4f, 20, 12, 0, 8), SM::MOVE_ANI_SET, "Move_Index", 2),
-        Requested("move3", 0.6f, true, walk(0.6f, 45, 22, 40, 0), SM::MOVE_ANI_SET, "Move_Index", 3),
-        Requested("move4", 1.6f, true, walk(1.6f, 18, 6, 0, 6), SM::MOVE_ANI_SET, "Move_Index", 4),
-        // Lengths leave room after each hit moment (1.0, 0.9, 1.4, 0.6 s) for the follow-through.
-        Requested("attack1", 1.4f, false, attack(1.4f, 1.0f, -60, -160, 15), SM::ATTACK_ANI_SET, "Atk_Index",
+        Requested("idle1", 2.0f, true, idle(2.0f, 2), SM::IDLE_ANI_SET, AnimatorNames::Idel_Index, 1),
+        Requested("idle2", 2.4f, true, idle(2.4f, 9), SM::IDLE_ANI_SET, AnimatorNames::Idel_Index, 2),
+        Requested("move1", 1.2f, true, walk(1.2f, 25, 10, 0, 0), SM::MOVE_ANI_SET, AnimatorNames::Move_Index,
                   1),
-        Requested("attack2", 1.3f, false, attack(1.3f, 0.9f, -170, -170, 20), SM::ATTACK_ANI_SET, "Atk_Index",
+        Requested("move2", 1.4f, true, walk(1.4f, 20, 12, 0, 8), SM::MOVE_ANI_SET, AnimatorNames::Move_Index,
                   2),
-        Requested("attack3", 1.9f, false, attack(1.9f, 1.4f, -175, -175, 35), SM::ATTACK_ANI_SET, "Atk_Index",
+        Requested("move3", 0.6f, true, walk(0.6f, 45, 22, 40, 0), SM::MOVE_ANI_SET, AnimatorNames::Move_Index,
                   3),
-        Requested("attack4", 0.9f, false, attack(0.9f, 0.6f, -90, -90, 35), SM::ATTACK_ANI_SET, "Atk_Index",
+        Requested("move4", 1.6f, true, walk(1.6f, 18, 6, 0, 6), SM::MOVE_ANI_SET, AnimatorNames::Move_Index,
                   4),
-        Requested("damage1", 0.6f, false, flinch(0.6f, {-20, 0, 0}), SM::DAMAGE_ANI_SET, "Damage_Index", 1),
-        Requested("damage2", 0.6f, false, flinch(0.6f, {-10, 0, 15}), SM::DAMAGE_ANI_SET, "Damage_Index", 2),
-        Requested("damage3", 0.6f, false, flinch(0.6f, {-10, 0, -15}), SM::DAMAGE_ANI_SET, "Damage_Index", 3),
+        // Lengths leave room after each hit moment (1.0, 0.9, 1.4, 0.6 s) for the follow-through.
+        Requested("attack1", 1.4f, false, attack(1.4f, 1.0f, -60, -160, 15), SM::ATTACK_ANI_SET,
+                  AnimatorNames::Atk_Index, 1),
+        Requested("attack2", 1.3f, false, attack(1.3f, 0.9f, -170, -170, 20), SM::ATTACK_ANI_SET,
+                  AnimatorNames::Atk_Index, 2),
+        Requested("attack3", 1.9f, false, attack(1.9f, 1.4f, -175, -175, 35), SM::ATTACK_ANI_SET,
+                  AnimatorNames::Atk_Index, 3),
+        Requested("attack4", 0.9f, false, attack(0.9f, 0.6f, -90, -90, 35), SM::ATTACK_ANI_SET,
+                  AnimatorNames::Atk_Index, 4),
+        Requested("damage1", 0.6f, false, flinch(0.6f, {-20, 0, 0}), SM::DAMAGE_ANI_SET,
+                  AnimatorNames::Damage_Index, 1),
+        Requested("damage2", 0.6f, false, flinch(0.6f, {-10, 0, 15}), SM::DAMAGE_ANI_SET,
+                  AnimatorNames::Damage_Index, 2),
+        Requested("damage3", 0.6f, false, flinch(0.6f, {-10, 0, -15}), SM::DAMAGE_ANI_SET,
+                  AnimatorNames::Damage_Index, 3),
         BoolRequested("rise", 1.5f,
                       clip(1.5f,
                            {
@@ -267,12 +276,12 @@ std::vector<StateSpec> HumanStates(const ZombieLook& look, const ZombieRig& rig)
                                {0, "Leg_R", {-70, 0, 0}},
                                {1.5f, "Leg_R", {0, 0, 0}},
                            }),
-                      SM::RISE, "Rise_Check"),
-        Played("die1", 1.2f, fall(1.2f, {-85, 0, 0}, hipsY * 0.8f, {-20, 0, 0})),
-        Played("die2", 1.2f, fall(1.2f, {85, 0, 0}, hipsY * 0.8f, {20, 0, 0})),
-        Played("die3", 1.2f, fall(1.2f, {0, 0, 85}, hipsY * 0.8f, {0, 0, 20})),
-        Played("die4", 1.0f, fall(1.0f, {-88, 0, 0}, hipsY * 0.8f, {-50, 0, 0})),
-        Played("die5", 1.4f, fall(1.4f, {30, 0, 10}, hipsY * 0.55f, {40, 0, 0})),
+                      SM::RISE, AnimatorNames::Rise_Check),
+        Played(AnimatorNames::die1, 1.2f, fall(1.2f, {-85, 0, 0}, hipsY * 0.8f, {-20, 0, 0})),
+        Played(AnimatorNames::die2, 1.2f, fall(1.2f, {85, 0, 0}, hipsY * 0.8f, {20, 0, 0})),
+        Played(AnimatorNames::die3, 1.2f, fall(1.2f, {0, 0, 85}, hipsY * 0.8f, {0, 0, 20})),
+        Played(AnimatorNames::die4, 1.0f, fall(1.0f, {-88, 0, 0}, hipsY * 0.8f, {-50, 0, 0})),
+        Played(AnimatorNames::die5, 1.4f, fall(1.4f, {30, 0, 10}, hipsY * 0.55f, {40, 0, 0})),
     };
     if (boss) {
         states.push_back(BoolRequested("anger", 2.0f,
@@ -292,15 +301,16 @@ std::vector<StateSpec> HumanStates(const ZombieLook& look, const ZombieRig& rig)
                                                 {1.5f, "Arm_R", {-170, 0, 30}},
                                                 {2.0f, "Arm_R", {-75, 0, 0}},
                                             }),
-                                       SM::ANGER, "Anger_Check"));
-        states.push_back(Played("setback", 0.8f,
+                                       SM::ANGER, AnimatorNames::Anger_Check));
+        states.push_back(Played(AnimatorNames::setback, 0.8f,
                                 clip(0.8f, {{0, "Spine", {-25, 0, 0}},
                                             {0.4f, "Spine", {-30, 0, 0}},
                                             {0.8f, "Spine", {-25, 0, 0}},
                                             {0, "Arm_L", {-20, 0, -40}},
                                             {0, "Arm_R", {-20, 0, 40}}}),
                                 true, SM::SET_BACK, true));
-        states.push_back(Played("Boss_Die", 2.0f, fall(2.0f, {-88, 0, 0}, hipsY * 0.85f, {-30, 0, 0})));
+        states.push_back(
+            Played(AnimatorNames::Boss_Die, 2.0f, fall(2.0f, {-88, 0, 0}, hipsY * 0.85f, {-30, 0, 0})));
     }
     return states;
 }
@@ -343,8 +353,8 @@ std::vector<StateSpec> DogStates(const ZombieRig& rig) {
                               {0, "Head", {10, 0, 0}},
                               {0.75f, "Head", {0, 0, 0}},
                               {1.5f, "Head", {10, 0, 0}}}),
-                  SM::IDLE_ANI_SET, "Dog_Idel_Index", 1),
-        Requested("move1", 0.5f, true, gallop(0.5f, 40), SM::MOVE_ANI_SET, "Dog_Move_Index", 1),
+                  SM::IDLE_ANI_SET, AnimatorNames::Dog_Idel_Index, 1),
+        Requested("move1", 0.5f, true, gallop(0.5f, 40), SM::MOVE_ANI_SET, AnimatorNames::Dog_Move_Index, 1),
         // The bite lands 0.5 s in.
         Requested("attack1", 0.8f, false,
                   clip(0.8f, {{0, "Hips", {0, 0, 0}},
@@ -354,9 +364,10 @@ std::vector<StateSpec> DogStates(const ZombieRig& rig) {
                               {0, "Head", {0, 0, 0}},
                               {0.5f, "Head", {-25, 0, 0}},
                               {0.8f, "Head", {0, 0, 0}}}),
-                  SM::ATTACK_ANI_SET, "Dog_Atk_Index", 1),
-        Requested("damage1", 0.5f, false, flinch(25), SM::DAMAGE_ANI_SET, "Dog_Damage_Index", 1),
-        Requested("damage2", 0.5f, false, flinch(-25), SM::DAMAGE_ANI_SET, "Dog_Damage_Index", 2),
+                  SM::ATTACK_ANI_SET, AnimatorNames::Dog_Atk_Index, 1),
+        Requested("damage1", 0.5f, false, flinch(25), SM::DAMAGE_ANI_SET, AnimatorNames::Dog_Damage_Index, 1),
+        Requested("damage2", 0.5f, false, flinch(-25), SM::DAMAGE_ANI_SET, AnimatorNames::Dog_Damage_Index,
+                  2),
     };
 }
 
@@ -374,8 +385,10 @@ std::vector<StateSpec> BatStates(const ZombieRig& rig) {
                              {length, "Body", {0, 0, 0}}});
     };
     return {
-        Requested("idle1", 0.3f, true, flap(0.3f, 45, 0.06f), SM::IDLE_ANI_SET, "Bat_Idel_Index", 1),
-        Requested("move1", 0.24f, true, flap(0.24f, 55, 0.1f), SM::MOVE_ANI_SET, "Bat_Move_Index", 1),
+        Requested("idle1", 0.3f, true, flap(0.3f, 45, 0.06f), SM::IDLE_ANI_SET, AnimatorNames::Bat_Idel_Index,
+                  1),
+        Requested("move1", 0.24f, true, flap(0.24f, 55, 0.1f), SM::MOVE_ANI_SET,
+                  AnimatorNames::Bat_Move_Index, 1),
         // A dive at the player's face; the bite lands 0.3 s in.
         Requested("attack1", 0.6f, false,
                   clip(0.6f, {{0, "Body", {0, 0, 0}},
@@ -387,7 +400,7 @@ std::vector<StateSpec> BatStates(const ZombieRig& rig) {
                               {0, "Wing_R", {0, 0, -60}},
                               {0.3f, "Wing_R", {0, 0, 20}},
                               {0.6f, "Wing_R", {0, 0, -60}}}),
-                  SM::ATTACK_ANI_SET, "Bat_Atk_Index", 1),
+                  SM::ATTACK_ANI_SET, AnimatorNames::Bat_Atk_Index, 1),
     };
 }
 
@@ -403,25 +416,30 @@ std::shared_ptr<const engine::AnimatorController> Build(const ZombieLook& look) 
         case ZombieLook::Body::Human: {
             std::vector<StateSpec> states = HumanStates(look, rig);
             WithSounds(look, states);
-            return Assemble({"Idel_Index", "Move_Index", "Atk_Index", "Damage_Index"}, {"Rise_Check"},
-                            states);
+            return Assemble({AnimatorNames::Idel_Index, AnimatorNames::Move_Index, AnimatorNames::Atk_Index,
+                             AnimatorNames::Damage_Index},
+                            {AnimatorNames::Rise_Check}, states);
         }
         case ZombieLook::Body::Boss: {
             std::vector<StateSpec> states = HumanStates(look, rig);
             WithSounds(look, states);
-            return Assemble({"Idel_Index", "Move_Index", "Atk_Index", "Damage_Index"},
-                            {"Rise_Check", "Anger_Check"}, states);
+            return Assemble({AnimatorNames::Idel_Index, AnimatorNames::Move_Index, AnimatorNames::Atk_Index,
+                             AnimatorNames::Damage_Index},
+                            {AnimatorNames::Rise_Check, AnimatorNames::Anger_Check}, states);
         }
         case ZombieLook::Body::Dog: {
             std::vector<StateSpec> states = DogStates(rig);
             WithSounds(look, states);
-            return Assemble({"Dog_Idel_Index", "Dog_Move_Index", "Dog_Atk_Index", "Dog_Damage_Index"}, {},
-                            states);
+            return Assemble({AnimatorNames::Dog_Idel_Index, AnimatorNames::Dog_Move_Index,
+                             AnimatorNames::Dog_Atk_Index, AnimatorNames::Dog_Damage_Index},
+                            {}, states);
         }
         case ZombieLook::Body::Bat: {
             std::vector<StateSpec> states = BatStates(rig);
             WithSounds(look, states);
-            return Assemble({"Bat_Idel_Index", "Bat_Move_Index", "Bat_Atk_Index"}, {}, states);
+            return Assemble(
+                {AnimatorNames::Bat_Idel_Index, AnimatorNames::Bat_Move_Index, AnimatorNames::Bat_Atk_Index},
+                {}, states);
         }
     }
     return nullptr;
