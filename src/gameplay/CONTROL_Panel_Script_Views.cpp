@@ -1,6 +1,7 @@
 // The control panel's display operations: aim marks, bars, markers, counts and floating labels.
 #include "gameplay/CONTROL_Panel_Script.h"
 
+#include "common/TemplateFolders.h"
 #include "engine/math/Quaternion.h"
 
 #include "common/INVENTORY_Script.h"
@@ -113,8 +114,8 @@ void CONTROL_Panel_Script::Damage_Effect(DAMAGE_EFFECT_STATE _Damage_Effect_Stat
     Restart(Shield_Check ? Shield_Damage_Img_OJ : Damage_Img_OJ);
     Take_References();
     const char* effect = _Damage_Effect_State == DAMAGE_EFFECT_STATE::APPROACH
-                             ? "10_Effect_Prefab/Effect_UI_Claw"
-                             : "10_Effect_Prefab/Effect_UI_Splash";
+                             ? TemplateFolders::Path<TemplateFolders::Effect, "Effect_UI_Claw">.data()
+                             : TemplateFolders::Path<TemplateFolders::Effect, "Effect_UI_Splash">.data();
     if (!Canvas_Transform) {
         return;
     }
@@ -208,8 +209,8 @@ void CONTROL_Panel_Script::Put_In_Front_Label(const std::string& text, const std
     if (!Canvas_Transform) {
         return;
     }
-    engine::GameObject* label =
-        engine::Resources::Instantiate("1_GamePlay_Prefab/Bullet_Buy_Num", Canvas_Transform.Get());
+    engine::GameObject* label = engine::Resources::Instantiate(
+        TemplateFolders::Path<TemplateFolders::GamePlay, "Bullet_Buy_Num">, Canvas_Transform.Get());
     if (!label) {
         return;
     }

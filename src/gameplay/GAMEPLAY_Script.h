@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/GameEnums.h"
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
@@ -209,7 +210,8 @@ public:
     // the build, and this says whether it did; while it is not, the game-over panel says why
     // nothing opened.
     bool GameOver_Gold_Shop_Open();
-    static constexpr std::string_view Shop_UI_Panel_Path = "0_MainMenu_Prefab/Shop_UI_Panel";
+    static constexpr std::string_view Shop_UI_Panel_Path =
+        TemplateFolders::Path<TemplateFolders::MainMenu, "Shop_UI_Panel">;
 
     // ---- Waves and spawning ----
     void Wave_Zombie_Init(int _Wave_NOW);

@@ -22,10 +22,12 @@
 
 namespace {
 
-constexpr std::string_view kBulletMark = "10_Effect_Prefab/Bullet_Mark";
-constexpr std::string_view kHitBlood = "10_Effect_Prefab/Hit_Blood";
-constexpr std::string_view kSpark = "10_Effect_Prefab/Launcher_Shell_Explosion";
-constexpr std::string_view kGrenadeExplosion = "10_Effect_Prefab/Grenade_Explosion";
+constexpr std::string_view kBulletMark = TemplateFolders::Path<TemplateFolders::Effect, "Bullet_Mark">;
+constexpr std::string_view kHitBlood = TemplateFolders::Path<TemplateFolders::Effect, "Hit_Blood">;
+constexpr std::string_view kSpark =
+    TemplateFolders::Path<TemplateFolders::Effect, "Launcher_Shell_Explosion">;
+constexpr std::string_view kGrenadeExplosion =
+    TemplateFolders::Path<TemplateFolders::Effect, "Grenade_Explosion">;
 constexpr std::string_view kDamageNum = "Damage_Num_OJ";
 constexpr QUEST_INDEX kBarrelQuest = QUEST_INDEX::R_110019;
 constexpr float kKillOutright = -100;

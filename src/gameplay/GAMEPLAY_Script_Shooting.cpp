@@ -7,6 +7,7 @@
 #include "common/ItemSlot.h"
 #include "common/Link_Script.h"
 #include "common/QUEST_INDEX.h"
+#include "common/TemplateFolders.h"
 #include "engine/core/Random.h"
 #include "engine/core/Resources.h"
 #include "engine/physics/Physics.h"
@@ -27,9 +28,10 @@ using ZOOM = WEAPON_Script::ZOOM_STATE;
 using RELOAD = WEAPON_Script::RELOAD_STATE;
 using BARRELS = WEAPON_Script::MINIGUN_BARRELS_STATE;
 
-constexpr std::string_view kShotLaser = "10_Effect_Prefab/Shot_Laser";
-constexpr std::string_view kLauncherShell = "10_Effect_Prefab/Launcher_Shell_OJ";
-constexpr std::string_view kRocket = "10_Effect_Prefab/RPG_Rocket_OJ";
+constexpr std::string_view kShotLaser = TemplateFolders::Path<TemplateFolders::Effect, "Shot_Laser">;
+constexpr std::string_view kLauncherShell =
+    TemplateFolders::Path<TemplateFolders::Effect, "Launcher_Shell_OJ">;
+constexpr std::string_view kRocket = TemplateFolders::Path<TemplateFolders::Effect, "RPG_Rocket_OJ">;
 constexpr QUEST_INDEX kQuickReloadQuest = QUEST_INDEX::R_110013;
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A shot's tracer: a line from muzzle to hit whose tail chases its head, then vanishes.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector3.h"
@@ -12,7 +13,8 @@
 // frames, not seconds: the tail closes the same fraction of the gap every frame.
 class LASERSHOT_Script : public engine::Behaviour {
 public:
-    static constexpr const char* Shot_Laser_Path = "10_Effect_Prefab/Shot_Laser";
+    static constexpr const char* Shot_Laser_Path =
+        TemplateFolders::Path<TemplateFolders::Effect, "Shot_Laser">.data();
     // Scene units between tail and head at which the tracer is done.
     static constexpr float End_Distance = 0.1f;
 

@@ -1,6 +1,7 @@
 // A launcher shell or rocket: thrust along its nose, then one blast on its first solid contact.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -26,9 +27,12 @@ public:
         std::string OJ_Name;
     };
 
-    static constexpr const char* Launcher_Shell_Path = "10_Effect_Prefab/Launcher_Shell_OJ";
-    static constexpr const char* Rocket_Path = "10_Effect_Prefab/RPG_Rocket_OJ";
-    static constexpr const char* Explosion_Path = "10_Effect_Prefab/Launcher_Shell_Explosion";
+    static constexpr const char* Launcher_Shell_Path =
+        TemplateFolders::Path<TemplateFolders::Effect, "Launcher_Shell_OJ">.data();
+    static constexpr const char* Rocket_Path =
+        TemplateFolders::Path<TemplateFolders::Effect, "RPG_Rocket_OJ">.data();
+    static constexpr const char* Explosion_Path =
+        TemplateFolders::Path<TemplateFolders::Effect, "Launcher_Shell_Explosion">.data();
     // Seconds of game time before a shell that hit nothing disappears.
     static constexpr float Life_Time = 5;
     static constexpr float Launcher_Blast_Radius = 3;

@@ -1,6 +1,7 @@
 // Something an enemy threw at the player: it flies straight on, can be shot down, and hurts on arrival.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Quaternion.h"
@@ -15,7 +16,8 @@ class GAMEPLAY_Script;
 // player's static trigger.
 class THROW_ITEM_Script : public engine::Behaviour {
 public:
-    static constexpr const char* Throw_Item_Folder = "10_Effect_Prefab/Emeny_Throw_";
+    static constexpr const char* Throw_Item_Folder =
+        TemplateFolders::Path<TemplateFolders::Effect, "Emeny_Throw_">.data();
     // Seconds of frame time an item lives, in play or not.
     static constexpr float Life_Time = 5;
     // Scene units per second along the throw.

@@ -4,6 +4,7 @@
 #include "common/ALLDATA.h"
 #include "common/CommonNames.h"
 #include "common/Link_Script.h"
+#include "common/TemplateFolders.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -28,7 +29,8 @@ using engine::Vector3;
 
 namespace {
 
-constexpr const char* kHpBarResource = "1_GamePlay_Prefab/Zombie_HP_Bar";
+constexpr const char* kHpBarResource =
+    TemplateFolders::Path<TemplateFolders::GamePlay, "Zombie_HP_Bar">.data();
 constexpr const char* kStartPos = "Zombie_Navi_Start_Pos_";
 constexpr const char* kEndPos = "Zombie_Navi_End_Pos_";
 constexpr const char* kBossStartPos = "Zombie_Navi_Bossstart_Pos_0";
@@ -480,7 +482,8 @@ void ZOMBIE_Script::Ani_Play(ANI_INDEX _Ani_Index) {
 
 void ZOMBIE_Script::Throw_Item_Make(int Index, Vector3 Start_Vec, Vector3 Target_Vec,
                                     engine::Quaternion Rotation, float Damage, float HP) {
-    const std::string resource = "10_Effect_Prefab/Emeny_Throw_" + std::to_string(Index);
+    const std::string resource =
+        std::string(TemplateFolders::Path<TemplateFolders::Effect, "Emeny_Throw_">) + std::to_string(Index);
     if (!engine::Resources::HasTemplate(resource)) {
         engine::Log::Warning("No thrown-object template \"" + resource + "\"");
         return;

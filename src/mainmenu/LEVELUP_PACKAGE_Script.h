@@ -25,7 +25,8 @@ public:
 
     static constexpr std::string_view Template_Path = TemplateFolders::MainMenu;
     static constexpr std::string_view Template_Name = CommonNames::LevelUp_Package_UI_Panel;
-    static constexpr std::string_view List_Item_Template = "0_MainMenu_Prefab/LevelUp_Package_List_Item";
+    static constexpr std::string_view List_Item_Template =
+        TemplateFolders::Path<TemplateFolders::MainMenu, "LevelUp_Package_List_Item">;
 
     LEVELUP_PACKAGE_TYPE LevelUp_Package_Now_Type = LEVELUP_PACKAGE_TYPE::PACKAGE_3;
     std::string Now_Select_OJ_Name;

@@ -3,6 +3,7 @@
 // support and compensation.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
@@ -28,7 +29,8 @@ class Text;
 // with the sensitivities, when the panel is left; the language is saved at once.
 class OPTION_UI_Script : public engine::Behaviour {
 public:
-    static constexpr std::string_view Template_Path = "0_MainMenu_Prefab/Option_UI_Panel";
+    static constexpr std::string_view Template_Path =
+        TemplateFolders::Path<TemplateFolders::MainMenu, "Option_UI_Panel">;
     // The help page opened by "Inquiry_URL_Button": the help host's page of this game.
     static constexpr std::string_view Help_Page_Path = "/lang/game/?game_idx=131";
 

@@ -27,7 +27,8 @@ public:
 
     static constexpr std::string_view Template_Path = TemplateFolders::MainMenu;
     static constexpr std::string_view Template_Name = MainMenuNames::Quest_UI_Panel;
-    static constexpr std::string_view List_Item_Template = "0_MainMenu_Prefab/Quest_List_Item";
+    static constexpr std::string_view List_Item_Template =
+        TemplateFolders::Path<TemplateFolders::MainMenu, "Quest_List_Item">;
     // One result row per reward type 1 to 6.
     static constexpr int Reward_Type_Count = 6;
 

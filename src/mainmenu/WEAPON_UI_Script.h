@@ -2,6 +2,7 @@
 // upgrade, ammunition, equip and trial buttons, the slot change panel and the sale countdown.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -24,7 +25,8 @@ class WEAPON_LIST_ITEM_Script;
 // button relay, and the list items report their weapon index as their name.
 class WEAPON_UI_Script : public engine::Behaviour {
 public:
-    static constexpr std::string_view List_Item_Template = "0_MainMenu_Prefab/Weapon_List_Item";
+    static constexpr std::string_view List_Item_Template =
+        TemplateFolders::Path<TemplateFolders::MainMenu, "Weapon_List_Item">;
     // Stars appear one by one this far apart (seconds).
     static constexpr float Star_Interval = 0.02f;
     // The turning speed of the selected gun's model, degrees per second.

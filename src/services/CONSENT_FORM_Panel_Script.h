@@ -1,6 +1,7 @@
 // The consent form of our consent layer: the advertising purposes with on/off, accept all, reject all.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -15,7 +16,8 @@
 class CONSENT_FORM_Panel_Script : public engine::Behaviour {
 public:
     static constexpr int Purpose_Count = 10;
-    static constexpr std::string_view Template_Path = "100_Common_Prefab/Consent_Form_Panel";
+    static constexpr std::string_view Template_Path =
+        TemplateFolders::Path<TemplateFolders::Common, "Consent_Form_Panel">;
 
     // Set by the template: per purpose the "on" and "off" marks of its switch.
     std::array<engine::Ref<engine::GameObject>, Purpose_Count> Purpose_On_OJ;

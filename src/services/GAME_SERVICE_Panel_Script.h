@@ -1,6 +1,7 @@
 // The screens of our game-services provider: the sign-in dialog, the leaderboards, the achievements.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/Behaviour.h"
 
 #include <functional>
@@ -11,9 +12,12 @@
 // screens close on "Close_Button" or the back key.
 class GAME_SERVICE_Panel_Script : public engine::Behaviour {
 public:
-    static constexpr std::string_view Sign_In_Template = "100_Common_Prefab/Sign_In_Dialog";
-    static constexpr std::string_view Leaderboard_Template = "100_Common_Prefab/Leaderboard_Screen";
-    static constexpr std::string_view Achievement_Template = "100_Common_Prefab/Achievement_Screen";
+    static constexpr std::string_view Sign_In_Template =
+        TemplateFolders::Path<TemplateFolders::Common, "Sign_In_Dialog">;
+    static constexpr std::string_view Leaderboard_Template =
+        TemplateFolders::Path<TemplateFolders::Common, "Leaderboard_Screen">;
+    static constexpr std::string_view Achievement_Template =
+        TemplateFolders::Path<TemplateFolders::Common, "Achievement_Screen">;
 
     std::function<void(bool)> Answered;
 

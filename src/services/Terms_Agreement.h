@@ -1,6 +1,8 @@
 // The terms agreement of the maker's agreement manager: whether it must be shown, and its screen.
 #pragma once
 
+#include "common/TemplateFolders.h"
+
 #include <functional>
 #include <string>
 
@@ -17,7 +19,8 @@ public:
     static constexpr const char* Version_Key = "VQZ_Agree_Version";
     static constexpr const char* Time_Key = "VQZ_Agree_Time";
     static constexpr const char* Notification_Key = "VQZ_Push_Agree";
-    static constexpr const char* Template_Path = "100_Common_Prefab/Agreement_Panel";
+    static constexpr const char* Template_Path =
+        TemplateFolders::Path<TemplateFolders::Common, "Agreement_Panel">.data();
 
     explicit Terms_Agreement(platform::PreferenceStore& store) : store(store) {}
 

@@ -5,10 +5,13 @@
 #include "common/Loading_Panel_Script.h"
 #include "common/Loading_Rotation_Panel_Script.h"
 #include "common/NOTE_POPUP_Panel_Script.h"
+#include "common/TemplateFolders.h"
 #include "content/hud/HudLook.h"
 #include "engine/core/Resources.h"
 #include "mainmenu/MainMenuNames.h"
 #include "sound/SoundIndex.h"
+
+#include <string>
 
 namespace content {
 namespace {
@@ -94,10 +97,17 @@ engine::GameObject* BuildNoCurrencyPopup(engine::Transform* parent) {
 }  // namespace
 
 void RegisterCommonPanels() {
-    engine::Resources::RegisterTemplate("100_Common_Prefab/Loading_Panel", BuildLoadingPanel);
-    engine::Resources::RegisterTemplate("100_Common_Prefab/Loading_Rotation_UI_Panel", BuildSpinner);
-    engine::Resources::RegisterTemplate("0_MainMenu_Prefab/Networkerror_Popup_Panel", BuildReconnectPopup);
-    engine::Resources::RegisterTemplate("0_MainMenu_Prefab/No_Gold_Coin_Popup_Panel", BuildNoCurrencyPopup);
+    engine::Resources::RegisterTemplate(
+        std::string(TemplateFolders::Path<TemplateFolders::Common, "Loading_Panel">), BuildLoadingPanel);
+    engine::Resources::RegisterTemplate(
+        std::string(TemplateFolders::Path<TemplateFolders::Common, "Loading_Rotation_UI_Panel">),
+        BuildSpinner);
+    engine::Resources::RegisterTemplate(
+        std::string(TemplateFolders::Path<TemplateFolders::MainMenu, "Networkerror_Popup_Panel">),
+        BuildReconnectPopup);
+    engine::Resources::RegisterTemplate(
+        std::string(TemplateFolders::Path<TemplateFolders::MainMenu, "No_Gold_Coin_Popup_Panel">),
+        BuildNoCurrencyPopup);
 }
 
 }  // namespace content

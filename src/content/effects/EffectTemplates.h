@@ -1,21 +1,32 @@
 // The effect and projectile templates ("10_Effect_Prefab/..."), registered by resource path.
 #pragma once
 
+#include "common/TemplateFolders.h"
+
 #include <string_view>
 #include <vector>
 
 namespace content {
 
-inline constexpr std::string_view kBulletMarkTemplate = "10_Effect_Prefab/Bullet_Mark";
-inline constexpr std::string_view kHitBloodTemplate = "10_Effect_Prefab/Hit_Blood";
+inline constexpr std::string_view kBulletMarkTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Bullet_Mark">;
+inline constexpr std::string_view kHitBloodTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Hit_Blood">;
 // Also the spark of hard hits (armour, thrown items, scenery that takes nothing).
-inline constexpr std::string_view kShellExplosionTemplate = "10_Effect_Prefab/Launcher_Shell_Explosion";
-inline constexpr std::string_view kGrenadeExplosionTemplate = "10_Effect_Prefab/Grenade_Explosion";
-inline constexpr std::string_view kShotLaserTemplate = "10_Effect_Prefab/Shot_Laser";
-inline constexpr std::string_view kLauncherShellTemplate = "10_Effect_Prefab/Launcher_Shell_OJ";
-inline constexpr std::string_view kRocketTemplate = "10_Effect_Prefab/RPG_Rocket_OJ";
-inline constexpr std::string_view kZombieThrowTemplate = "10_Effect_Prefab/Emeny_Throw_0";
-inline constexpr std::string_view kBossThrowTemplate = "10_Effect_Prefab/Emeny_Throw_1";
+inline constexpr std::string_view kShellExplosionTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Launcher_Shell_Explosion">;
+inline constexpr std::string_view kGrenadeExplosionTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Grenade_Explosion">;
+inline constexpr std::string_view kShotLaserTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Shot_Laser">;
+inline constexpr std::string_view kLauncherShellTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Launcher_Shell_OJ">;
+inline constexpr std::string_view kRocketTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "RPG_Rocket_OJ">;
+inline constexpr std::string_view kZombieThrowTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Emeny_Throw_0">;
+inline constexpr std::string_view kBossThrowTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Emeny_Throw_1">;
 
 // Seconds each one-shot effect stays in the scene (game time).
 inline constexpr float kBulletMarkLife = 5;

@@ -1,6 +1,7 @@
 // The stage HUD's content: the HUD canvas and control panel, the pause panel, floating labels, camera rig.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -12,14 +13,21 @@ class GAMECAMERA_Script;
 
 namespace content {
 
-inline constexpr std::string_view kGameOptionPanelTemplate = "1_GamePlay_Prefab/GameOption_Panel";
-inline constexpr std::string_view kBulletBuyNumTemplate = "1_GamePlay_Prefab/Bullet_Buy_Num";
-inline constexpr std::string_view kDamageNumTemplate = "10_Effect_Prefab/Damage_Num_OJ";
-inline constexpr std::string_view kControlPanelTemplate = "1_GamePlay_Prefab/Control_Panel";
-inline constexpr std::string_view kCameraSetTemplate = "1_GamePlay_Prefab/Camera_SET";
+inline constexpr std::string_view kGameOptionPanelTemplate =
+    TemplateFolders::Path<TemplateFolders::GamePlay, "GameOption_Panel">;
+inline constexpr std::string_view kBulletBuyNumTemplate =
+    TemplateFolders::Path<TemplateFolders::GamePlay, "Bullet_Buy_Num">;
+inline constexpr std::string_view kDamageNumTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Damage_Num_OJ">;
+inline constexpr std::string_view kControlPanelTemplate =
+    TemplateFolders::Path<TemplateFolders::GamePlay, "Control_Panel">;
+inline constexpr std::string_view kCameraSetTemplate =
+    TemplateFolders::Path<TemplateFolders::GamePlay, "Camera_SET">;
 // What a blow leaves on the screen, made behind the HUD by the control panel's Damage_Effect.
-inline constexpr std::string_view kClawEffectTemplate = "10_Effect_Prefab/Effect_UI_Claw";
-inline constexpr std::string_view kSplashEffectTemplate = "10_Effect_Prefab/Effect_UI_Splash";
+inline constexpr std::string_view kClawEffectTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Effect_UI_Claw">;
+inline constexpr std::string_view kSplashEffectTemplate =
+    TemplateFolders::Path<TemplateFolders::Effect, "Effect_UI_Splash">;
 // Seconds a hit mark stays on the screen, its fade included.
 inline constexpr float kHitMarkLife = 0.8f;
 

@@ -2,12 +2,16 @@
 // list item it makes once per gun.
 #pragma once
 
+#include "common/TemplateFolders.h"
+
 #include <string_view>
 
 namespace content {
 
-inline constexpr std::string_view kWeaponPanelTemplate = "0_MainMenu_Prefab/Weapon_UI_Panel";
-inline constexpr std::string_view kWeaponListItemTemplate = "0_MainMenu_Prefab/Weapon_List_Item";
+inline constexpr std::string_view kWeaponPanelTemplate =
+    TemplateFolders::Path<TemplateFolders::MainMenu, "Weapon_UI_Panel">;
+inline constexpr std::string_view kWeaponListItemTemplate =
+    TemplateFolders::Path<TemplateFolders::MainMenu, "Weapon_List_Item">;
 
 // Registers both templates.
 void RegisterWeaponPanelTemplates();

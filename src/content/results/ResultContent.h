@@ -1,14 +1,17 @@
 // The stage's ending panels: the game-over panel and the result panel, built as templates.
 #pragma once
 
+#include "common/TemplateFolders.h"
 #include "engine/core/GameObject.h"
 
 #include <string_view>
 
 namespace content {
 
-inline constexpr std::string_view kGameOverPanelTemplate = "1_GamePlay_Prefab/GameOver_Panel";
-inline constexpr std::string_view kResultPanelTemplate = "1_GamePlay_Prefab/Result_Panel";
+inline constexpr std::string_view kGameOverPanelTemplate =
+    TemplateFolders::Path<TemplateFolders::GamePlay, "GameOver_Panel">;
+inline constexpr std::string_view kResultPanelTemplate =
+    TemplateFolders::Path<TemplateFolders::GamePlay, "Result_Panel">;
 
 // Registers "GameOver_Panel" and "Result_Panel" under "1_GamePlay_Prefab/".
 void RegisterResultTemplates();

@@ -12,7 +12,8 @@
 namespace content {
 
 inline constexpr std::string_view kWeaponTemplateFolder = TemplateFolders::Weapon;
-inline constexpr std::string_view kRevolverShellTemplate = "3_Weapon_Prefab/Revolver_Shell";
+inline constexpr std::string_view kRevolverShellTemplate =
+    TemplateFolders::Path<TemplateFolders::Weapon, "Revolver_Shell">;
 
 // Every weapon key that has a model, in weapon-table row order.
 std::vector<int> WeaponModelKeys();

@@ -9,7 +9,8 @@
 namespace content {
 
 inline constexpr const char* kZombieTemplateFolder = TemplateFolders::Char;
-inline constexpr const char* kZombieHpBarTemplate = "1_GamePlay_Prefab/Zombie_HP_Bar";
+inline constexpr const char* kZombieHpBarTemplate =
+    TemplateFolders::Path<TemplateFolders::GamePlay, "Zombie_HP_Bar">.data();
 
 // Every enemy kind the zombie table uses, in key order.
 const std::vector<int>& ZombieTemplateKinds();
