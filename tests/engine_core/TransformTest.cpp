@@ -1,6 +1,9 @@
 // The transform hierarchy: world and local values, re-parenting, siblings and Euler angles.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "engine/core/Context.h"
 #include "engine/core/GameObject.h"
 
@@ -77,6 +80,54 @@ TEST_F(TransformTest, KeptWorldScaleFollowsEveryChangeAbove) {
     ExpectNear(leaf.lossyScale(), {0.5f, 1, 1.5f});
     middle.SetParent(nullptr, false);
     ExpectNear(leaf.lossyScale(), {1, 2, 3});
+}
+
+// A reader that keeps the change count with what it read skips reading again while the count
+// stands, so every change that reaches a transform's world values must move it.
+TEST_F(TransformTest, WorldChangeCountMovesWithEveryChangeThatReachesTheWorldValues) {
+    Transform& top = GameObject::Create("Top")->transform();
+    Transform& middle = GameObject::Create("Middle", &top)->transform();
+    Transform& leaf = GameObject::Create("Leaf", &middle)->transform();
+    Transform& other = GameObject::Create("Other")->transform();
+    Transform& sibling = GameObject::Create("Sibling", &middle)->transform();
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"own position",
+         [&] {
+             leaf.SetPosition({1, 2, 3});
+         }},
+        {"own local rotation", [&] { leaf.SetLocalRotation(Quaternion::Euler(0, 30, 0)); }},
+        {"parent's scale",
+         [&] {
+             middle.SetLocalScale({2, 2, 2});
+         }},
+        {"grandparent's rotation",
+         [&] {
+             top.SetEulerAngles({0, 45, 0});
+         }},
+        {"new parent", [&] { middle.SetParent(&other); }},
+        {"two changes above without a read between",
+         [&] {
+             other.SetPosition({0, 0, 4});
+             top.SetPosition({4, 0, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Read as the physics reads a body's pose.
+        (void)leaf.lossyScale();
+        (void)leaf.position();
+        (void)leaf.rotation();
+        const uint64_t read = leaf.worldChanges();
+        sibling.SetPosition({9, 9, 9});
+        (void)leaf.rotation();
+        EXPECT_EQ(leaf.worldChanges(), read) << "a sibling's move or a second read moved it";
+        c.change();
+        EXPECT_NE(leaf.worldChanges(), read);
+    }
 }
 
 TEST_F(TransformTest, SiblingOrderMovesAndFinds) {

@@ -60,6 +60,7 @@ void Transform::MarkChanged() {
     worldMatrixStale = true;
     worldRotationStale = true;
     worldScaleStale = true;
+    ++worldChangeCount;
     for (Transform* child : children) {
         child->MarkChanged();
     }

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a game object, and its place in the object hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +61,9 @@ public:
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
     Vector3 lossyScale() const;
+    // Moves on whenever the world values may have changed since they were last read, so a reader
+    // that keeps the count with what it read knows when reading again would give the same.
+    uint64_t worldChanges() const { return worldChangeCount; }
 
     Vector3 forward() const { return rotation() * Vector3::forward(); }
     Vector3 right() const { return rotation() * Vector3::right(); }
@@ -111,6 +115,7 @@ private:
     mutable bool worldMatrixStale = true;
     mutable bool worldRotationStale = true;
     mutable bool worldScaleStale = true;
+    uint64_t worldChangeCount = 0;
 };
 
 }  // namespace engine

@@ -55,6 +55,9 @@ struct PhysicsBody {
     // The object pose last pushed into or read out of Bullet, to notice game code moving it.
     Vector3 lastPosition;
     Quaternion lastRotation;
+    // The transform's change count when the pose was last checked against Bullet's; unchanged,
+    // the check would read the same values and find the same.
+    uint64_t checkedChanges = UINT64_MAX;
     btVector3 preStepVelocity{0, 0, 0};
 
     btRigidBody* rigid() const { return btRigidBody::upcast(collisionObject.get()); }

@@ -568,12 +568,16 @@ void PhysicsWorldImpl::RefreshDynamicOrder() {
 
 void PhysicsWorldImpl::SyncBody(PhysicsBody& body, bool refreshBounds) {
     const Transform& transform = body.object->transform();
+    if (transform.worldChanges() == body.checkedChanges) {
+        return;
+    }
     if (ScaleDiffers(transform.lossyScale(), body.builtScale)) {
         MarkChanged(*body.object);
         return;
     }
     const Vector3 position = transform.position();
     const Quaternion rotation = transform.rotation();
+    body.checkedChanges = transform.worldChanges();
     if (!PoseMoved(position, rotation, body)) {
         return;
     }
