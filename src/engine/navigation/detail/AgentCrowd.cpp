@@ -287,16 +287,8 @@ bool AgentCrowd::RemainingDistanceBelow(int index, float distance) {
     const dtQueryFilter& filter = runtime.filter();
     if (slot.hasGoal && ag.corridor.getPathCount() > 0 &&
         ag.corridor.isValid(ag.corridor.getPathCount(), &query, &filter)) {
-        const int count = ag.corridor.findCorners(cornerScratch.data(), flagScratch.data(),
-                                                  cornerPolyScratch.data(), kPrefixCorners, &query, &filter);
-        Vector3 previous = FromArray(ag.npos);
-        float length = 0.0f;
-        for (int i = 0; i < count; ++i) {
-            const Vector3 corner = FromArray(&cornerScratch[static_cast<size_t>(i) * 3]);
-            length += Vector3::Distance(previous, corner);
-            previous = corner;
-        }
-        if (count > 0 && length >= distance) {
+        const CornerWalk prefix = WalkCorners(ag, kPrefixCorners);
+        if (prefix.count > 0 && prefix.length >= distance) {
             return false;
         }
     }
@@ -318,19 +310,24 @@ float AgentCrowd::MeasureRemaining(int index) {
             return Vector3::Distance(FromArray(ag.npos), slot.goal);
         }
     }
-    const int count = ag.corridor.findCorners(cornerScratch.data(), flagScratch.data(),
-                                              cornerPolyScratch.data(), kMaxCorners, &query, &filter);
-    Vector3 previous = FromArray(ag.npos);
-    float length = 0.0f;
-    for (int i = 0; i < count; ++i) {
+    CornerWalk walk = WalkCorners(ag, kMaxCorners);
+    if (walk.count == 0 || (flagScratch[static_cast<size_t>(walk.count - 1)] & DT_STRAIGHTPATH_END) == 0) {
+        walk.length += Vector3::Distance(walk.last, FromArray(ag.corridor.getTarget()));
+    }
+    return walk.length;
+}
+
+AgentCrowd::CornerWalk AgentCrowd::WalkCorners(dtCrowdAgent& ag, int maxCorners) {
+    CornerWalk walk;
+    walk.count = ag.corridor.findCorners(cornerScratch.data(), flagScratch.data(), cornerPolyScratch.data(),
+                                         maxCorners, &runtime.query(), &runtime.filter());
+    walk.last = FromArray(ag.npos);
+    for (int i = 0; i < walk.count; ++i) {
         const Vector3 corner = FromArray(&cornerScratch[static_cast<size_t>(i) * 3]);
-        length += Vector3::Distance(previous, corner);
-        previous = corner;
+        walk.length += Vector3::Distance(walk.last, corner);
+        walk.last = corner;
     }
-    if (count == 0 || (flagScratch[static_cast<size_t>(count - 1)] & DT_STRAIGHTPATH_END) == 0) {
-        length += Vector3::Distance(previous, FromArray(ag.corridor.getTarget()));
-    }
-    return length;
+    return walk;
 }
 
 bool AgentCrowd::NearGoalDistance(int index, float& distance) const {

@@ -82,8 +82,16 @@ private:
         uint64_t remainingMesh = 0;
     };
 
+    // The corners of an agent's route, at most maxCorners of them, summed from where it stands.
+    struct CornerWalk {
+        int count = 0;
+        float length = 0.0f;
+        Vector3 last;  // the last corner, or the agent's position without one
+    };
+
     NavMeshPathStatus Plan(int index);
     float MeasureRemaining(int index);
+    CornerWalk WalkCorners(dtCrowdAgent& ag, int maxCorners);
     void Forget(int index) { slots[static_cast<size_t>(index)].remainingKnown = false; }
     const dtCrowdAgent& agent(int index) const { return *crowd->getAgent(index); }
 
