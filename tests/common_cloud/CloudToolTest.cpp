@@ -1,12 +1,12 @@
 // The cloud commands (the option panel's flows without the UI) against a save service on the
 // loopback, and against services that fail.
 #include "CloudCommands.h"
-#include "DeviceLocalKeys.h"
 #include "PrefsCommands.h"
 #include "common/CloudSaveClient.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "server/LoopbackService.h"
 
+#include "support/BackedUpKeys.h"
 #include "support/BuildPaths.h"
 #include "support/ClosedPort.h"
 
@@ -14,7 +14,6 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 #include <sstream>
 
 namespace {
@@ -26,8 +25,6 @@ struct ToolRun {
     int code;
     std::string out, err;
 };
-
-using cloudtest::kDeviceLocal;
 
 class CloudToolTest : public testing::Test {
 protected:
@@ -92,19 +89,7 @@ TEST_F(CloudToolTest, ABackupRestoredOnAFreshStoreReproducesEveryBackedUpKey) {
     ASSERT_EQ(restore.code, 0) << restore.err;
     EXPECT_NE(restore.out.find("LOAD_SUCCEED"), std::string::npos);
 
-    const auto before = Keys(oldPhone);
-    const auto after = Keys(newPhone);
-    int compared = 0;
-    for (const auto& [key, line] : before) {
-        if (kDeviceLocal.contains(key)) {
-            continue;
-        }
-        ++compared;
-        const auto found = after.find(key);
-        ASSERT_NE(found, after.end()) << key;
-        EXPECT_EQ(found->second, line);
-    }
-    EXPECT_GT(compared, 200);
+    EXPECT_GT(cloudtest::ExpectBackedUpKeysRestored(Keys(oldPhone), Keys(newPhone)), 200);
     // The new phone took the account over: the same user id, its own token.
     const std::string userId = Text(oldPhone, "User_ID");
     EXPECT_EQ(Text(newPhone, "User_ID"), userId);

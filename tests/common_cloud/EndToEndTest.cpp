@@ -1,7 +1,6 @@
 // The shipped programs together: hollowrush-server serve on the loopback over a temporary SQLite
 // database, hollowrush-tool's cloud commands on two store files, an operator's gift from
 // hollowrush-server gift add, and the game's own gift request and leaderboards.
-#include "DeviceLocalKeys.h"
 #include "common/CloudSaveClient.h"
 #include "engine/core/GameObject.h"
 #include "platform/clock/SystemClock.h"
@@ -9,6 +8,7 @@
 #include "platform/http/HttpClient.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "services/Reward.h"
+#include "support/BackedUpKeys.h"
 #include "support/BuildPaths.h"
 #include "support/GameTestSession.h"
 // After the game's headers: the resolver header under httplib defines NO_DATA as a macro.
@@ -138,14 +138,7 @@ TEST_F(EndToEndTest, TheShippedProgramsBackUpRestoreGrantAGiftAndShareTheBoards)
     ASSERT_EQ(restore.code, 0) << restore.err;
     const auto before = Keys(oldPhone);
     const auto after = Keys(newPhone);
-    int compared = 0;
-    for (const auto& [key, line] : before) {
-        if (!cloudtest::kDeviceLocal.contains(key)) {
-            ++compared;
-            EXPECT_EQ(after.count(key) ? after.at(key) : "missing", line) << key;
-        }
-    }
-    EXPECT_GT(compared, 200);
+    EXPECT_GT(cloudtest::ExpectBackedUpKeysRestored(before, after), 200);
     EXPECT_EQ(after.at("User_Gold"), before.at("User_Gold"));
 
     // An operator's gift, claimed by the new phone's game once.

@@ -6,38 +6,16 @@
 #include "ui/entry/CodeEntry.h"
 
 #include "mainmenu/MainMenuNames.h"
+#include "support/BackedUpKeys.h"
 #include "support/ClosedPort.h"
 
 #include <map>
 #include <regex>
-#include <set>
 #include <string>
 
 namespace {
 
 using CloudPanelTest = ServiceFixture;
-
-// Keys the backup blob leaves on the device, being no progress: the options, the device's account,
-// the daily ad counters and the development keys; and the date the panel writes on a backup.
-const std::set<std::string> kDeviceLocal = {"Sound",
-                                            "Option_Sound_BGM",
-                                            "Control",
-                                            "Zoom_Control",
-                                            "Push",
-                                            "Language",
-                                            "Vibration",
-                                            "User_ID",
-                                            "Agreement_Check",
-                                            "GDPR_Check",
-                                            "Review_Popup_Check",
-                                            "Option_Check",
-                                            "Option_Sound_BGM_Check",
-                                            "Bonus_Mode_Odd_Count",
-                                            "Cloud_Token",
-                                            "Cloud_Save_Version",
-                                            "Test_Version",
-                                            "More",
-                                            "Last_Backup_Date"};
 
 std::map<std::string, std::string> Committed(const platform::MemoryPreferenceStore& store) {
     std::map<std::string, std::string> keys;
@@ -166,18 +144,7 @@ TEST_F(TransferTest, ACodeShownOnOnePhoneAndTypedOnAnotherMovesTheAccountAndItsB
     Wait_Spinner("the restore");
     ASSERT_TRUE(driver->IsShown("Restore_Complete_Popup"));
 
-    const auto after = Committed(store);
-    int compared = 0;
-    for (const auto& [key, line] : before) {
-        if (kDeviceLocal.contains(key)) {
-            continue;
-        }
-        ++compared;
-        const auto found = after.find(key);
-        ASSERT_NE(found, after.end()) << key;
-        EXPECT_EQ(found->second, line);
-    }
-    EXPECT_GT(compared, 200);
+    EXPECT_GT(cloudtest::ExpectBackedUpKeysRestored(before, Committed(store)), 200);
     EXPECT_EQ(Game().User_Gold, 4321);
 
     // The code is spent: a third phone is refused, keeps its own id, and stays on the keypad.
