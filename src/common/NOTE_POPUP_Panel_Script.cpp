@@ -3,7 +3,9 @@
 
 #include "common/Button_Script.h"
 #include "common/CommonNames.h"
+#include "common/Link_Script.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 void NOTE_POPUP_Panel_Script::Awake() {
@@ -33,4 +35,22 @@ void NOTE_POPUP_Panel_Script::Button_Event(std::string_view name) {
         answered = true;
         engine::Destroy(&gameObject());
     }
+}
+
+NOTE_POPUP_Panel_Script* NOTE_POPUP_Panel_Script::Open(std::string_view folder, std::string_view name,
+                                                       engine::Transform* sendTo) {
+    engine::Transform* made = Link_Script::i().Prefab_Load(folder, name);
+    if (made == nullptr) {
+        return nullptr;
+    }
+    auto* popup = made->gameObject().GetComponent<NOTE_POPUP_Panel_Script>();
+    if (popup == nullptr) {
+        engine::Log::Error(std::string(name) + " has no note pop-up script; it is removed");
+        engine::Destroy(&made->gameObject());
+        return nullptr;
+    }
+    popup->SendMessage_Transform = sendTo;
+    made->gameObject().SetActive(true);
+    made->SetAsLastSibling();
+    return popup;
 }

@@ -19,6 +19,11 @@ public:
 
     void Button_Event(std::string_view name);
 
+    // Makes the pop-up template `folder`/`name` on top of its canvas, answering to sendTo; null
+    // (logged, the broken copy removed) when the template carries no pop-up script.
+    static NOTE_POPUP_Panel_Script* Open(std::string_view folder, std::string_view name,
+                                         engine::Transform* sendTo);
+
 protected:
     void Awake() override;
     void Update() override;

@@ -233,22 +233,9 @@ void MAINMENU_UI_Script::Bonus_Start() {
 }
 
 void MAINMENU_UI_Script::No_Gold_Coin_Popup_View(engine::Transform* _SendMessage_Transform) {
-    Link_Script& link = Link_Script::i();
-    engine::Transform* made =
-        link.Prefab_Load(MAINMENU_Script::Prefab_Path, MainMenuNames::No_Gold_Coin_Popup_Panel);
-    if (made == nullptr) {
-        return;
-    }
-    Note_Popup_Panel = made->gameObject().GetComponent<NOTE_POPUP_Panel_Script>();
-    NOTE_POPUP_Panel_Script* popup = Note_Popup_Panel.Get();
-    if (popup == nullptr) {
-        engine::Log::Error("No_Gold_Coin_Popup_Panel has no note pop-up script; it is removed");
-        engine::Destroy(&made->gameObject());
-        return;
-    }
-    popup->SendMessage_Transform = _SendMessage_Transform != nullptr ? _SendMessage_Transform : &transform();
-    made->gameObject().SetActive(true);
-    made->SetAsLastSibling();
+    Note_Popup_Panel = NOTE_POPUP_Panel_Script::Open(
+        MAINMENU_Script::Prefab_Path, MainMenuNames::No_Gold_Coin_Popup_Panel,
+        _SendMessage_Transform != nullptr ? _SendMessage_Transform : &transform());
 }
 
 // The no-currency popup's yes: coins for a gear slot or the coin-priced item, gold otherwise.

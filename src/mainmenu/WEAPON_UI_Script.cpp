@@ -484,16 +484,10 @@ void WEAPON_UI_Script::Note_Popup_Button_Event() {
 }
 
 void WEAPON_UI_Script::No_Gold_Coin_Popup_View(engine::Transform* _SendMessage_Transform) {
-    engine::Transform* made =
-        Link_Script::i().Prefab_Load(TemplateFolders::MainMenu, MainMenuNames::No_Gold_Coin_Popup_Panel);
-    NOTE_POPUP_Panel_Script* popup =
-        made != nullptr ? made->gameObject().GetComponent<NOTE_POPUP_Panel_Script>() : nullptr;
-    if (popup == nullptr) {
-        return;
+    if (NOTE_POPUP_Panel_Script* popup = NOTE_POPUP_Panel_Script::Open(
+            TemplateFolders::MainMenu, MainMenuNames::No_Gold_Coin_Popup_Panel, _SendMessage_Transform)) {
+        Note_Popup_Panel = popup;
     }
-    made->SetAsLastSibling();
-    popup->SendMessage_Transform = _SendMessage_Transform;
-    Note_Popup_Panel = popup;
 }
 
 void WEAPON_UI_Script::Update() {
